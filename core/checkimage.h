@@ -1,0 +1,26 @@
+#pragma once
+// Pictures of point-on-picture questions, from a file or from a link into a schema or
+// a ZIP archive.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rizuzu {
+
+class TExam;
+
+// A decoded JPEG picture: the file's bytes and its pixels (RGB, 3 bytes a pixel).
+struct TPicture {
+  std::string Bytes;
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint8_t> Pixels;
+};
+
+// Substitutes the page tags of the model in link, then loads a JPEG picture from the
+// file of that name, or from an "sch://" or "zip://" link to an item inside a schema
+// or an archive. Never throws; false when no JPEG picture could be loaded.
+bool LoadPictureLink(const std::string& link, TPicture* picture, TExam* model);
+
+}  // namespace rizuzu
