@@ -1,0 +1,50 @@
+// pxstool: the schema core on the command line, for authors who script their item
+// banks and for tests.
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <map>
+
+#include "commands.h"
+#include "options.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: pxstool <command> [arguments]\n"
+    "  info FILE                               the header, no password needed\n"
+    "  dump FILE [--password P] [--with-data]  the whole schema as JSON\n"
+    "  build JSON -o FILE [--password P]       write a schema from its JSON form\n"
+    "  render FILE [--password P] (--question ID [--grade] | --page categories|score|eula|custom)\n"
+    "         [-o OUT]                          write a page as the programs render it\n"
+    "  check FILE [--password P]               validate a schema\n"
+    "  grade FILE [--password P] (--simple N | --adaptive N) --answers ANSWERS.json\n"
+    "                                          score collected answers\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace pxstool;
+  static const std::map<std::string, int (*)(const Args&)> commands = {
+      {"info", CmdInfo},     {"dump", CmdDump},   {"build", CmdBuild},
+      {"render", CmdRender}, {"check", CmdCheck}, {"grade", CmdGrade},
+  };
+  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+    std::cerr << kUsage;
+    return argc < 2 ? 2 : 0;
+  }
+  auto it = commands.find(argv[1]);
+  if (it == commands.end()) {
+    std::cerr << "pxstool: unknown command " << argv[1] << "\n" << kUsage;
+    return 2;
+  }
+  try {
+    return it->second(Args(argv + 2, argv + argc));
+  } catch (const UsageError& e) {
+    std::cerr << "pxstool " << argv[1] << ": " << e.message << "\n" << kUsage;
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "pxstool " << argv[1] << ": " << e.what() << "\n";
+    return 1;
+  }
+}
