@@ -23,7 +23,7 @@ function(rizuzu_embed_files target table)
     COMMAND ${CMAKE_COMMAND} "-DOUT=${out}" "-DTABLE=${table}" "-DSPEC=${spec_arg}"
             -P "${RIZUZU_EMBED_SCRIPT}"
     DEPENDS ${paths} "${RIZUZU_EMBED_SCRIPT}"
-    COMMENT "Embedding ${table}")
+    COMMENT "Embedding ${table}" VERBATIM)
   target_sources(${target} PRIVATE "${out}")
 endfunction()
 set(RIZUZU_EMBED_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/embed_script.cmake")

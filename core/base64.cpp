@@ -43,20 +43,26 @@ void EncodeTo(std::string_view bytes, char* o) {
 }
 
 std::string Encode(std::string_view bytes, std::size_t lineLength) {
-  std::string raw((bytes.size() + 2) / 3 * 4, '\0');
-  EncodeTo(bytes, raw.data());
-  if (lineLength == 0 || raw.size() <= lineLength) return raw;
-  const std::size_t lines = (raw.size() + lineLength - 1) / lineLength;
-  std::string out(raw.size() + (lines - 1) * 2, '\0');
+  const std::size_t chars = (bytes.size() + 2) / 3 * 4;
+  if (lineLength == 0 || chars <= lineLength) {
+    std::string out(chars, '\0');
+    EncodeTo(bytes, out.data());
+    return out;
+  }
+  // Whole lines are encoded straight into place: a line of n characters holds n / 4 * 3
+  // bytes (lineLength is a multiple of 4 in every layout we write).
+  const std::size_t lines = (chars + lineLength - 1) / lineLength;
+  const std::size_t perLine = lineLength / 4 * 3;
+  std::string out(chars + (lines - 1) * 2, '\0');
   char* o = out.data();
-  for (std::size_t at = 0; at < raw.size(); at += lineLength) {
+  for (std::size_t at = 0; at < bytes.size(); at += perLine) {
     if (at) {
       *o++ = '\r';
       *o++ = '\n';
     }
-    const std::size_t len = std::min(lineLength, raw.size() - at);
-    std::memcpy(o, raw.data() + at, len);
-    o += len;
+    const std::string_view part = bytes.substr(at, perLine);
+    EncodeTo(part, o);
+    o += (part.size() + 2) / 3 * 4;
   }
   return out;
 }

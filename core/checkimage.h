@@ -20,7 +20,17 @@ struct TPicture {
 
 // Substitutes the page tags of the model in link, then loads a JPEG picture from the
 // file of that name, or from an "sch://" or "zip://" link to an item inside a schema
-// or an archive. Never throws; false when no JPEG picture could be loaded.
+// or an archive. Never throws; false when no JPEG picture could be loaded. picture is
+// changed only on success and may be null to just test the link.
 bool LoadPictureLink(const std::string& link, TPicture* picture, TExam* model);
+
+// Decodes JPEG bytes into picture (which keeps the bytes). False for anything else.
+bool DecodeJPEG(const std::string& bytes, TPicture& picture);
+
+// Splits the part of an sch:// or zip:// link after "://" into the file and the item
+// inside it. Absolute Linux paths hold "/" themselves, so the file is the first prefix
+// ending before a "/" that names an existing regular file, and the item is everything
+// after that "/". False when no prefix names a file.
+bool SplitLinkPath(const std::string& rest, std::string& filePath, std::string& item);
 
 }  // namespace rizuzu

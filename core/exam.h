@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "collection.h"
@@ -73,6 +74,8 @@ template <class T>
 class TExamCollection : public TTypedCollection<T> {
 public:
   explicit TExamCollection(TExam* exam) : FExam(exam) {}
+  // Items go while the collection can still name its exam: their destructors need it.
+  ~TExamCollection() override { this->Clear(); }
   TExam* Exam() const override { return FExam; }
   TExam* GetOwner() const { return FExam; }
   T* Add() {
@@ -239,6 +242,7 @@ template <class T, class TOwnerItem>
 class TSubCollection : public TTypedCollection<T> {
 public:
   explicit TSubCollection(TOwnerItem* owner) : FOwner(owner) {}
+  ~TSubCollection() override { this->Clear(); }
   TOwnerItem* GetOwner() const { return FOwner; }
   TExam* Exam() const override { return FOwner->Exam(); }
   T* Add() {
@@ -350,7 +354,8 @@ public:
 private:
   template <class> friend class TExamCollection;
   explicit TAdaptiveTest(TCollectionBase* collection);
-  std::string NodeText(const TAdaptiveTestQuestion* node, int depth) const;
+  void NodeText(const TAdaptiveTestQuestion* node, int depth, std::unordered_set<int>& expanded,
+                std::string& text) const;
   void ParseTreeAt(const std::string& text, int parent, bool correct, int depth);
   std::unique_ptr<TAdaptiveTestQuestions> FQuestions;
   std::string FText;
@@ -573,6 +578,18 @@ public:
   const TStrings* CustomLines = nullptr;
 
 private:
+  // Rendering helpers (exam_render.cpp, render_values.cpp).
+  void ReplaceTagsInLine(std::string& line);
+  void ReplaceAnswerReferences(std::string& line);
+  std::string TagValue(int index);
+  std::string HostTagValue(int index);
+  std::string RenderAnswers();
+  std::string RenderCategories();
+  std::string RenderScoreCategories();
+  std::string RenderHelpItems();
+  // Tags whose value is being computed; a value never expands its own tag again.
+  std::uint64_t FExpandingTags = 0;
+
   void ReadHeader(const pugi::xml_node& exam);
   bool ReadBinaries(const pugi::xml_node& exam);
   void ReadBody(const pugi::xml_node& exam, const std::string& password);

@@ -1,6 +1,8 @@
 // Field protection: the keyed scrambling with its checksum, and the embedded-file form.
+#include <bit>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -21,12 +23,13 @@ constexpr const char* kBodySuffix = "3F8B5D26";
 void XorInPlace(std::string& bytes, const std::string& key) {
   const std::size_t k = key.size();
   if (k == 0) return;
-  char* p = bytes.data();
-  const std::size_t n = bytes.size();
-  for (std::size_t i = 0, j = 0; i < n; ++i) {
-    p[i] = static_cast<char>(p[i] ^ key[j]);
-    if (++j == k) j = 0;
-  }
+  // Whole key lengths at a time: the inner loop has no wrap-around test and vectorises.
+  auto* p = reinterpret_cast<unsigned char*>(bytes.data());
+  const auto* kp = reinterpret_cast<const unsigned char*>(key.data());
+  std::size_t n = bytes.size();
+  for (; n >= k; n -= k, p += k)
+    for (std::size_t j = 0; j < k; ++j) p[j] ^= kp[j];
+  for (std::size_t j = 0; j < n; ++j) p[j] ^= kp[j];
 }
 
 // The trailing "$XXXX" read as an integer: "$" introduces hexadecimal digits, a plain
@@ -46,16 +49,21 @@ unsigned ReadChecksumTag(std::string_view tag) {
 }  // namespace
 
 std::uint16_t TExam::FieldChecksum(const std::string& bytes) {
-  unsigned lanes[4] = {0, 0, 0, 0};
+  // Eight bytes at a time: byte j of the word belongs to lane j mod 4 (x86-64 and every
+  // other little-endian target load the word in memory order).
+  static_assert(std::endian::native == std::endian::little);
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
+  std::uint64_t acc = 0;
   std::size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    lanes[0] ^= p[i];
-    lanes[1] ^= p[i + 1];
-    lanes[2] ^= p[i + 2];
-    lanes[3] ^= p[i + 3];
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    acc ^= word;
   }
+  unsigned lanes[4];
+  for (int j = 0; j < 4; ++j)
+    lanes[j] = static_cast<unsigned>((acc >> (8 * j)) & 0xFF) ^ static_cast<unsigned>((acc >> (8 * (j + 4))) & 0xFF);
   for (; i < n; ++i) lanes[i % 4] ^= p[i];
   return static_cast<std::uint16_t>(lanes[0] + lanes[1] + lanes[2] + lanes[3]);
 }

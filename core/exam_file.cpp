@@ -192,6 +192,17 @@ bool TExam::ReadBinaries(const pugi::xml_node& exam) {
 void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
   const std::string key = BodyKey(FGuid, password);
   const pugi::xml_node options = Need(exam, "options");
+  // The key is used byte by byte from its start, so a short value never meets the
+  // password part of it; the check value is long enough to cover the whole key and
+  // tells a wrong password before anything of the body is read. Files without it are
+  // read as before.
+  if (const pugi::xml_node check = options.child("passcheck"); check && *check.child_value()) {
+    const std::string value = DecodeField(Value(check), key);
+    bool ok = !value.empty() && value.size() % FGuid.size() == 0;
+    for (std::size_t at = 0; ok && at < value.size(); at += FGuid.size())
+      ok = value.compare(at, FGuid.size(), FGuid) == 0;
+    if (!ok) throw EChecksumError();
+  }
   // totalscore first: a wrong password shows here, before anything of the body is kept.
   SetTotalScore(DecodeInt(options, "totalscore", key));
   SetPassingScore(DecodeInt(options, "passscore", key));
@@ -313,7 +324,7 @@ bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
                        const std::string& password, bool askPassword) {
   Reset();
   try {
-    ReadHeader(Need(exam, "header"));
+    ReadHeader(exam);
   } catch (...) {
     Reset();
     return false;
@@ -330,7 +341,7 @@ bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
       // The model keeps the header and the binary data, and nothing of the body even
       // when the failing value was not the first one.
       Reset();
-      ReadHeader(Need(exam, "header"));
+      ReadHeader(exam);
       ReadBinaries(exam);
       FModified = false;
       return false;
@@ -448,6 +459,9 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
   Add(options, "definerandomize", EncodeInteger(static_cast<int>(FDefineRandomize), key));
   Add(options, "interactiveitemcaption", EncodeField(FInteractiveItemCaption, key));
   Add(options, "eula", EncodeStrings(FEULA, key));
+  std::string check;
+  for (std::size_t copies = 2 + password.size() / 25; copies > 0; --copies) check += FGuid;
+  Add(options, "passcheck", EncodeField(check, key));
 
   pugi::xml_node metadata = exam.append_child("metadata");
   pugi::xml_node list = metadata.append_child("categories");

@@ -1,8 +1,184 @@
-// Page rendering from the built-in templates.
+// Page rendering from the built-in templates: the substitution procedure and the page
+// renderers. What each tag stands for is in render_values.cpp.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
 #include "exam.h"
+#include "render_tags.h"
+#include "resources.h"
+#include "scope_exit.h"
+#include "tempfile.h"
 
 namespace rizuzu {
 
-std::string TExam::ReplaceTags(const std::string& text) { return text; }
+namespace {
+
+constexpr std::string_view kReferenceStart = "{ANSWER:ID=";
+// The longest reference, "{ANSWER:ID=-2147483648}".
+constexpr std::size_t kLongestReference = kReferenceStart.size() + 12;
+
+// The answer ID of the reference that starts at pos, when it is written exactly as
+// "{ANSWER:ID=%d}" writes one (no plus sign, no leading zeros).
+std::optional<int> ReferenceAt(const std::string& line, std::size_t pos) {
+  const std::size_t first = pos + kReferenceStart.size();
+  const std::size_t close = line.find('}', first);
+  if (close == std::string::npos || close == first || close - first > 11) return std::nullopt;
+  const std::string_view digits(line.data() + first, close - first);
+  int id = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  if (std::to_string(id) != digits) return std::nullopt;
+  return id;
+}
+
+void WritePage(const std::string& fileName, const std::string& text) {
+  int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0)
+    throw std::runtime_error("cannot create " + fileName + ": " + std::strerror(errno));
+  int error = 0;
+  for (std::size_t done = 0; done < text.size() && !error;) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n > 0)
+      done += static_cast<std::size_t>(n);
+    else if (n == 0)
+      error = EIO;
+    else if (errno != EINTR)
+      error = errno;
+  }
+  if (::close(fd) != 0 && !error) error = errno;
+  if (error) {
+    // A page cut short would show as if it were whole: take it away.
+    ::unlink(fileName.c_str());
+    throw std::runtime_error("cannot write " + fileName + ": " + std::strerror(error));
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- substitution
+
+std::string TExam::ReplaceTags(const std::string& text) {
+  std::string line = text;
+  ReplaceTagsInLine(line);
+  return line;
+}
+
+void TExam::ReplaceTagsInList(TStrings& lines) {
+  for (std::string& line : lines) ReplaceTagsInLine(line);
+}
+
+// Tags go in table order, each occurrence getting a value of its own, so text inserted
+// for one tag is searched for the tags after it. The search goes on after the inserted
+// text: a value that holds its own tag (a title containing "{TITLE}") is inserted once
+// and its copy of the tag stays as written, instead of growing the page without end.
+// Likewise a tag met while its own value is being computed (a question text holding
+// [%QUESTION_TEXT%], directly or through other tags) stays as written.
+void TExam::ReplaceTagsInLine(std::string& line) {
+  for (int index = 0; index < PageTagCount; ++index) {
+    const std::string_view tag = PageTags[index];
+    const bool expanding = (FExpandingTags >> index) & 1;
+    for (std::size_t at = line.find(tag); at != std::string::npos; at = line.find(tag, at)) {
+      if (expanding) {
+        at += tag.size();
+        continue;
+      }
+      const std::string value = GetTagValue(index);
+      line.replace(at, tag.size(), value);
+      at += value.size();
+    }
+  }
+  ReplaceAnswerReferences(line);
+}
+
+// Answer references are replaced answer by answer in Answers order, as if every answer
+// of the schema were tried in turn; only the answers the line names are visited, so the
+// cost follows the line, not the size of the schema. A value the host inserts may name
+// further answers: those after the current one in Answers order are still replaced.
+void TExam::ReplaceAnswerReferences(std::string& line) {
+  if (line.find(kReferenceStart) == std::string::npos) return;
+  std::set<int> pending;  // Answers indexes still to visit
+  auto collect = [&](std::size_t from, std::size_t to, int after) {
+    for (std::size_t at = line.find(kReferenceStart, from); at != std::string::npos && at < to;
+         at = line.find(kReferenceStart, at + 1))
+      if (std::optional<int> id = ReferenceAt(line, at))
+        if (TAnswer* answer = FAnswers->FindByID(*id); answer && answer->Index() > after)
+          pending.insert(answer->Index());
+  };
+  collect(0, line.size(), -1);
+  while (!pending.empty()) {
+    const int index = *pending.begin();
+    pending.erase(pending.begin());
+    TAnswer* answer = FAnswers->Items(index);
+    const std::string pattern = std::string(kReferenceStart) + std::to_string(answer->ID()) + "}";
+    for (std::size_t at = line.find(pattern); at != std::string::npos;
+         at = line.find(pattern, at)) {
+      std::string value;
+      {
+        TAnswer* outer = CurrentAnswer;
+        ScopeExit restore([&] { CurrentAnswer = outer; });
+        CurrentAnswer = answer;
+        value = GetTagValue(AnswerReferenceTag);
+      }
+      line.replace(at, pattern.size(), value);
+      // A reference may also form across the edge of the inserted text.
+      collect(at > kLongestReference ? at - kLongestReference : 0, at + value.size(), index);
+      at += value.size();
+    }
+  }
+}
+
+// ---------------------------------------------------------------- pages
+
+std::string TExam::RenderTemplate(const std::string& resourceName, const std::string& target) {
+  TStrings lines{LoadHtmlResource(resourceName)};
+  ReplaceTagsInList(lines);
+  const std::string fileName = target.empty() ? TempHtmlFileName() : target;
+  WritePage(fileName, lines.front());
+  return fileName;
+}
+
+std::string TExam::RenderQuestion(TQuestion* question, const std::string& target) {
+  if (!question) throw std::invalid_argument("no question to render");
+  CurrentQuestion = question;
+  ScopeExit clear([this] { CurrentQuestion = nullptr; });
+  switch (question->QuestionType()) {
+    case TQuestionType::qtSingle:
+    case TQuestionType::qtMulti: return RenderTemplate("QUESTION_TYPE1.HTML", target);
+    case TQuestionType::qtText:
+    case TQuestionType::qtCaseSensitiveText: return RenderTemplate("QUESTION_TYPE2.HTML", target);
+    case TQuestionType::qtPointOnPicture: break;
+  }
+  return RenderTemplate("QUESTION_TYPE3.HTML", target);
+}
+
+std::string TExam::RenderGrade(TQuestion* question, const std::string& target) {
+  if (!question) throw std::invalid_argument("no question to render");
+  CurrentQuestion = question;
+  ScopeExit clear([this] { CurrentQuestion = nullptr; });
+  return RenderTemplate("GRADE.HTML", target);
+}
+
+std::string TExam::RenderCustom(const TStrings& lines, const std::string& target) {
+  CustomLines = &lines;
+  ScopeExit clear([this] { CustomLines = nullptr; });
+  return RenderTemplate("CUSTOM.HTML", target);
+}
+
+std::string TExam::RenderEULA(const std::string& target) { return RenderCustom(FEULA, target); }
+
+std::string TExam::RenderCategoriesPage(const std::string& target) {
+  return RenderTemplate("CATEGORIES.HTML", target);
+}
+
+std::string TExam::RenderScore(const std::string& target) {
+  return RenderTemplate("SCORE.HTML", target);
+}
 
 }  // namespace rizuzu

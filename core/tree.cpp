@@ -1,5 +1,6 @@
 // The text form of adaptive test trees: "5{7;3{8;9}}".
 #include <charconv>
+#include <unordered_set>
 
 #include "exam.h"
 
@@ -19,16 +20,21 @@ int ParseNodeID(std::string_view text) {
 
 }  // namespace
 
-std::string TAdaptiveTest::NodeText(const TAdaptiveTestQuestion* node, int depth) const {
-  std::string text = std::to_string(node->QuestionID());
-  // A question that occurs twice in one test would make its subtree contain itself;
-  // the depth bound writes such a branch as a leaf instead of recursing for ever.
-  if (depth >= MaxTreeDepth) return text;
+void TAdaptiveTest::NodeText(const TAdaptiveTestQuestion* node, int depth,
+                             std::unordered_set<int>& expanded, std::string& text) const {
+  text += std::to_string(node->QuestionID());
+  // Children are found by question, so a question that occurs twice in one test would
+  // make a subtree contain itself, or the same subtree appear over and over. Each
+  // question is expanded once; a repeat is written as a leaf.
+  if (depth >= MaxTreeDepth || !expanded.insert(node->QuestionID()).second) return;
   const TAdaptiveTestQuestion* good = node->CorrectChild();
   const TAdaptiveTestQuestion* bad = node->IncorrectChild();
-  if (good && bad)
-    text += "{" + NodeText(good, depth + 1) + ";" + NodeText(bad, depth + 1) + "}";
-  return text;
+  if (!good || !bad) return;
+  text += '{';
+  NodeText(good, depth + 1, expanded, text);
+  text += ';';
+  NodeText(bad, depth + 1, expanded, text);
+  text += '}';
 }
 
 std::string TAdaptiveTest::TreeText() const {
@@ -36,7 +42,10 @@ std::string TAdaptiveTest::TreeText() const {
   // A test without a root is written as a single node that refers to no question, so
   // that the file stays readable (an empty tree text would not load).
   if (!root) return "-1";
-  return NodeText(root, 0);
+  std::unordered_set<int> expanded;
+  std::string text;
+  NodeText(root, 0, expanded, text);
+  return text;
 }
 
 void TAdaptiveTest::ParseTree(const std::string& text, int parent, bool correct) {

@@ -1,12 +1,29 @@
+// pxstool check: the validation log as the authoring tool's analysis prints it.
 #include <iostream>
 
 #include "commands.h"
+#include "options.h"
+#include "validation.h"
 
 namespace pxstool {
 
-int CmdCheck(const Args&) {
-  std::cerr << "pxstool check: not available yet\n";
-  return 2;
+int CmdCheck(const Args& arguments) {
+  Args args = arguments;
+  const std::string password = TakeOption(args, "--password").value_or("");
+  const std::string file = OnlyPositional(args, "schema file");
+  rizuzu::TExam exam;
+  if (!OpenSchema(exam, file, password)) return 1;
+
+  rizuzu::TStrings errors, warnings;
+  const int count = rizuzu::CheckErrors(&errors, &warnings, &exam);
+  if (errors.empty() && warnings.empty()) {
+    std::cout << "No errors or warnings found\n";
+  } else {
+    for (const std::string& e : errors) std::cout << "Error: " << e << "\n";
+    for (const std::string& w : warnings) std::cout << "Warning: " << w << "\n";
+    std::cout << "Total: Errors " << errors.size() << "; Warnings " << warnings.size() << ".\n";
+  }
+  return count > 0 ? 1 : 0;
 }
 
 }  // namespace pxstool

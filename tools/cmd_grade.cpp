@@ -1,12 +1,275 @@
+// pxstool grade: runs a test of a schema without a window, on answers collected
+// elsewhere, and prints each question's grade, the score and the category results.
+#include <charconv>
+#include <fstream>
 #include <iostream>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 
 #include "commands.h"
+#include "formdata.h"
+#include "options.h"
+#include "test.h"
+
+using nlohmann::json;
+using namespace rizuzu;
 
 namespace pxstool {
 
-int CmdGrade(const Args&) {
-  std::cerr << "pxstool grade: not available yet\n";
-  return 2;
+namespace {
+
+// Bad content of the answers file; the message names the place.
+struct AnswersError {
+  std::string message;
+};
+
+enum class TKind { Choices, Text, Points };
+
+struct TGiven {
+  TKind Kind = TKind::Choices;
+  std::vector<int> Choices;
+  std::string Text;
+  std::vector<TPoint> Points;
+};
+
+int ParseNumber(const std::string& text, const std::string& what) {
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size() || text.empty())
+    throw UsageError{what + " must be a number, not \"" + text + "\""};
+  return value;
+}
+
+int Int32(const json& value, const std::string& where) {
+  if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+      value.get<std::int64_t>() > std::numeric_limits<int>::max())
+    throw AnswersError{where + ": " + value.dump() + " is not a 32-bit integer"};
+  return static_cast<int>(value.get<std::int64_t>());
+}
+
+TGiven ReadGiven(const json& entry, const std::string& where) {
+  if (!entry.is_object() || entry.size() != 1)
+    throw AnswersError{where + ": give exactly one of \"choices\", \"text\" or \"points\""};
+  TGiven given;
+  const auto first = entry.begin();
+  const std::string key = first.key();
+  const json& value = first.value();
+  if (key == "choices") {
+    if (!value.is_array()) throw AnswersError{where + ": \"choices\" must be a list of answer IDs"};
+    for (const json& id : value) given.Choices.push_back(Int32(id, where));
+  } else if (key == "text") {
+    if (!value.is_string()) throw AnswersError{where + ": \"text\" must be a string"};
+    given.Kind = TKind::Text;
+    given.Text = value.get<std::string>();
+  } else if (key == "points") {
+    given.Kind = TKind::Points;
+    if (!value.is_array()) throw AnswersError{where + ": \"points\" must be a list of [x, y]"};
+    for (const json& p : value) {
+      if (!p.is_array() || p.size() != 2)
+        throw AnswersError{where + ": a point is written [x, y], not " + p.dump()};
+      given.Points.push_back({Int32(p[0], where), Int32(p[1], where)});
+    }
+  } else {
+    throw AnswersError{where + ": unknown key \"" + key + "\""};
+  }
+  return given;
+}
+
+std::map<int, TGiven> ReadAnswers(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw AnswersError{"cannot be read"};
+  json doc;
+  try {
+    doc = json::parse(in);
+  } catch (const json::parse_error& e) {
+    throw AnswersError{std::string("not valid JSON: ") + e.what()};
+  }
+  if (!doc.is_object()) throw AnswersError{"must hold a JSON object"};
+  for (const auto& [key, value] : doc.items())
+    if (key != "answers") throw AnswersError{"unknown key \"" + key + "\""};
+  std::map<int, TGiven> answers;
+  if (!doc.contains("answers")) return answers;
+  const json& list = doc["answers"];
+  if (!list.is_object()) throw AnswersError{"\"answers\" must map question IDs to answers"};
+  for (const auto& [key, entry] : list.items()) {
+    int id = 0;
+    auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+    if (ec != std::errc() || ptr != key.data() + key.size() || key.empty())
+      throw AnswersError{"\"" + key + "\" is not a question ID"};
+    answers[id] = ReadGiven(entry, "question " + key);
+  }
+  return answers;
+}
+
+// Checks what was given against the schema's question, so that nothing is silently
+// dropped on the way into the test.
+void CheckGiven(const TExam& exam, const TQuestion& q, const TGiven& given) {
+  const std::string where = "question " + std::to_string(q.ID());
+  const std::string kind = QuestionTypeNames[static_cast<int>(q.QuestionType())];
+  switch (q.QuestionType()) {
+    case TQuestionType::qtSingle:
+    case TQuestionType::qtMulti: {
+      if (given.Kind != TKind::Choices)
+        throw AnswersError{where + " is a " + kind + " question: give \"choices\""};
+      if (q.QuestionType() == TQuestionType::qtSingle && given.Choices.size() > 1)
+        throw AnswersError{where + " is a " + kind + " question: give one choice at most"};
+      std::set<int> seen;
+      for (int id : given.Choices) {
+        const TAnswer* a = exam.Answers()->FindByID(id);
+        if (!a || a->QuestionID() != q.ID())
+          throw AnswersError{where + ": " + std::to_string(id) + " is not one of its answers"};
+        if (!seen.insert(id).second)
+          throw AnswersError{where + ": answer " + std::to_string(id) + " is chosen twice"};
+      }
+      break;
+    }
+    case TQuestionType::qtText:
+    case TQuestionType::qtCaseSensitiveText:
+      if (given.Kind != TKind::Text)
+        throw AnswersError{where + " is a " + kind + " question: give \"text\""};
+      break;
+    case TQuestionType::qtPointOnPicture:
+      if (given.Kind != TKind::Points)
+        throw AnswersError{where + " is a " + kind + " question: give \"points\""};
+      break;
+  }
+}
+
+// Records an answer the way the examiner's pages and picture dialog deliver it.
+void Record(TTest& test, TTestQuestion& tq, const TGiven& given) {
+  const TQuestion& q = *tq.Question();
+  if (given.Kind == TKind::Points) {
+    test.RecordPoints(tq, given.Points);
+    return;
+  }
+  THTTPFields form{{"id", std::to_string(q.ID())}};
+  if (given.Kind == TKind::Text) {
+    form.push_back({"answer", EncodeFormValue(given.Text)});
+  } else {
+    bool multi = q.QuestionType() == TQuestionType::qtMulti;
+    for (int id : given.Choices)
+      form.push_back({multi ? "answer" + std::to_string(id) : "answer", std::to_string(id)});
+  }
+  test.RecordFormAnswers(tq, form);
+}
+
+void Show(TTest& test, TTestQuestion& tq, const std::map<int, TGiven>& answers) {
+  test.PrepareAnswerOrder(tq, false);
+  auto it = answers.find(tq.Question()->ID());
+  // A question listed twice is answered on its first occurrence, as in the examiner.
+  if (it != answers.end() && test.FindTestQuestion(tq.Question()) == &tq)
+    Record(test, tq, it->second);
+}
+
+// Fields keep the order written here, so the report reads top down.
+nlohmann::ordered_json Report(const TExam& exam, const TTest& test, const std::string& title,
+                              bool adaptive) {
+  nlohmann::ordered_json questions = nlohmann::ordered_json::array();
+  bool complete = adaptive ? test.AdaptiveWalkComplete() : true;
+  for (const TTestQuestion* tq : *test.Questions()) {
+    const TQuestion& q = *tq->Question();
+    bool answered = test.IsAnswered(*tq);
+    if (!adaptive && !answered) complete = false;
+    questions.push_back({{"id", q.ID()},
+                         {"display_id", q.DisplayID()},
+                         {"type", QuestionTypeNames[static_cast<int>(q.QuestionType())]},
+                         {"category", q.CategoryID()},
+                         {"answered", answered},
+                         {"response", test.ResponseLetters(*tq)},
+                         {"grade", test.GradeQuestion(*tq)},
+                         {"max", q.MaxScore()},
+                         {"correct", test.IsCorrect(*tq)}});
+  }
+  nlohmann::ordered_json categories = nlohmann::ordered_json::array();
+  for (const TCategory* c : *exam.Categories()) {
+    TCategoryCounts counts = test.CategoryResult(*c);
+    // As on the score page: a category the test did not touch is left out.
+    if (counts.Questions == 0) continue;
+    categories.push_back({{"id", c->ID()},
+                          {"text", c->Text()},
+                          {"questions", counts.Questions},
+                          {"correct", counts.Correct},
+                          {"percent", counts.Correct * 100 / counts.Questions}});
+  }
+  std::int64_t sum = 0;
+  for (const TTestQuestion* tq : *test.Questions()) sum += test.GradeQuestion(*tq);
+  TTestScore score = test.ComputeScore(exam);
+  return {{"schema", exam.Title()},
+          {"test", title},
+          {"kind", adaptive ? "adaptive" : "simple"},
+          {"complete", complete},
+          {"questions", questions},
+          {"sum", sum},
+          {"max", test.MaxScore()},
+          {"score", score.Score},
+          {"total_score", exam.TotalScore()},
+          {"passing_score", exam.PassingScore()},
+          {"passed", score.Passed},
+          {"categories", categories}};
+}
+
+}  // namespace
+
+int CmdGrade(const Args& given) {
+  Args args = given;
+  std::string password = TakeOption(args, "--password").value_or("");
+  std::optional<std::string> simple = TakeOption(args, "--simple");
+  std::optional<std::string> adaptive = TakeOption(args, "--adaptive");
+  std::optional<std::string> answersFile = TakeOption(args, "--answers");
+  if (simple.has_value() == adaptive.has_value())
+    throw UsageError{"give one of --simple N or --adaptive N"};
+  if (!answersFile) throw UsageError{"missing --answers ANSWERS.json"};
+  std::string file = OnlyPositional(args, "schema file");
+  int number = simple ? ParseNumber(*simple, "--simple") : ParseNumber(*adaptive, "--adaptive");
+
+  TExam exam;
+  if (!OpenSchema(exam, file, password)) return 1;
+  const TSimpleTest* simpleTest = simple ? exam.SimpleTests()->FindBySeqNo(number) : nullptr;
+  const TAdaptiveTest* adaptiveTest = adaptive ? exam.AdaptiveTests()->FindBySeqNo(number) : nullptr;
+  if (!simpleTest && !adaptiveTest) {
+    int count = simple ? exam.SimpleTests()->Count() : exam.AdaptiveTests()->Count();
+    std::cerr << "pxstool grade: " << file << ": no " << (simple ? "simple" : "adaptive")
+              << " test " << number << " (the schema has " << count << ", numbered from 0)\n";
+    return 1;
+  }
+
+  std::map<int, TGiven> answers;
+  try {
+    answers = ReadAnswers(*answersFile);
+    for (const auto& [id, entry] : answers) {
+      if (const TQuestion* q = exam.Questions()->FindByID(id))
+        CheckGiven(exam, *q, entry);
+      else
+        std::cerr << "pxstool grade: " << *answersFile << ": the schema has no question " << id
+                  << "; its answer is ignored\n";
+    }
+  } catch (const AnswersError& e) {
+    std::cerr << "pxstool grade: " << *answersFile << ": " << e.message << "\n";
+    return 1;
+  }
+
+  TTest test;
+  std::string title;
+  if (simpleTest) {
+    title = simpleTest->Text();
+    test.StartSimpleTest(exam, *simpleTest);
+    for (TTestQuestion* tq : *test.Questions()) Show(test, *tq, answers);
+  } else {
+    title = adaptiveTest->Text();
+    // Each step grades the question just answered and picks the branch, as Next does.
+    if (test.StartAdaptiveTest(exam, *adaptiveTest)) {
+      do {
+        Show(test, *test.Questions()->Items(test.Questions()->Count() - 1), answers);
+      } while (test.NextAdaptiveQuestion(exam));
+    }
+  }
+  std::cout << Report(exam, test, title, adaptiveTest != nullptr)
+                   .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+            << "\n";
+  return 0;
 }
 
 }  // namespace pxstool

@@ -1,12 +1,85 @@
+// pxstool render: a page of a schema as the programs render it, with no host behind it
+// (host tags empty, answers in collection order, no category results).
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "commands.h"
+#include "options.h"
 
 namespace pxstool {
 
-int CmdRender(const Args&) {
-  std::cerr << "pxstool render: not available yet\n";
-  return 2;
+namespace {
+
+int ToID(const std::string& text) {
+  std::size_t used = 0;
+  int id = 0;
+  try {
+    id = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != text.size()) throw UsageError{"--question needs a number: " + text};
+  return id;
+}
+
+// Renders into a private temporary file and copies that to stdout.
+int PrintPage(const std::string& fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  std::ostringstream page;
+  page << in.rdbuf();
+  std::remove(fileName.c_str());
+  std::cout << page.str();
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
+
+}  // namespace
+
+int CmdRender(const Args& arguments) {
+  Args args = arguments;
+  const std::string password = TakeOption(args, "--password").value_or("");
+  const std::optional<std::string> question = TakeOption(args, "--question");
+  const std::optional<std::string> page = TakeOption(args, "--page");
+  const bool grade = TakeFlag(args, "--grade");
+  const std::optional<std::string> out = TakeOption(args, "-o");
+  const std::string file = OnlyPositional(args, "schema file");
+  if (question.has_value() == page.has_value())
+    throw UsageError{"give either --question ID or --page NAME"};
+  if (grade && !question) throw UsageError{"--grade goes with --question"};
+  static const char* const pages[] = {"categories", "score", "eula", "custom"};
+  if (page && std::find(std::begin(pages), std::end(pages), *page) == std::end(pages))
+    throw UsageError{"unknown page " + *page + " (categories, score, eula or custom)"};
+  const int questionID = question ? ToID(*question) : 0;
+
+  rizuzu::TExam exam;
+  if (!OpenSchema(exam, file, password)) return 1;
+  rizuzu::TQuestion* q = nullptr;
+  if (question) {
+    q = exam.Questions()->FindByID(questionID);
+    if (!q) throw UsageError{"the schema has no question with ID " + *question};
+  }
+
+  const std::string target = out.value_or("");
+  std::string written;
+  try {
+    if (q)
+      written = grade ? exam.RenderGrade(q, target) : exam.RenderQuestion(q, target);
+    else if (*page == "categories")
+      written = exam.RenderCategoriesPage(target);
+    else if (*page == "score")
+      written = exam.RenderScore(target);
+    else if (*page == "eula")
+      written = exam.RenderEULA(target);
+    else  // the page around free text, shown with the schema's description
+      written = exam.RenderCustom(exam.Description(), target);
+  } catch (const std::runtime_error& e) {
+    std::cerr << "pxstool render: " << e.what() << "\n";
+    return 1;
+  }
+  return out ? 0 : PrintPage(written);
 }
 
 }  // namespace pxstool

@@ -1,7 +1,532 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
 
 #include "exam.h"
 
 using namespace rizuzu;
+namespace fs = std::filesystem;
 
-TEST(File, Placeholder) { TExam e; EXPECT_EQ(e.FontName(), "Tahoma"); }
+namespace {
+
+class FileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    FDir = fs::temp_directory_path() /
+           ("rizuzu-file-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(FDir);
+    fs::create_directories(FDir);
+  }
+  void TearDown() override { fs::remove_all(FDir); }
+  std::string Path(const std::string& name) const { return (FDir / name).string(); }
+
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  // A schema with something in every collection.
+  static void Fill(TExam& e) {
+    e.SetTitle("Geography");
+    e.SetShortTitle("Geo");
+    e.SetManufacturer("Provex Software");
+    e.SetCopyright("(c) 2026");
+    e.SetDescription({"First line", "Second line"});
+    e.SetMail({"1 Main Street", "Springfield"});
+    e.SetWeb("https://example.org");
+    e.SetEmail("exam@example.org");
+    e.SetImageFile("{TEST_PATH}map.jpg");
+    e.SetTime(30);
+    e.SetTotalScore(6);
+    e.SetPassingScore(4);
+    e.SetShowScoreResult(true);
+    e.SetDefineTimer(TDefineType::dtEnabled);
+    e.SetDefineRandomize(TDefineType::dtDisabled);
+    e.SetInteractiveItemCaption("Click the map");
+    e.SetEULA({"You agree.", "", "Really."});
+    TCategory* c = e.Categories()->Add();
+    c->SetText("Rivers \xC3\xA9t\xC3\xA9");
+    c->SetQuestions(2);
+    TQuestion* q = e.Questions()->Add();
+    q->SetCategoryID(c->ID());
+    q->SetText({"Which river <b>is</b> longest?"});
+    q->SetGrade({"The Nile.", "Most sources agree."});
+    q->SetQuestionType(TQuestionType::qtMulti);
+    q->SetDisplayID("1.");
+    q->SetCountCurrentAnswers(2);
+    q->SetValue("value");
+    q->SetAllAnswersMustBeCorrect(true);
+    TAnswer* a = e.Answers()->Add();
+    a->SetQuestionID(q->ID());
+    a->SetText({"Nile"});
+    a->SetCost(3);
+    e.Answers()->Add()->SetQuestionID(q->ID());
+    TSimpleTest* st = e.SimpleTests()->Add();
+    st->SetText("Short test");
+    st->ParseQuestionIDs("0;");
+    e.SimpleTests()->Add()->SetText("Empty test");
+    TAdaptiveTest* at = e.AdaptiveTests()->Add();
+    at->SetText("Adaptive");
+    at->SetTime(10);
+    at->ParseTree("5{7;3{8;9}}");
+    THelpItem* h = e.HelpItems()->Add();
+    h->SetTitle("Hint");
+    h->SetText({"Think of Africa."});
+    h->ParseQuestionIDs("0;");
+    e.MetaVariables()->Add()->SetText("<meta name=\"author\" content=\"me\">");
+    TBinaryData* b = e.BinariesData()->Add();
+    b->SetText("map.jpg");
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) bytes += static_cast<char>(i * 31);
+    b->SetData(TExam::EncodeStream(bytes));
+  }
+
+  fs::path FDir;
+};
+
+// Everything a reader can see of a model, as one text, for round-trip comparisons.
+std::string Describe(const TExam& e) {
+  std::string s;
+  auto add = [&](const std::string& k, const std::string& v) { s += k + "=" + v + "\n"; };
+  auto lines = [&](const std::string& k, const TStrings& v) {
+    std::string j;
+    for (const auto& l : v) j += "[" + l + "]";
+    add(k, j);
+  };
+  add("title", e.Title());
+  add("short", e.ShortTitle());
+  add("man", e.Manufacturer());
+  add("copy", e.Copyright());
+  lines("desc", e.Description());
+  lines("mail", e.Mail());
+  add("web", e.Web() + "|" + e.Email() + "|" + e.ImageFile());
+  add("nums", std::to_string(e.Time()) + "," + std::to_string(e.TotalScore()) + "," +
+                  std::to_string(e.PassingScore()));
+  add("flags", std::to_string(e.ShowScoreResult()) + std::to_string(e.ShowCategoriesResult()) +
+                   std::to_string(e.DefineCustomTest()) + std::to_string(int(e.DefineTimer())) +
+                   std::to_string(e.DefinePause()) + std::to_string(int(e.DefineGrade())) +
+                   std::to_string(int(e.DefineRandomize())));
+  add("caption", e.InteractiveItemCaption());
+  lines("eula", e.EULA());
+  for (const TCategory* c : *e.Categories())
+    add("cat", std::to_string(c->ID()) + c->Text() + std::to_string(c->Questions()));
+  for (const TQuestion* q : *e.Questions()) {
+    add("q", std::to_string(q->ID()) + "," + std::to_string(q->CategoryID()) + "," +
+                 std::to_string(int(q->QuestionType())) + q->DisplayID() + "," +
+                 std::to_string(q->CountCurrentAnswers()) + q->Value() +
+                 std::to_string(q->AllAnswersMustBeCorrect()));
+    lines("qt", q->Text());
+    lines("qg", q->Grade());
+  }
+  for (const TAnswer* a : *e.Answers()) {
+    add("a", std::to_string(a->ID()) + "," + std::to_string(a->QuestionID()) + "," +
+                 std::to_string(a->Cost()));
+    lines("at", a->Text());
+  }
+  for (const TSimpleTest* t : *e.SimpleTests()) add("st", t->Text() + ":" + t->QuestionIDsText());
+  for (const TAdaptiveTest* t : *e.AdaptiveTests())
+    add("adt", t->Text() + ":" + std::to_string(t->Time()) + ":" + t->TreeText());
+  for (const THelpItem* h : *e.HelpItems()) {
+    add("h", h->Title() + ":" + h->QuestionIDsText());
+    lines("ht", h->Text());
+  }
+  for (const TMetaVariable* m : *e.MetaVariables()) add("m", m->Text());
+  for (const TBinaryData* b : *e.BinariesData()) add("b", b->Text() + ":" + b->Data());
+  add("icon", e.IconData());
+  return s;
+}
+
+}  // namespace
+
+TEST_F(FileTest, RoundTripKeepsEverything) {
+  TExam a;
+  Fill(a);
+  a.SetIconData(TExam::EncodeStream(a.GetIcon()));
+  a.SaveToFile(Path("a.sch"), "");
+  EXPECT_FALSE(a.Modified());
+  EXPECT_EQ(a.FileName(), Path("a.sch"));
+
+  TExam b;
+  ASSERT_TRUE(b.LoadFromFile(Path("a.sch"), "", false));
+  EXPECT_EQ(Describe(b), Describe(a));
+  EXPECT_EQ(b.Guid(), a.Guid());
+  EXPECT_EQ(b.Version(), 1);
+  EXPECT_EQ(b.AppVersion(), a.ProgramVersion());
+  EXPECT_FALSE(b.Modified());
+  EXPECT_EQ(b.FileName(), Path("a.sch"));
+  // Nothing but ASCII in the file, and the declaration without an encoding.
+  const std::string text = Read(Path("a.sch"));
+  for (char c : text) ASSERT_LT(static_cast<unsigned char>(c), 128);
+  EXPECT_EQ(text.rfind("<?xml version=\"1.0\"?>", 0), 0u);
+  EXPECT_EQ(text.find("Geography"), std::string::npos) << "values are protected";
+}
+
+TEST_F(FileTest, SavingTwiceKeepsIdentity) {
+  TExam e;
+  e.SaveToFile(Path("1.sch"), "");
+  const std::string guid = e.Guid(), created = e.Created();
+  EXPECT_EQ(e.Version(), 1);
+  EXPECT_FALSE(created.empty());
+  e.SaveToFile(Path("2.sch"), "");
+  EXPECT_EQ(e.Version(), 2);
+  TExam first, second;
+  ASSERT_TRUE(first.LoadHeader(Path("1.sch")));
+  ASSERT_TRUE(second.LoadHeader(Path("2.sch")));
+  EXPECT_EQ(first.Guid(), guid);
+  EXPECT_EQ(second.Guid(), guid);
+  EXPECT_EQ(second.Created(), created);
+  EXPECT_EQ(first.Version(), 1);
+  EXPECT_EQ(second.Version(), 2);
+}
+
+TEST_F(FileTest, TextForms) {
+  TExam e;
+  Fill(e);
+  TSimpleTest* t = e.SimpleTests()->Items(0);
+  t->Questions()->Clear();
+  t->ParseQuestionIDs("4;-1;x;9;");
+  EXPECT_EQ(t->QuestionIDsText(), "4;9;");
+  t->Questions()->Clear();
+  t->ParseQuestionIDs("4;9");
+  EXPECT_EQ(t->QuestionIDsText(), "4;");
+
+  TAdaptiveTest* at = e.AdaptiveTests()->Items(0);
+  ASSERT_EQ(at->Questions()->Count(), 5);
+  const int ids[] = {5, 7, 3, 8, 9}, parents[] = {-1, 5, 5, 3, 3};
+  const bool correct[] = {true, true, false, true, false};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(at->Questions()->Items(i)->QuestionID(), ids[i]);
+    EXPECT_EQ(at->Questions()->Items(i)->ParentID(), parents[i]);
+    EXPECT_EQ(at->Questions()->Items(i)->Correct(), correct[i]);
+  }
+  EXPECT_EQ(at->TreeText(), "5{7;3{8;9}}");
+  at->Questions()->Items(4)->Delete();  // 3 keeps only its correct child 8
+  EXPECT_EQ(at->TreeText(), "5{7;3}");
+
+  for (const char* bad : {"x", "5{7}", "5{;}", "", "5{7;x}"}) {
+    TAdaptiveTest* other = e.AdaptiveTests()->Add();
+    EXPECT_THROW(other->ParseTree(bad), EConvertError) << bad;
+  }
+}
+
+TEST_F(FileTest, MultiLineValuesKeepTheirLines) {
+  TExam e;
+  Fill(e);
+  e.Questions()->Items(0)->SetText({"ab", "cd"});
+  e.SaveToFile(Path("m.sch"), "");
+  TExam back;
+  ASSERT_TRUE(back.LoadFromFile(Path("m.sch"), "", false));
+  EXPECT_EQ(back.Questions()->Items(0)->Text(), (TStrings{"ab", "cd"}));
+  EXPECT_EQ(back.EULA(), (TStrings{"You agree.", "", "Really."}));
+}
+
+TEST_F(FileTest, EmptyRequiredValueMakesFileUnreadable) {
+  TExam e;
+  Fill(e);
+  e.Categories()->Items(0)->SetText("");
+  e.SaveToFile(Path("e.sch"), "");
+  TExam back;
+  EXPECT_FALSE(back.LoadFromFile(Path("e.sch"), "", false));
+  EXPECT_EQ(back.Categories()->Count(), 0);
+}
+
+TEST_F(FileTest, EmptyAndRootlessTestsStillLoad) {
+  TExam e;
+  Fill(e);
+  e.AdaptiveTests()->Add()->SetText("No nodes");
+  TAdaptiveTest* rootless = e.AdaptiveTests()->Add();
+  rootless->SetText("No root");
+  TAdaptiveTestQuestion* orphan = rootless->Questions()->Add();
+  orphan->SetQuestionID(4);
+  orphan->SetParentID(2);
+  e.SaveToFile(Path("r.sch"), "");
+  TExam back;
+  ASSERT_TRUE(back.LoadFromFile(Path("r.sch"), "", false));
+  ASSERT_EQ(back.AdaptiveTests()->Count(), 3);
+  for (int i = 1; i < 3; ++i) {
+    TAdaptiveTestQuestion* root = back.AdaptiveTests()->Items(i)->Root();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Question(), nullptr) << "the placeholder node refers to no question";
+  }
+  EXPECT_EQ(back.SimpleTests()->Items(1)->Questions()->Count(), 0);
+}
+
+TEST_F(FileTest, RepeatedQuestionInTreeDoesNotRecurseForEver) {
+  TExam e;
+  TAdaptiveTest* t = e.AdaptiveTests()->Add();
+  t->SetText("loop");
+  t->ParseTree("1{1;1}");  // the question is its own child
+  const std::string text = t->TreeText();
+  EXPECT_LT(text.size(), 50000u);
+  e.SaveToFile(Path("loop.sch"), "");
+  TExam back;
+  EXPECT_TRUE(back.LoadFromFile(Path("loop.sch"), "", false));
+}
+
+TEST_F(FileTest, IdsFromFileRaiseNextID) {
+  TExam e;
+  e.Categories()->Add()->SetText("a");
+  e.Categories()->Add()->SetText("b");
+  e.Categories()->Items(0)->SetID(5);
+  e.Categories()->Items(1)->SetID(2);
+  e.SaveToFile(Path("ids.sch"), "");
+  TExam back;
+  ASSERT_TRUE(back.LoadFromFile(Path("ids.sch"), "", false));
+  EXPECT_EQ(back.Categories()->Items(0)->ID(), 5);
+  EXPECT_EQ(back.Categories()->Items(1)->ID(), 2);
+  EXPECT_EQ(back.Categories()->NextID(), 7);
+  EXPECT_EQ(back.Categories()->Add()->ID(), 7);
+}
+
+TEST_F(FileTest, PasswordProtocol) {
+  TExam e;
+  Fill(e);
+  e.SaveToFile(Path("p.sch"), "s3cret");
+
+  TExam plain;
+  EXPECT_TRUE(plain.LoadFromFile(Path("p.sch"), "s3cret", true));
+  EXPECT_EQ(plain.Questions()->Count(), 1);
+
+  TExam noPass;
+  EXPECT_FALSE(noPass.LoadFromFile(Path("p.sch"), "", false));
+  EXPECT_EQ(noPass.Title(), "") << "reset after a plain failure";
+  EXPECT_EQ(noPass.FileName(), Path("p.sch"));
+
+  // Header and binary data open without the password.
+  TExam header;
+  ASSERT_TRUE(header.LoadHeader(Path("p.sch")));
+  EXPECT_EQ(header.Title(), "Geography");
+  ASSERT_TRUE(header.LoadBinaries(Path("p.sch")));
+  ASSERT_EQ(header.BinariesData()->Count(), 1);
+  EXPECT_EQ(header.BinariesData()->Items(0)->Data(), e.BinariesData()->Items(0)->Data());
+
+  struct Case {
+    const char* answer;
+    bool cancel;
+    bool result;
+  } cases[] = {{"s3cret", false, true}, {"wrong", false, false}, {"s3cret", true, false}};
+  for (const Case& c : cases) {
+    TExam asked;
+    int prompts = 0;
+    asked.OnNeedPassword = [&](TExam* sender, const std::string& file, std::string& pass,
+                               bool& cancel) {
+      ++prompts;
+      EXPECT_EQ(sender, &asked);
+      EXPECT_EQ(file, Path("p.sch"));
+      EXPECT_EQ(pass, "");
+      EXPECT_TRUE(cancel);
+      pass = c.answer;
+      cancel = c.cancel;
+    };
+    EXPECT_EQ(asked.LoadFromFile(Path("p.sch"), "", true), c.result) << c.answer;
+    EXPECT_EQ(prompts, 1);
+    if (c.cancel) {
+      // A cancelled prompt keeps the header and the binary data, nothing of the body.
+      EXPECT_EQ(asked.Title(), "Geography");
+      EXPECT_EQ(asked.BinariesData()->Count(), 1);
+      EXPECT_EQ(asked.Questions()->Count(), 0);
+      EXPECT_EQ(asked.FileName(), "");
+    }
+  }
+
+  // A schema whose body values are all short is still closed to a wrong password.
+  TExam tiny;
+  tiny.SetTitle("t");
+  tiny.Categories()->Add()->SetText("c");
+  tiny.SaveToFile(Path("tiny.sch"), "a much longer password than any value here");
+  TExam guess;
+  EXPECT_FALSE(guess.LoadFromFile(Path("tiny.sch"), "x", false));
+  EXPECT_TRUE(guess.LoadFromFile(Path("tiny.sch"), "a much longer password than any value here", false));
+
+  // An unassigned handler leaves cancel set: no retry.
+  TExam silent;
+  EXPECT_FALSE(silent.LoadFromFile(Path("p.sch"), "", true));
+}
+
+TEST_F(FileTest, TrialLoadUsesHostHandlerAndLeavesModelAlone) {
+  TExam e;
+  Fill(e);
+  e.SaveToFile(Path("t.sch"), "pw");
+  TExam host;
+  host.SetTitle("untouched");
+  std::string remembered;
+  TExam* askedBy = nullptr;
+  host.OnNeedPassword = [&](TExam* sender, const std::string&, std::string& pass, bool& cancel) {
+    askedBy = sender;
+    pass = "pw";
+    cancel = false;
+    remembered = pass;
+  };
+  EXPECT_TRUE(host.TrialLoad(Path("t.sch")));
+  EXPECT_EQ(host.Title(), "untouched");
+  EXPECT_NE(askedBy, &host);
+  EXPECT_EQ(remembered, "pw");
+}
+
+TEST_F(FileTest, BinaryItemWithEmptyNameEndsTheList) {
+  TExam e;
+  for (const char* name : {"one", "", "three"}) {
+    TBinaryData* b = e.BinariesData()->Add();
+    b->SetText(name);
+    b->SetData(TExam::EncodeStream(name[0] ? name : "x"));
+  }
+  e.SaveToFile(Path("b.sch"), "");
+  TExam back;
+  ASSERT_TRUE(back.LoadBinaries(Path("b.sch")));
+  ASSERT_EQ(back.BinariesData()->Count(), 2);
+  EXPECT_EQ(back.BinariesData()->Items(1)->Text(), "");
+  EXPECT_EQ(back.BinariesData()->Items(1)->Data(), "");
+}
+
+// Damaged and foreign files: the readers answer false and leave a reset model.
+TEST_F(FileTest, BadInput) {
+  TExam good;
+  Fill(good);
+  good.SaveToFile(Path("good.sch"), "");
+  const std::string original = Read(Path("good.sch"));
+
+  auto edited = [&](auto&& change) {
+    pugi::xml_document doc;
+    doc.load_string(original.c_str());
+    change(doc.child("exam"));
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+  };
+  const std::string key = TExam::BodyKey(good.Guid(), "");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool headerLoads;
+  } cases[] = {
+      {"not xml", "this is not XML at all", false},
+      {"empty file", "", false},
+      {"other root", "<?xml version=\"1.0\"?><other><header/></other>", false},
+      {"truncated", original.substr(0, original.size() / 2), true},
+      {"cut inside header", original.substr(0, 300), false},
+      {"no options", edited([](pugi::xml_node e) { e.remove_child("options"); }), true},
+      {"no guid", edited([](pugi::xml_node e) { e.child("header").remove_child("guid"); }), false},
+      {"empty version",
+       edited([](pugi::xml_node e) { e.child("header").child("version").text().set(""); }), false},
+      {"broken base64",
+       edited([](pugi::xml_node e) { e.child("options").child("time").text().set("!!!!"); }), true},
+      {"not a number",
+       edited([&](pugi::xml_node e) {
+         e.child("options").child("time").text().set(TExam::EncodeField("ten", key).c_str());
+       }), true},
+      {"beyond 32 bits",
+       edited([&](pugi::xml_node e) {
+         e.child("options").child("time").text().set(TExam::EncodeField("99999999999", key).c_str());
+       }), true},
+      {"unknown question type",
+       edited([&](pugi::xml_node e) {
+         e.child("metadata").child("questions").child("question").child("type").text().set(
+             TExam::EncodeInteger(9, key).c_str());
+       }), true},
+      {"tree nested too deeply",
+       edited([&](pugi::xml_node e) {
+         std::string deep;
+         for (int i = 0; i < 5000; ++i) deep += "1{";
+         deep += "1;1";
+         for (int i = 0; i < 5000; ++i) deep += "};1";  // unbalanced on purpose too
+         e.child("metadata").child("adaptivetests").child("test").child("questionsid").text().set(
+             TExam::EncodeField(deep, key).c_str());
+       }), true},
+      {"missing answer cost",
+       edited([](pugi::xml_node e) {
+         e.child("metadata").child("answers").child("answer").remove_child("cost");
+       }), true},
+  };
+  for (const Case& c : cases) {
+    const std::string path = Path("bad.sch");
+    Write(path, c.bytes);
+    TExam e;
+    e.SetTitle("before");
+    EXPECT_FALSE(e.LoadFromFile(path, "", true)) << c.name;
+    EXPECT_EQ(e.Title(), "") << c.name;
+    EXPECT_EQ(e.Questions()->Count(), 0) << c.name;
+    EXPECT_EQ(e.BinariesData()->Count(), 0) << c.name;
+    EXPECT_FALSE(e.Modified()) << c.name;
+    TExam h;
+    EXPECT_EQ(h.LoadHeader(path), c.headerLoads) << c.name;
+  }
+  TExam e;
+  EXPECT_FALSE(e.LoadFromFile(Path("missing.sch"), "", false));
+  EXPECT_FALSE(e.LoadHeader(FDir.string())) << "a directory";
+  EXPECT_FALSE(e.LoadFromFile(FDir.string(), "", false));
+  EXPECT_FALSE(e.LoadBinaries(Path("missing.sch")));
+}
+
+TEST_F(FileTest, HeaderReaderStopsAtTheHeader) {
+  TExam e;
+  Fill(e);
+  e.SaveToFile(Path("h.sch"), "");
+  // Whatever follows the header cannot disturb the header reader: it never gets there.
+  std::string text = Read(Path("h.sch"));
+  const std::size_t end = text.find("</header>") + 9;
+  Write(Path("h2.sch"), text.substr(0, end) + "<<< garbage that is not XML >>>");
+  TExam h;
+  ASSERT_TRUE(h.LoadHeader(Path("h2.sch")));
+  EXPECT_EQ(h.Title(), "Geography");
+  EXPECT_EQ(h.Description(), (TStrings{"First line", "Second line"}));
+  // And a file whose header comes after the body still has its header read.
+  pugi::xml_document doc;
+  doc.load_string(text.c_str());
+  pugi::xml_node exam = doc.child("exam");
+  exam.append_copy(exam.child("header"));
+  exam.remove_child(exam.child("header"));
+  doc.save_file(Path("h3.sch").c_str());
+  TExam late;
+  ASSERT_TRUE(late.LoadHeader(Path("h3.sch")));
+  EXPECT_EQ(late.Title(), "Geography");
+  TExam whole;
+  EXPECT_TRUE(whole.LoadFromFile(Path("h3.sch"), "", false));
+}
+
+// A save that fails part-way leaves the old file as it was and no stray files.
+TEST_F(FileTest, FailedSaveKeepsTheOldFile) {
+  TExam small;
+  Fill(small);
+  small.SaveToFile(Path("keep.sch"), "");
+  const std::string before = Read(Path("keep.sch"));
+
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // The child may write at most 4 KiB per file: the new document cannot be written.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    TExam big;
+    Fill(big);
+    big.BinariesData()->Items(0)->SetData(TExam::EncodeStream(std::string(200000, 'z')));
+    try {
+      big.SaveToFile(Path("keep.sch"), "");
+    } catch (const std::exception&) {
+      ::_exit(0);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure reaches the caller";
+  EXPECT_EQ(Read(Path("keep.sch")), before);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(FDir)) ++files;
+  EXPECT_EQ(files, 1);
+
+  TExam e;
+  EXPECT_THROW(e.SaveToFile(Path("no/such/folder/x.sch"), ""), std::runtime_error);
+  EXPECT_EQ(e.Version(), 1) << "the counter still moved, as before any write";
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Text and process helpers shared by every program: splitting, the fields of a
+// submitted page form, Unicode casing of UTF-8 text and running an external program.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rizuzu {
+
+class TExam;
+
+using TStrings = std::vector<std::string>;
+
+// One field of a submitted page form.
+struct THTTPField {
+  std::string Name, Value;
+};
+using THTTPFields = std::vector<THTTPField>;
+
+// Clears list, then adds every part of text that ends in separator and the rest when
+// it is not empty: "a;b;" gives a and b, "a;;b" gives a, "" and b, "" gives nothing.
+void SplitString(const std::string& text, TStrings& list, char separator);
+
+// The text before (after) the first "="; the whole text when there is no "=".
+std::string PairName(const std::string& text);
+std::string PairValue(const std::string& text);
+// The "&"-separated name=value pairs of a form query, in order; nothing is unescaped.
+THTTPFields ParseHTTPFields(const std::string& text);
+
+// True when the model holds at least one simple or adaptive test.
+bool HasPredefinedTests(const TExam* model);
+
+// Simple Unicode case mapping of UTF-8 text; bytes that are not valid UTF-8 are kept.
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+
+// Starts arguments[0] (searched in PATH when it has no "/") with the remaining items
+// as its arguments, no shell involved, and waits for it to end. False when it cannot
+// be started or the wait fails; the program's own exit code does not matter.
+bool RunAndWait(const std::vector<std::string>& arguments);
+
+}  // namespace rizuzu

@@ -1,0 +1,36 @@
+#pragma once
+// The score page names its two bar controls in object elements. A page script puts a
+// picture of the element's pixel size in place of each; its source is a URL of our own
+// scheme carrying the class, the size and the param values, and this handler answers
+// it with a PNG painted by the controls' own painting code.
+
+#include <QImage>
+#include <QMap>
+#include <QSize>
+#include <QString>
+#include <QWebEngineUrlSchemeHandler>
+
+namespace rizuzu {
+
+// Paints the control of class classid (as the page writes it, "clsid:...") with the
+// given param values at size; sets *ok to false when it cannot.
+using TObjectPainter = QImage (*)(const QString& classid, const QMap<QString, QString>& params,
+                                  QSize size, bool* ok);
+
+// The painter every browser uses: the controls' own painting code unless set otherwise;
+// with none, the pictures stay empty.
+void SetObjectPainter(TObjectPainter painter);
+TObjectPainter ObjectPainter();
+
+class TObjectPictureHandler : public QWebEngineUrlSchemeHandler {
+  Q_OBJECT
+public:
+  static constexpr const char* Scheme = "pxsobj";
+  // Pictures larger than this on either side are refused.
+  static constexpr int MaxSide = 8192;
+
+  using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+  void requestStarted(QWebEngineUrlRequestJob* job) override;
+};
+
+}  // namespace rizuzu

@@ -1,0 +1,103 @@
+#include "pagescripts.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "objectpicture.h"
+#include "scorepaint.h"
+
+namespace rizuzu {
+
+QString JsString(const QString& text) {
+  // A one-element JSON array is the simplest way to get a correctly escaped literal.
+  const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+const QString StatusMessagePrefix = QStringLiteral("\x01rizuzu-status\x01");
+
+QString StatusHookScript() {
+  // The console function is taken before any page script runs, so a page that
+  // replaces console.log does not cut the status text off.
+  return QStringLiteral(R"JS(
+(function () {
+  var log = console.log.bind(console);
+  var prefix = %1;
+  var current = '';
+  Object.defineProperty(window, 'status', {
+    configurable: true,
+    get: function () { return current; },
+    set: function (value) { current = String(value); log(prefix + current); }
+  });
+})();
+)JS")
+      .arg(JsString(StatusMessagePrefix));
+}
+
+QString ObjectReplacementScript() {
+  return QStringLiteral(R"JS(
+(function () {
+  var CONTROLS = [%2, %3].map(function (id) { return id.toLowerCase(); });
+  var COPIED = ['width', 'height', 'id', 'class', 'style', 'align', 'title', 'hspace', 'vspace'];
+  var pictures = new WeakMap();
+
+  function isControl(classid) {
+    var id = (classid || '').trim().toLowerCase();
+    if (id.indexOf('clsid:') === 0) id = id.substring(6);
+    return CONTROLS.indexOf(id.replace(/[{}]/g, '')) >= 0;
+  }
+
+  // Sets the source for the picture's current pixel size; a hidden picture waits until
+  // it gets a size.
+  function update(img) {
+    var data = pictures.get(img);
+    if (!data) return;
+    var box = img.getBoundingClientRect();
+    var width = Math.round(box.width), height = Math.round(box.height);
+    if (width <= 0 || height <= 0) return;
+    var size = width + 'x' + height;
+    if (data.size === size) return;
+    data.size = size;
+    var query = '_classid=' + encodeURIComponent(data.classid) +
+        '&_width=' + width + '&_height=' + height;
+    data.params.forEach(function (p) {
+      query += '&' + encodeURIComponent(p[0]) + '=' + encodeURIComponent(p[1]);
+    });
+    img.src = '%1:picture?' + query;
+  }
+
+  var observer = new ResizeObserver(function (entries) {
+    entries.forEach(function (entry) { update(entry.target); });
+  });
+
+  function replaceObjects() {
+    var objects = Array.prototype.slice.call(document.getElementsByTagName('object'));
+    objects.forEach(function (obj) {
+      var classid = obj.getAttribute('classid');
+      if (!isControl(classid) || !obj.parentNode) return;
+      var img = document.createElement('img');
+      COPIED.forEach(function (name) {
+        if (obj.hasAttribute(name)) img.setAttribute(name, obj.getAttribute(name));
+      });
+      img.setAttribute('alt', '');
+      var params = [];
+      Array.prototype.forEach.call(obj.getElementsByTagName('param'), function (p) {
+        var name = p.getAttribute('name');
+        if (name) params.push([name, p.getAttribute('value') || '']);
+      });
+      pictures.set(img, { classid: classid, params: params, size: '' });
+      obj.parentNode.replaceChild(img, obj);
+      update(img);
+      observer.observe(img);
+    });
+  }
+
+  window.__rizuzuReplaceObjects = replaceObjects;
+  replaceObjects();
+})();
+)JS")
+      .arg(QLatin1String(TObjectPictureHandler::Scheme), JsString(PXSScoreResultClassID),
+           JsString(PXSSectionResultClassID));
+}
+
+}  // namespace rizuzu

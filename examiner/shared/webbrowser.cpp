@@ -1,0 +1,338 @@
+#include "webbrowser.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlScheme>
+
+#include "archproto.h"
+#include "objectpicture.h"
+#include "pagescripts.h"
+#include "resscheme.h"
+#include "webpage.h"
+
+namespace rizuzu {
+
+namespace {
+
+const QByteArray ResScheme = QByteArrayLiteral("res");
+
+void RegisterLocalScheme(const QByteArray& name) {
+  if (QWebEngineUrlScheme::schemeByName(name).name() == name) return;
+  QWebEngineUrlScheme scheme(name);
+  scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+  // Local: our own pages may use it, a page from the web may not.
+  scheme.setFlags(QWebEngineUrlScheme::LocalScheme);
+  QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+QWebEngineScript PageScript(const QString& name, const QString& source,
+                            QWebEngineScript::InjectionPoint point, quint32 world) {
+  QWebEngineScript script;
+  script.setName(name);
+  script.setSourceCode(source);
+  script.setInjectionPoint(point);
+  script.setWorldId(world);
+  script.setRunsOnSubFrames(false);
+  return script;
+}
+
+QUrl UrlOfTarget(const QString& target) {
+  // A scheme has at least two letters, so "C:..." is never taken for one.
+  static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+  if (scheme.match(target).hasMatch()) return QUrl(target, QUrl::TolerantMode);
+  return QUrl::fromLocalFile(QDir::current().absoluteFilePath(target));
+}
+
+}  // namespace
+
+// One blocking call in progress: the loop to leave and what it waited for. Shared with
+// the callbacks, which may arrive after the call gave up or the browser is gone.
+struct TWebBrowser::TWait {
+  QEventLoop* Loop = nullptr;
+  bool Done = false;
+  QVariant Result;
+};
+
+TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent) {
+  QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+  InstallSchemeHandlers(profile);
+  FPage = new TWebPage(profile, this);
+  // Our pages carry no charset; their texts are UTF-8.
+  FPage->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+  FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-status"), StatusHookScript(),
+                                     QWebEngineScript::DocumentCreation,
+                                     QWebEngineScript::MainWorld));
+  FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-objects"),
+                                     ObjectReplacementScript(),
+                                     QWebEngineScript::DocumentReady,
+                                     QWebEngineScript::ApplicationWorld));
+  connect(FPage, &QWebEnginePage::loadingChanged, this, &TWebBrowser::OnLoadingChanged);
+  setPage(FPage);
+}
+
+TWebBrowser::~TWebBrowser() {
+  // The page outlives this part of us by a little: nothing it reports may reach us now.
+  disconnect(FPage, nullptr, this, nullptr);
+  FPage->Detach();
+  // A blocking call still waiting (from a handler that deleted us) leaves its loop and
+  // finds us gone.
+  for (const auto& wait : FWaits)
+    if (wait->Loop) wait->Loop->quit();
+}
+
+void TWebBrowser::RegisterSchemes() {
+  RegisterLocalScheme(ResScheme);
+  RegisterLocalScheme(QByteArray(TObjectPictureHandler::Scheme));
+  RegisterArchSchemes();
+}
+
+void TWebBrowser::InstallSchemeHandlers(QWebEngineProfile* profile) {
+  if (!profile) return;
+  if (!profile->urlSchemeHandler(ResScheme))
+    profile->installUrlSchemeHandler(ResScheme, new TResSchemeHandler(profile));
+  const QByteArray pictures(TObjectPictureHandler::Scheme);
+  if (!profile->urlSchemeHandler(pictures))
+    profile->installUrlSchemeHandler(pictures, new TObjectPictureHandler(profile));
+  InstallArchHandlers(profile);
+}
+
+// ------------------------------------------------------------------ navigation
+
+void TWebBrowser::Navigate(const QString& target) {
+  const QUrl url = UrlOfTarget(target);
+  FLoaded = false;
+  // about: pages are shown without a navigation request.
+  if (url.scheme() == QLatin1String("about")) {
+    FAwaitingRequest = false;
+    FPendingUrl = url;
+  } else {
+    FAwaitingRequest = true;
+    FPendingUrl.clear();
+  }
+  // The engine would keep pictures of our schemes for the renderer's whole life; an
+  // item changed in a schema since the last page must show as it is now.
+  FPage->profile()->clearHttpCache();
+  FPage->load(url);
+}
+
+bool TWebBrowser::NavigateAndWait(const QString& target) {
+  Navigate(target);
+  return WaitForDocument() && FLoaded;
+}
+
+bool TWebBrowser::WaitForDocument() {
+  if (!Busy()) return true;
+  auto wait = std::make_shared<TWait>();
+  QEventLoop loop;
+  wait->Loop = &loop;
+  QTimer::singleShot(FTimeout, &loop, [wait] { wait->Done = true; if (wait->Loop) wait->Loop->quit(); });
+  FWaits.append(wait);
+  QPointer<TWebBrowser> self(this);
+  while (self && Busy() && !wait->Done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  wait->Loop = nullptr;
+  if (!self) return false;
+  FWaits.removeOne(wait);
+  return !Busy();
+}
+
+QString TWebBrowser::LocationURL() const {
+  return QString::fromLatin1(FPage->url().toEncoded());
+}
+
+bool TWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type,
+                                      bool isMainFrame) {
+  bool cancel = false;
+  emit BeforeNavigate(QString::fromLatin1(url.toEncoded()), &cancel);
+  if (!isMainFrame) return !cancel;
+  // A cancelled navigation still makes the engine report a start and a stop; that
+  // stop is not the end of a document.
+  if (cancel) FCancelled.append(url);
+  if (FAwaitingRequest && type == QWebEnginePage::NavigationTypeTyped) {
+    FAwaitingRequest = false;
+    if (!cancel) FPendingUrl = url;
+    if (!Busy()) SetIdle();
+  }
+  return !cancel;
+}
+
+void TWebBrowser::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+  // These follow the engine's loading state, not single navigations: one begun while
+  // the state is already "loading" (say, by the echo of a cancelled form) reports no
+  // start of its own, only the common end.
+  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+    FBusy = true;
+    return;
+  }
+  const QUrl url = info.url();
+  const bool echo = FCancelled.removeAll(url) > 0;
+  FBusy = false;
+  // An end that comes before our own navigation was taken, or the echo of a cancelled
+  // one while ours is still to come, is not the end of our document.
+  if (FAwaitingRequest) return;
+  if (echo && !FPendingUrl.isEmpty() && url != FPendingUrl) return;
+  FPendingUrl.clear();
+  if (!echo) {
+    FLoaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+    if (info.status() != QWebEngineLoadingInfo::LoadStoppedStatus)
+      emit DocumentComplete(QString::fromLatin1(url.toEncoded()));
+  }
+  SetIdle();
+}
+
+void TWebBrowser::SetIdle() {
+  for (const auto& wait : FWaits)
+    if (wait->Loop) wait->Loop->quit();
+}
+
+// ------------------------------------------------------------------ document
+
+QVariant TWebBrowser::Evaluate(const QString& script, bool* ok) {
+  auto wait = std::make_shared<TWait>();
+  FPage->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                       [wait](const QVariant& result) {
+                         wait->Result = result;
+                         wait->Done = true;
+                         if (wait->Loop) wait->Loop->quit();
+                       });
+  if (!wait->Done) {
+    QEventLoop loop;
+    wait->Loop = &loop;
+    QTimer::singleShot(FTimeout, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    wait->Loop = nullptr;
+  }
+  if (ok) *ok = wait->Done;
+  return wait->Done ? wait->Result : QVariant();
+}
+
+namespace {
+
+// Document scripts answer [true, value] when what they looked for exists, so that a
+// missing element is told apart from an empty value.
+QVariant Found(const QVariant& answer, bool* ok) {
+  const QVariantList list = answer.toList();
+  const bool found = list.size() == 2 && list[0].toBool();
+  if (ok) *ok = found;
+  return found ? list[1] : QVariant();
+}
+
+int CountOf(const QVariant& answer, bool ran) {
+  bool number = false;
+  const int count = answer.toInt(&number);
+  return ran && number ? count : -1;
+}
+
+}  // namespace
+
+int TWebBrowser::FormCount() {
+  bool ok = false;
+  const QVariant answer = Evaluate(QStringLiteral("document.forms.length"), &ok);
+  return CountOf(answer, ok);
+}
+
+int TWebBrowser::FormIndex(const QString& name) {
+  bool ok = false;
+  const QVariant answer = Evaluate(
+      QStringLiteral("Array.prototype.findIndex.call(document.forms,"
+                     " function (f) { return f.getAttribute('name') === %1; })")
+          .arg(JsString(name)),
+      &ok);
+  return CountOf(answer, ok);
+}
+
+int TWebBrowser::FormElementCount(int form) {
+  bool ok = false;
+  const QVariant answer = Evaluate(
+      QStringLiteral("(function (f) { return f ? f.elements.length : -1; })"
+                     "(document.forms[%1])")
+          .arg(form),
+      &ok);
+  return CountOf(answer, ok);
+}
+
+QString TWebBrowser::ElementAttribute(int form, int index, const QString& name, bool* ok) {
+  const QVariant answer = Evaluate(QStringLiteral(R"JS(
+(function (f, i, name) {
+  var e = f && f.elements[i];
+  if (!e) return [false, null];
+  if (name.toLowerCase() === 'value' && 'value' in e) return [true, String(e.value)];
+  var value = e.getAttribute(name);
+  return value === null ? [false, null] : [true, value];
+})(document.forms[%1], %2, %3)
+)JS")
+                                       .arg(form)
+                                       .arg(index)
+                                       .arg(JsString(name)));
+  return Found(answer, ok).toString();
+}
+
+bool TWebBrowser::SetElementAttribute(int form, int index, const QString& name,
+                                      const QString& value) {
+  const QVariant answer = Evaluate(QStringLiteral(R"JS(
+(function (f, i, name, value) {
+  var e = f && f.elements[i];
+  if (!e) return false;
+  if (name.toLowerCase() === 'value' && 'value' in e) e.value = value;
+  else e.setAttribute(name, value);
+  return true;
+})(document.forms[%1], %2, %3, %4)
+)JS")
+                                       .arg(form)
+                                       .arg(index)
+                                       .arg(JsString(name), JsString(value)));
+  return answer.toBool();
+}
+
+bool TWebBrowser::SubmitForm(int form) {
+  // Through the prototype: a field named "submit" hides the form's own method.
+  const QVariant answer = Evaluate(
+      QStringLiteral("(function (f) { if (!f) return false;"
+                     " HTMLFormElement.prototype.submit.call(f); return true; })"
+                     "(document.forms[%1])")
+          .arg(form));
+  return answer.toBool();
+}
+
+QString TWebBrowser::BodyInnerText() {
+  return Evaluate(QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+}
+
+QString TWebBrowser::BodyInnerHTML() {
+  return Evaluate(QStringLiteral("document.body ? document.body.innerHTML : ''")).toString();
+}
+
+bool TWebBrowser::SetBodyInnerHTML(const QString& html) {
+  const QVariant answer = Evaluate(QStringLiteral(R"JS(
+(function (html) {
+  if (!document.body) return false;
+  document.body.innerHTML = html;
+  if (window.__rizuzuReplaceObjects) window.__rizuzuReplaceObjects();
+  return true;
+})(%1)
+)JS")
+                                       .arg(JsString(html)));
+  return answer.toBool();
+}
+
+QList<TWebImage> TWebBrowser::Images() {
+  // A picture that failed still counts as complete; only a loaded one has a width.
+  const QVariant answer = Evaluate(QStringLiteral(
+      "Array.prototype.map.call(document.images, function (img) {"
+      " return [img.src, img.complete && img.naturalWidth > 0]; })"));
+  QList<TWebImage> images;
+  for (const QVariant& item : answer.toList()) {
+    const QVariantList pair = item.toList();
+    if (pair.size() != 2) continue;
+    images.append({pair[0].toString(), pair[1].toBool()});
+  }
+  return images;
+}
+
+}  // namespace rizuzu

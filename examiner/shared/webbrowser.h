@@ -1,0 +1,123 @@
+#pragma once
+// The embedded browser of both programs: navigation with a cancellable before-navigate
+// notification, the status text, document complete, and the document operations the
+// programs use (forms, element attributes, body text and HTML, images) as blocking
+// calls with a time bound.
+
+#include <memory>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+class QWebEngineProfile;
+
+namespace rizuzu {
+
+class TWebPage;
+
+// One picture of the document.
+struct TWebImage {
+  QString Source;         // the resolved URL
+  bool Complete = false;  // the picture loaded and has a size
+};
+
+class TWebBrowser : public QWebEngineView {
+  Q_OBJECT
+public:
+  // Time bound of the blocking calls unless SetTimeout says otherwise.
+  static constexpr int DefaultTimeout = 10000;
+
+  explicit TWebBrowser(QWidget* parent = nullptr);
+  ~TWebBrowser() override;
+
+  // Declares res:, sch:, zip: and the control picture scheme; call once in main()
+  // before the QApplication is created.
+  static void RegisterSchemes();
+  // Installs the handlers of those schemes on profile unless it has them already; the
+  // constructor does this for the profile the browser uses.
+  static void InstallSchemeHandlers(QWebEngineProfile* profile);
+
+  int Timeout() const { return FTimeout; }
+  void SetTimeout(int milliseconds) { FTimeout = milliseconds; }
+
+  // A local file path (absolute or relative to the current folder), "about:blank", a
+  // "res://" + program path + "/" + name URL, an sch: or zip: link, or any other URL.
+  void Navigate(const QString& target);
+  // Navigate, then WaitForDocument: true when the page loaded. False when it failed,
+  // was cancelled in BeforeNavigate or did not finish in time.
+  bool NavigateAndWait(const QString& target);
+  // Waits until no navigation is under way; false when the time ran out. A navigation
+  // cancelled in BeforeNavigate counts as finished.
+  bool WaitForDocument();
+  // A navigation started by Navigate or by the page is still loading.
+  bool Busy() const { return FBusy || FAwaitingRequest || !FPendingUrl.isEmpty(); }
+  // The last navigation that finished ended with its page loaded.
+  bool DocumentLoaded() const { return FLoaded; }
+  // The URL of the document shown, fully encoded.
+  QString LocationURL() const;
+
+  // Forms of the document, in document order. Counts are -1 when the document could
+  // not be asked (no document yet, time ran out).
+  int FormCount();
+  // Index of the first form with that name, or -1.
+  int FormIndex(const QString& name);
+  int FormElementCount(int form);
+  // An attribute of element index of the form. "value" is the element's current value
+  // (what the user typed or a script set); any other name reads the attribute as the
+  // page wrote it. ok (if given) tells whether the element and the attribute exist.
+  QString ElementAttribute(int form, int index, const QString& name, bool* ok = nullptr);
+  // "value" sets the current value; any other name sets the attribute.
+  bool SetElementAttribute(int form, int index, const QString& name, const QString& value);
+  // Submits the form as a script would: no submit button counts as pressed. With GET
+  // the navigation to page URL + "?" + fields raises BeforeNavigate.
+  bool SubmitForm(int form);
+
+  QString BodyInnerText();
+  QString BodyInnerHTML();
+  // Replaces the content of the page's body.
+  bool SetBodyInnerHTML(const QString& html);
+  QList<TWebImage> Images();
+
+  // Runs script in a world of its own beside the page's scripts and waits for its
+  // value; ok tells whether it ran and answered in time.
+  QVariant Evaluate(const QString& script, bool* ok = nullptr);
+
+signals:
+  // Raised for every navigation, form submissions included, before it starts; setting
+  // *cancel to true stops it. url is fully encoded: a submitted form's query arrives
+  // exactly as the browser encoded it.
+  void BeforeNavigate(const QString& url, bool* cancel);
+  // A script assigned text to window.status.
+  void StatusTextChange(const QString& text);
+  // A page finished loading (also the browser's error page for one that failed).
+  void DocumentComplete(const QString& url);
+
+private:
+  friend class TWebPage;
+  struct TWait;
+
+  bool OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type,
+                           bool isMainFrame);
+  void OnLoadingChanged(const QWebEngineLoadingInfo& info);
+  void SetIdle();
+
+  TWebPage* FPage = nullptr;
+  int FTimeout = DefaultTimeout;
+  // The engine is loading.
+  bool FBusy = false;
+  // Navigate was called and the engine has not yet asked about that navigation.
+  bool FAwaitingRequest = false;
+  // Our own navigation, taken by the engine and not yet finished.
+  QUrl FPendingUrl;
+  bool FLoaded = false;
+  // Navigations cancelled whose echo has not yet come.
+  QList<QUrl> FCancelled;
+  QList<std::shared_ptr<TWait>> FWaits;
+};
+
+}  // namespace rizuzu

@@ -1,0 +1,49 @@
+#pragma once
+// The sch: and zip: URL schemes: pages load files stored inside a schema or a ZIP
+// archive, "sch://" + schema path + "/" + item name, "zip://" + archive path + "/" +
+// entry name. Each program registers the schemes before its QApplication exists and
+// installs the handlers on the web profile its browsers use.
+
+#include <string>
+
+#include <QtCore/qglobal.h>
+
+#if defined(ARCHPROTO_LIBRARY)
+#define ARCHPROTO_EXPORT Q_DECL_EXPORT
+#else
+#define ARCHPROTO_EXPORT Q_DECL_IMPORT
+#endif
+
+class QByteArray;
+class QString;
+class QUrl;
+class QWebEngineProfile;
+
+namespace rizuzu {
+
+// Declares sch: and zip: as local schemes, so that local pages may use them and pages
+// from the web may not. Must run before the QApplication is created; repeated calls
+// do nothing.
+ARCHPROTO_EXPORT void RegisterArchSchemes();
+
+// Installs the sch: and zip: handlers on profile unless it has them already. The
+// profile owns them.
+ARCHPROTO_EXPORT void InstallArchHandlers(QWebEngineProfile* profile);
+
+// The MIME type for the extension of a file or item name; "application/octet-stream"
+// when the extension is unknown.
+ARCHPROTO_EXPORT QByteArray MimeTypeForName(const QString& name);
+
+// A link split into the file it names and the item inside that file.
+struct TArchLink {
+  std::string FilePath;
+  std::string ItemName;
+};
+
+// Splits an sch: or zip: URL: escapes decoded, the scheme and "//" removed, everything
+// from the first "?" cut, a trailing "/" dropped; then the file path is the first
+// prefix ending before a "/" that names an existing regular file and the item name is
+// what follows that "/". False when no file is named or the item part is empty.
+ARCHPROTO_EXPORT bool ParseArchUrl(const QUrl& url, TArchLink& link);
+
+}  // namespace rizuzu
