@@ -61,9 +61,10 @@ std::string MakeJpeg(int width, int height) {
 }
 
 // A 1 x 1 GIF89a picture.
-const std::string Gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
-                      "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b",
-                      43);
+constexpr char GifBytes[] =
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+    "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b";
+const std::string Gif(GifBytes, sizeof GifBytes - 1);
 
 using TEntries = std::vector<std::pair<std::string, std::string>>;
 
