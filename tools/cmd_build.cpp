@@ -48,7 +48,7 @@ bool ReadJson(const std::string& file, nlohmann::ordered_json& doc) {
 int CmdBuild(const Args& given) {
   Args args = given;
   const std::optional<std::string> output = TakeOption(args, "-o");
-  const std::string password = TakeOption(args, "--password").value_or(std::string());
+  const std::string password = TakePassword(args);
   const std::string source = OnlyPositional(args, "JSON");
   if (!output || output->empty()) throw UsageError{"missing -o FILE"};
 

@@ -9,7 +9,7 @@ namespace pxstool {
 
 int CmdCheck(const Args& arguments) {
   Args args = arguments;
-  const std::string password = TakeOption(args, "--password").value_or("");
+  const std::string password = TakePassword(args);
   const std::string file = OnlyPositional(args, "schema file");
   rizuzu::TExam exam;
   if (!OpenSchema(exam, file, password)) return 1;

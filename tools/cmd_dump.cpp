@@ -10,7 +10,7 @@ namespace pxstool {
 
 int CmdDump(const Args& given) {
   Args args = given;
-  const std::string password = TakeOption(args, "--password").value_or(std::string());
+  const std::string password = TakePassword(args);
   const bool withData = TakeFlag(args, "--with-data");
   const std::string file = OnlyPositional(args, "FILE");
   rizuzu::TExam exam;

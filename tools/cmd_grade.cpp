@@ -215,7 +215,7 @@ nlohmann::ordered_json Report(const TExam& exam, const TTest& test, const std::s
 
 int CmdGrade(const Args& given) {
   Args args = given;
-  std::string password = TakeOption(args, "--password").value_or("");
+  std::string password = TakePassword(args);
   std::optional<std::string> simple = TakeOption(args, "--simple");
   std::optional<std::string> adaptive = TakeOption(args, "--adaptive");
   std::optional<std::string> answersFile = TakeOption(args, "--answers");

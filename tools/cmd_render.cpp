@@ -40,7 +40,7 @@ int PrintPage(const std::string& fileName) {
 
 int CmdRender(const Args& arguments) {
   Args args = arguments;
-  const std::string password = TakeOption(args, "--password").value_or("");
+  const std::string password = TakePassword(args);
   const std::optional<std::string> question = TakeOption(args, "--question");
   const std::optional<std::string> page = TakeOption(args, "--page");
   const bool grade = TakeFlag(args, "--grade");

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 namespace pxstool {
 
@@ -24,6 +27,22 @@ bool TakeFlag(Args& args, const std::string& name) {
       return true;
     }
   return false;
+}
+
+std::string TakePassword(Args& args) {
+  std::optional<std::string> given = TakeOption(args, "--password");
+  if (std::optional<std::string> file = TakeOption(args, "--password-file")) {
+    if (given) throw UsageError{"give --password or --password-file, not both"};
+    std::ifstream in(*file);
+    if (!in) throw std::runtime_error(*file + ": cannot read the password file");
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  }
+  if (given) return *given;
+  const char* env = std::getenv("PXSTOOL_PASSWORD");
+  return env ? env : "";
 }
 
 std::string OnlyPositional(const Args& args, const char* what) {

@@ -18,6 +18,10 @@ struct UsageError {
 std::optional<std::string> TakeOption(Args& args, const std::string& name);
 // Takes a flag "--name" out of args.
 bool TakeFlag(Args& args, const std::string& name);
+// The schema password: "--password P", or safer where other users can list processes,
+// "--password-file F" (the file's first line) or the PXSTOOL_PASSWORD environment
+// variable. Empty when none is given.
+std::string TakePassword(Args& args);
 // The single remaining positional argument; anything else is a UsageError.
 std::string OnlyPositional(const Args& args, const char* what);
 

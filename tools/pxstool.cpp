@@ -19,7 +19,9 @@ const char* kUsage =
     "         [-o OUT]                          write a page as the programs render it\n"
     "  check FILE [--password P]               validate a schema\n"
     "  grade FILE [--password P] (--simple N | --adaptive N) --answers ANSWERS.json\n"
-    "                                          score collected answers\n";
+    "                                          score collected answers\n"
+    "Instead of --password P (visible to other users in the process list), use\n"
+    "--password-file F or the PXSTOOL_PASSWORD environment variable.\n";
 
 }  // namespace
 
