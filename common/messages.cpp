@@ -19,6 +19,9 @@ struct TMessage {
 
 // The wording is the one authors have always seen in their logs; keep it as it is.
 constexpr TMessage Messages[] = {
+    // The browser check; the page engine is named for what runs our pages here.
+    {1005, "Error"},
+    {1006, "Qt WebEngine version 6.4 or higner requested."},
     {2000, "No predefined tests found"},
     {2001, "Test %s don't have a questions"},
     {2002, "No predefined categories found"},

@@ -4,9 +4,9 @@
 // entry name. Each program registers the schemes before its QApplication exists and
 // installs the handlers on the web profile its browsers use.
 
-#include <string>
-
 #include <QtCore/qglobal.h>
+
+#include <string>
 
 #if defined(ARCHPROTO_LIBRARY)
 #define ARCHPROTO_EXPORT Q_DECL_EXPORT

@@ -1,7 +1,9 @@
 #include "archprotocol.h"
 
 #include <QBuffer>
+#include <QMap>
 #include <QString>
+#include <QUrlQuery>
 #include <QWebEngineUrlRequestJob>
 
 #include "archproto.h"
@@ -17,6 +19,30 @@ bool FromWebPage(const QWebEngineUrlRequestJob* job) {
   return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+const QString FreshKey = QStringLiteral("rizuzu-fresh");
+
+// Frames ask for documents with this Accept header; pictures, style sheets and scripts
+// ask with others.
+bool IsDocumentRequest(const QWebEngineUrlRequestJob* job) {
+  return job->requestHeaders().value(QByteArrayLiteral("Accept")).startsWith("text/html");
+}
+
+// The engine keeps what a page loaded from a scheme of its own for as long as the
+// renderer lives, so a changed item would go on showing its old content. A picture,
+// style sheet or script is therefore sent on to a one-time address first: the engine
+// does not reuse an answer that came through a redirect, and the one-time address is
+// never asked for twice. Documents are not kept that way and keep their address.
+bool SendToFreshAddress(QWebEngineUrlRequestJob* job) {
+  QUrl url = job->requestUrl();
+  QUrlQuery query(url);
+  if (query.hasQueryItem(FreshKey) || IsDocumentRequest(job)) return false;
+  static quint64 requests = 0;
+  query.addQueryItem(FreshKey, QString::number(++requests));
+  url.setQuery(query);
+  job->redirect(url);
+  return true;
+}
+
 }  // namespace
 
 void TArchProtocol::requestStarted(QWebEngineUrlRequestJob* job) {
@@ -24,6 +50,7 @@ void TArchProtocol::requestStarted(QWebEngineUrlRequestJob* job) {
     job->fail(QWebEngineUrlRequestJob::RequestDenied);
     return;
   }
+  if (SendToFreshAddress(job)) return;
   TArchLink link;
   if (!ParseArchUrl(job->requestUrl(), link)) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);

@@ -3,9 +3,8 @@
 // item's bytes are read afresh for every request and handed over in one piece, or the
 // request fails so the page shows a broken picture.
 
-#include <string>
-
 #include <QWebEngineUrlSchemeHandler>
+#include <string>
 
 namespace rizuzu {
 

@@ -15,18 +15,20 @@ struct TMimeEntry {
   const char* Extension;
   const char* Type;
 };
+// clang-format off
 constexpr TMimeEntry BuiltInTypes[] = {
-    {"htm", "text/html"},         {"html", "text/html"},          {"css", "text/css"},
-    {"js", "text/javascript"},    {"txt", "text/plain"},          {"xml", "text/xml"},
-    {"gif", "image/gif"},         {"jpg", "image/jpeg"},          {"jpeg", "image/jpeg"},
-    {"jpe", "image/jpeg"},        {"png", "image/png"},           {"bmp", "image/bmp"},
-    {"ico", "image/x-icon"},      {"svg", "image/svg+xml"},       {"webp", "image/webp"},
-    {"tif", "image/tiff"},        {"tiff", "image/tiff"},         {"wav", "audio/wav"},
-    {"mp3", "audio/mpeg"},        {"mid", "audio/midi"},          {"midi", "audio/midi"},
-    {"avi", "video/x-msvideo"},   {"mpg", "video/mpeg"},          {"mpeg", "video/mpeg"},
-    {"mp4", "video/mp4"},         {"pdf", "application/pdf"},     {"json", "application/json"},
-    {"zip", "application/zip"},   {"swf", "application/x-shockwave-flash"},
+    {"htm", "text/html"},        {"html", "text/html"},      {"css", "text/css"},
+    {"js", "text/javascript"},   {"txt", "text/plain"},      {"xml", "text/xml"},
+    {"gif", "image/gif"},        {"jpg", "image/jpeg"},      {"jpeg", "image/jpeg"},
+    {"jpe", "image/jpeg"},       {"png", "image/png"},       {"bmp", "image/bmp"},
+    {"ico", "image/x-icon"},     {"svg", "image/svg+xml"},   {"webp", "image/webp"},
+    {"tif", "image/tiff"},       {"tiff", "image/tiff"},     {"wav", "audio/wav"},
+    {"mp3", "audio/mpeg"},       {"mid", "audio/midi"},      {"midi", "audio/midi"},
+    {"avi", "video/x-msvideo"},  {"mpg", "video/mpeg"},      {"mpeg", "video/mpeg"},
+    {"mp4", "video/mp4"},        {"pdf", "application/pdf"}, {"json", "application/json"},
+    {"zip", "application/zip"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -7,8 +7,7 @@
 namespace rizuzu {
 
 TArchProtocol::TFetchResult TSCHProtocol::Fetch(const std::string& filePath,
-                                                const std::string& itemName,
-                                                std::string& bytes) {
+                                                const std::string& itemName, std::string& bytes) {
   TExam schema;
   if (!schema.LoadBinaries(filePath)) return TFetchResult::NotFound;
   const std::string wanted = LowerCase(itemName);

@@ -19,8 +19,7 @@ std::string ComparableName(const std::string& name) {
 }  // namespace
 
 TArchProtocol::TFetchResult TZIPProtocol::Fetch(const std::string& filePath,
-                                                const std::string& itemName,
-                                                std::string& bytes) {
+                                                const std::string& itemName, std::string& bytes) {
   TArchiveEntryList archive;
   if (!archive.Open(filePath)) return TFetchResult::NotFound;
   const std::string wanted = ComparableName(itemName);

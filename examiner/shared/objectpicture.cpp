@@ -16,8 +16,6 @@ TObjectPainter CurrentPainter = &PaintScoreObject;
 
 void SetObjectPainter(TObjectPainter painter) { CurrentPainter = painter; }
 
-TObjectPainter ObjectPainter() { return CurrentPainter; }
-
 void TObjectPictureHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   const QUrlQuery query(job->requestUrl());
   QString classid;
@@ -35,8 +33,8 @@ void TObjectPictureHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   }
   // The size comes from the page: refuse what no score page asks for rather than
   // allocate a picture of any size a page names.
-  if (classid.isEmpty() || size.width() <= 0 || size.height() <= 0 ||
-      size.width() > MaxSide || size.height() > MaxSide) {
+  if (classid.isEmpty() || size.width() <= 0 || size.height() <= 0 || size.width() > MaxSide ||
+      size.height() > MaxSide) {
     job->fail(QWebEngineUrlRequestJob::UrlInvalid);
     return;
   }

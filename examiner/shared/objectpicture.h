@@ -20,7 +20,6 @@ using TObjectPainter = QImage (*)(const QString& classid, const QMap<QString, QS
 // The painter every browser uses: the controls' own painting code unless set otherwise;
 // with none, the pictures stay empty.
 void SetObjectPainter(TObjectPainter painter);
-TObjectPainter ObjectPainter();
 
 class TObjectPictureHandler : public QWebEngineUrlSchemeHandler {
   Q_OBJECT

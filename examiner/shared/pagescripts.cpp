@@ -15,23 +15,24 @@ QString JsString(const QString& text) {
 }
 
 const QString StatusMessagePrefix = QStringLiteral("\x01rizuzu-status\x01");
+const QString LoadedMessagePrefix = QStringLiteral("\x01rizuzu-loaded\x01");
 
-QString StatusHookScript() {
+QString PageHookScript() {
   // The console function is taken before any page script runs, so a page that
   // replaces console.log does not cut the status text off.
   return QStringLiteral(R"JS(
 (function () {
   var log = console.log.bind(console);
-  var prefix = %1;
   var current = '';
   Object.defineProperty(window, 'status', {
     configurable: true,
     get: function () { return current; },
-    set: function (value) { current = String(value); log(prefix + current); }
+    set: function (value) { current = String(value); log(%1 + current); }
   });
+  window.addEventListener('load', function () { log(%2 + location.href); });
 })();
 )JS")
-      .arg(JsString(StatusMessagePrefix));
+      .arg(JsString(StatusMessagePrefix), JsString(LoadedMessagePrefix));
 }
 
 QString ObjectReplacementScript() {

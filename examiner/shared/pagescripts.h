@@ -5,15 +5,18 @@
 
 namespace rizuzu {
 
-// Prefix of the console messages that carry a window.status assignment to C++.
+// Prefixes of the console messages that carry a window.status assignment and the
+// end of a document's loading (with its address) to C++.
 extern const QString StatusMessagePrefix;
+extern const QString LoadedMessagePrefix;
 
 // text as a JavaScript string literal, quotes included.
 QString JsString(const QString& text);
 
 // Main world, at document creation: window.status assignments are forwarded as console
-// messages, also those made while the page is still being parsed.
-QString StatusHookScript();
+// messages, also those made while the page is still being parsed, and so is the
+// document's load event.
+QString PageHookScript();
 
 // Isolated world, once the document is parsed: object elements of the two bar
 // controls become pictures served by TObjectPictureHandler. Defines

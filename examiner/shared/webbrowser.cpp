@@ -66,11 +66,10 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent) {
   FPage = new TWebPage(profile, this);
   // Our pages carry no charset; their texts are UTF-8.
   FPage->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
-  FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-status"), StatusHookScript(),
+  FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-hooks"), PageHookScript(),
                                      QWebEngineScript::DocumentCreation,
                                      QWebEngineScript::MainWorld));
-  FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-objects"),
-                                     ObjectReplacementScript(),
+  FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-objects"), ObjectReplacementScript(),
                                      QWebEngineScript::DocumentReady,
                                      QWebEngineScript::ApplicationWorld));
   connect(FPage, &QWebEnginePage::loadingChanged, this, &TWebBrowser::OnLoadingChanged);
@@ -108,6 +107,8 @@ void TWebBrowser::InstallSchemeHandlers(QWebEngineProfile* profile) {
 void TWebBrowser::Navigate(const QString& target) {
   const QUrl url = UrlOfTarget(target);
   FLoaded = false;
+  FReportedUrl.clear();
+  FReportWanted.clear();
   // about: pages are shown without a navigation request.
   if (url.scheme() == QLatin1String("about")) {
     FAwaitingRequest = false;
@@ -116,9 +117,20 @@ void TWebBrowser::Navigate(const QString& target) {
     FAwaitingRequest = true;
     FPendingUrl.clear();
   }
-  // The engine would keep pictures of our schemes for the renderer's whole life; an
-  // item changed in a schema since the last page must show as it is now.
-  FPage->profile()->clearHttpCache();
+  // The engine carries out a cancellation a little later; a navigation begun before
+  // that would be stopped with the cancelled one. It waits until the engine is done.
+  if (FCancelled.isEmpty()) {
+    FPage->load(url);
+    return;
+  }
+  FDeferredUrl = url;
+  QTimer::singleShot(DeferLimit, this, &TWebBrowser::LoadDeferred);
+}
+
+void TWebBrowser::LoadDeferred() {
+  if (FDeferredUrl.isEmpty()) return;
+  const QUrl url = FDeferredUrl;
+  FDeferredUrl.clear();
   FPage->load(url);
 }
 
@@ -132,7 +144,10 @@ bool TWebBrowser::WaitForDocument() {
   auto wait = std::make_shared<TWait>();
   QEventLoop loop;
   wait->Loop = &loop;
-  QTimer::singleShot(FTimeout, &loop, [wait] { wait->Done = true; if (wait->Loop) wait->Loop->quit(); });
+  QTimer::singleShot(FTimeout, &loop, [wait] {
+    wait->Done = true;  // out of time
+    if (wait->Loop) wait->Loop->quit();
+  });
   FWaits.append(wait);
   QPointer<TWebBrowser> self(this);
   while (self && Busy() && !wait->Done) loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -142,9 +157,7 @@ bool TWebBrowser::WaitForDocument() {
   return !Busy();
 }
 
-QString TWebBrowser::LocationURL() const {
-  return QString::fromLatin1(FPage->url().toEncoded());
-}
+QString TWebBrowser::LocationURL() const { return QString::fromLatin1(FPage->url().toEncoded()); }
 
 bool TWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type,
                                       bool isMainFrame) {
@@ -168,21 +181,48 @@ void TWebBrowser::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
   // start of its own, only the common end.
   if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
     FBusy = true;
+    FReportedUrl.clear();
     return;
   }
   const QUrl url = info.url();
-  const bool echo = FCancelled.removeAll(url) > 0;
+  // The engine has stopped loading: every cancelled navigation is over.
+  const bool echo = FCancelled.contains(url);
+  FCancelled.clear();
   FBusy = false;
+  // Not from inside the engine's own report.
+  if (!FDeferredUrl.isEmpty())
+    QMetaObject::invokeMethod(this, &TWebBrowser::LoadDeferred, Qt::QueuedConnection);
   // An end that comes before our own navigation was taken, or the echo of a cancelled
   // one while ours is still to come, is not the end of our document.
   if (FAwaitingRequest) return;
-  if (echo && !FPendingUrl.isEmpty() && url != FPendingUrl) return;
-  FPendingUrl.clear();
-  if (!echo) {
-    FLoaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
-    if (info.status() != QWebEngineLoadingInfo::LoadStoppedStatus)
-      emit DocumentComplete(QString::fromLatin1(url.toEncoded()));
+  if (echo) {
+    if (!FPendingUrl.isEmpty() && url != FPendingUrl) return;
+    FPendingUrl.clear();
+    SetIdle();
+    return;
   }
+  // Right after a cancelled navigation the engine may report a failure without a
+  // cause while the new page goes on loading; the page's own load event decides then.
+  const bool noCause = info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+                       info.errorCode() == 0 && !info.isErrorPage();
+  if (noCause && FReportedUrl != url) {
+    FReportWanted = url;
+    return;
+  }
+  Finish(url, info.status() == QWebEngineLoadingInfo::LoadSucceededStatus || noCause,
+         info.status() != QWebEngineLoadingInfo::LoadStoppedStatus);
+}
+
+void TWebBrowser::OnPageLoaded(const QUrl& url) {
+  FReportedUrl = url;
+  if (!FReportWanted.isEmpty() && url == FReportWanted) Finish(url, true, true);
+}
+
+void TWebBrowser::Finish(const QUrl& url, bool loaded, bool complete) {
+  FPendingUrl.clear();
+  FReportWanted.clear();
+  FLoaded = loaded;
+  if (complete) emit DocumentComplete(QString::fromLatin1(url.toEncoded()));
   SetIdle();
 }
 
@@ -195,12 +235,11 @@ void TWebBrowser::SetIdle() {
 
 QVariant TWebBrowser::Evaluate(const QString& script, bool* ok) {
   auto wait = std::make_shared<TWait>();
-  FPage->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                       [wait](const QVariant& result) {
-                         wait->Result = result;
-                         wait->Done = true;
-                         if (wait->Loop) wait->Loop->quit();
-                       });
+  FPage->runJavaScript(script, QWebEngineScript::ApplicationWorld, [wait](const QVariant& result) {
+    wait->Result = result;
+    wait->Done = true;
+    if (wait->Loop) wait->Loop->quit();
+  });
   if (!wait->Done) {
     QEventLoop loop;
     wait->Loop = &loop;
@@ -239,21 +278,21 @@ int TWebBrowser::FormCount() {
 
 int TWebBrowser::FormIndex(const QString& name) {
   bool ok = false;
-  const QVariant answer = Evaluate(
-      QStringLiteral("Array.prototype.findIndex.call(document.forms,"
-                     " function (f) { return f.getAttribute('name') === %1; })")
-          .arg(JsString(name)),
-      &ok);
+  const QVariant answer =
+      Evaluate(QStringLiteral("Array.prototype.findIndex.call(document.forms,"
+                              " function (f) { return f.getAttribute('name') === %1; })")
+                   .arg(JsString(name)),
+               &ok);
   return CountOf(answer, ok);
 }
 
 int TWebBrowser::FormElementCount(int form) {
   bool ok = false;
-  const QVariant answer = Evaluate(
-      QStringLiteral("(function (f) { return f ? f.elements.length : -1; })"
-                     "(document.forms[%1])")
-          .arg(form),
-      &ok);
+  const QVariant answer =
+      Evaluate(QStringLiteral("(function (f) { return f ? f.elements.length : -1; })"
+                              "(document.forms[%1])")
+                   .arg(form),
+               &ok);
   return CountOf(answer, ok);
 }
 
@@ -292,11 +331,11 @@ bool TWebBrowser::SetElementAttribute(int form, int index, const QString& name,
 
 bool TWebBrowser::SubmitForm(int form) {
   // Through the prototype: a field named "submit" hides the form's own method.
-  const QVariant answer = Evaluate(
-      QStringLiteral("(function (f) { if (!f) return false;"
-                     " HTMLFormElement.prototype.submit.call(f); return true; })"
-                     "(document.forms[%1])")
-          .arg(form));
+  const QVariant answer =
+      Evaluate(QStringLiteral("(function (f) { if (!f) return false;"
+                              " HTMLFormElement.prototype.submit.call(f); return true; })"
+                              "(document.forms[%1])")
+                   .arg(form));
   return answer.toBool();
 }
 
@@ -323,9 +362,9 @@ bool TWebBrowser::SetBodyInnerHTML(const QString& html) {
 
 QList<TWebImage> TWebBrowser::Images() {
   // A picture that failed still counts as complete; only a loaded one has a width.
-  const QVariant answer = Evaluate(QStringLiteral(
-      "Array.prototype.map.call(document.images, function (img) {"
-      " return [img.src, img.complete && img.naturalWidth > 0]; })"));
+  const QVariant answer =
+      Evaluate(QStringLiteral("Array.prototype.map.call(document.images, function (img) {"
+                              " return [img.src, img.complete && img.naturalWidth > 0]; })"));
   QList<TWebImage> images;
   for (const QVariant& item : answer.toList()) {
     const QVariantList pair = item.toList();

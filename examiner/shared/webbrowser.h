@@ -5,6 +5,7 @@
 // calls with a time bound.
 
 #include <memory>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -88,11 +89,13 @@ public:
   QVariant Evaluate(const QString& script, bool* ok = nullptr);
 
 signals:
-  // Raised for every navigation, form submissions included, before it starts; setting
+  // Raised for every navigation of the page or one of its frames, form submissions
+  // included, before it starts (the engine shows about:blank without asking); setting
   // *cancel to true stops it. url is fully encoded: a submitted form's query arrives
   // exactly as the browser encoded it.
   void BeforeNavigate(const QString& url, bool* cancel);
-  // A script assigned text to window.status.
+  // A script assigned text to window.status; every assignment, in order, shortly after
+  // it was made (also those made while the page was parsed).
   void StatusTextChange(const QString& text);
   // A page finished loading (also the browser's error page for one that failed).
   void DocumentComplete(const QString& url);
@@ -101,10 +104,15 @@ private:
   friend class TWebPage;
   struct TWait;
 
-  bool OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type,
-                           bool isMainFrame);
+  bool OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame);
   void OnLoadingChanged(const QWebEngineLoadingInfo& info);
+  void OnPageLoaded(const QUrl& url);
+  void Finish(const QUrl& url, bool loaded, bool complete);
   void SetIdle();
+  void LoadDeferred();
+
+  // Longest wait for the engine to finish a cancellation before a navigation starts.
+  static constexpr int DeferLimit = 1000;
 
   TWebPage* FPage = nullptr;
   int FTimeout = DefaultTimeout;
@@ -115,8 +123,14 @@ private:
   // Our own navigation, taken by the engine and not yet finished.
   QUrl FPendingUrl;
   bool FLoaded = false;
-  // Navigations cancelled whose echo has not yet come.
+  // Navigations cancelled since the engine last stopped loading.
   QList<QUrl> FCancelled;
+  // A navigation waiting for the engine to finish a cancellation.
+  QUrl FDeferredUrl;
+  // The document whose load event came last, and the one whose load event is awaited
+  // because the engine reported its end without a cause.
+  QUrl FReportedUrl;
+  QUrl FReportWanted;
   QList<std::shared_ptr<TWait>> FWaits;
 };
 

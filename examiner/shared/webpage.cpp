@@ -13,11 +13,14 @@ bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, boo
   return FBrowser->OnNavigationRequest(url, type, isMainFrame);
 }
 
-void TWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
-                                        const QString& message, int lineNumber,
-                                        const QString& sourceID) {
+void TWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                        int lineNumber, const QString& sourceID) {
   if (FBrowser && message.startsWith(StatusMessagePrefix)) {
     emit FBrowser->StatusTextChange(message.mid(StatusMessagePrefix.size()));
+    return;
+  }
+  if (FBrowser && message.startsWith(LoadedMessagePrefix)) {
+    FBrowser->OnPageLoaded(QUrl(message.mid(LoadedMessagePrefix.size())));
     return;
   }
   QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceID);

@@ -2,6 +2,8 @@
 // a password) and archives appear, missing or damaged ones do not, and a page from the
 // web gets nothing.
 
+#include "archproto.h"
+
 #include <zip.h>
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <QWebEngineProfile>
 #include <QtTest>
 
-#include "archproto.h"
 #include "exam.h"
 
 using namespace rizuzu;
@@ -55,8 +56,8 @@ void WriteZip(const QString& path, const QList<QPair<QString, QByteArray>>& entr
   QVERIFY(archive);
   for (const auto& [name, bytes] : entries) {
     // libzip keeps the source until zip_close; the list outlives that.
-    zip_source_t* source = zip_source_buffer(archive, bytes.constData(),
-                                             static_cast<zip_uint64_t>(bytes.size()), 0);
+    zip_source_t* source =
+        zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
     QVERIFY(zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) >= 0);
   }
   QCOMPARE(zip_close(archive), 0);
@@ -89,8 +90,10 @@ QVariant Evaluate(QWebEnginePage& page, const QString& script) {
 
 // Width of each picture of the page by id; 0 for one that did not load.
 QVariantMap PictureWidths(QWebEnginePage& page) {
-  return Evaluate(page, QStringLiteral(
-      "var r = {}; for (var img of document.images) r[img.id] = img.naturalWidth; r"))
+  return Evaluate(
+             page,
+             QStringLiteral(
+                 "var r = {}; for (var img of document.images) r[img.id] = img.naturalWidth; r"))
       .toMap();
 }
 
@@ -113,9 +116,8 @@ public:
           const bool picture = FRequest.startsWith("GET /ok.png");
           const QByteArray body = picture ? Png(11) : FPage;
           socket->write("HTTP/1.1 200 OK\r\nContent-Type: " +
-                        QByteArray(picture ? "image/png" : "text/html") +
-                        "\r\nContent-Length: " + QByteArray::number(body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + body);
+                        QByteArray(picture ? "image/png" : "text/html") + "\r\nContent-Length: " +
+                        QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
           socket->disconnectFromHost();
           FRequest.clear();
         });
@@ -138,20 +140,26 @@ private:
   QTemporaryDir FDir;
   QString Path(const QString& name) const { return FDir.filePath(name); }
   QString Link(const QString& scheme, const QString& file, const QString& item) const {
-    return scheme + QStringLiteral("://") + QString::fromLatin1(QUrl::toPercentEncoding(Path(file), "/")) +
-           QLatin1Char('/') + item;
+    return scheme + QStringLiteral("://") +
+           QString::fromLatin1(QUrl::toPercentEncoding(Path(file), "/")) + QLatin1Char('/') + item;
   }
 
 private slots:
   void initTestCase() {
     QVERIFY(FDir.isValid());
     InstallArchHandlers(QWebEngineProfile::defaultProfile());
-    WriteSchema(Path("plain.sch"), {}, {{"other.png", Png(2)}, {"Logo.GIF", Png(3)}, {"logo.gif", Png(2)}});
+    WriteSchema(Path("plain.sch"), {},
+                {{"other.png", Png(2)},
+                 {"Logo.GIF", Png(3)},
+                 {"logo.gif", Png(2)},
+                 {QString::fromUtf8("\xC3\x89t\xC3\xA9.png"), Png(12)}});
     WriteSchema(Path("locked.sch"), QStringLiteral("s3cret"), {{"photo.png", Png(4)}});
     QVERIFY(QDir(FDir.path()).mkpath("with blank"));
     WriteSchema(Path("with blank/plain.sch"), {}, {{"logo.gif", Png(3)}});
-    WriteZip(Path("pics.zip"), {{"pic.png", Png(5)}, {"img/inner.png", Png(6)},
-                                 {"img\\win.png", Png(7)}, {"empty.png", {}}});
+    WriteZip(Path("pics.zip"), {{"pic.png", Png(5)},
+                                {"img/inner.png", Png(6)},
+                                {"img\\win.png", Png(7)},
+                                {"empty.png", {}}});
     QFile::copy(Path("pics.zip"), Path("truncated.zip"));
     QFile truncated(Path("truncated.zip"));
     QVERIFY(truncated.resize(truncated.size() / 2));
@@ -165,17 +173,27 @@ private slots:
     QTest::addColumn<QString>("item");
     const QString plain = Path("plain.sch");
     QTest::newRow("item") << Link("sch", "plain.sch", "Logo.GIF") << true << plain << "Logo.GIF";
-    QTest::newRow("trailing slash") << Link("sch", "plain.sch", "a.gif/") << true << plain << "a.gif";
+    QTest::newRow("trailing slash")
+        << Link("sch", "plain.sch", "a.gif/") << true << plain << "a.gif";
     QTest::newRow("query") << Link("sch", "plain.sch", "a.gif?x=1/2") << true << plain << "a.gif";
     QTest::newRow("fragment") << Link("sch", "plain.sch", "a.gif#top") << true << plain << "a.gif";
-    QTest::newRow("escaped item") << Link("zip", "pics.zip", "my%20pic.png") << true << Path("pics.zip") << "my pic.png";
-    QTest::newRow("escaped path") << Link("sch", "with blank/plain.sch", "x.png") << true << Path("with blank/plain.sch") << "x.png";
-    QTest::newRow("item with folders") << Link("zip", "pics.zip", "img/inner.png") << true << Path("pics.zip") << "img/inner.png";
-    QTest::newRow("no item") << Link("zip", "pics.zip", "") << false << "" << "";
-    QTest::newRow("no item part") << QStringLiteral("zip://") + Path("pics.zip") << false << "" << "";
-    QTest::newRow("missing file") << Link("sch", "none.sch", "a.gif") << false << "" << "";
-    QTest::newRow("folder only") << QStringLiteral("sch://") + FDir.path() + "/a.gif" << false << "" << "";
-    QTest::newRow("escaped NUL") << Link("sch", "plain.sch", "").chopped(1) + "%00x/a.gif" << false << "" << "";
+    QTest::newRow("escaped item") << Link("zip", "pics.zip", "my%20pic.png") << true
+                                  << Path("pics.zip") << "my pic.png";
+    QTest::newRow("escaped path") << Link("sch", "with blank/plain.sch", "x.png") << true
+                                  << Path("with blank/plain.sch") << "x.png";
+    QTest::newRow("item with folders")
+        << Link("zip", "pics.zip", "img/inner.png") << true << Path("pics.zip") << "img/inner.png";
+    QTest::newRow("no item") << Link("zip", "pics.zip", "") << false << ""
+                             << "";
+    QTest::newRow("no item part") << QStringLiteral("zip://") + Path("pics.zip") << false << ""
+                                  << "";
+    QTest::newRow("missing file") << Link("sch", "none.sch", "a.gif") << false << ""
+                                  << "";
+    QTest::newRow("folder only") << QStringLiteral("sch://") + FDir.path() + "/a.gif" << false << ""
+                                 << "";
+    QTest::newRow("escaped NUL") << Link("sch", "plain.sch", "").chopped(1) + "%00x/a.gif" << false
+                                 << ""
+                                 << "";
   }
 
   void parseUrl() {
@@ -210,14 +228,14 @@ private slots:
 
   void picturesOnLocalPage() {
     const QStringList sources = {
-        Link("sch", "plain.sch", "logo.gif"),          // first of two matches, by case
-        Link("sch", "plain.sch", "LOGO.gif/"),         // trailing slash
-        Link("sch", "plain.sch", "logo.gif?v=2#x"),    // query and fragment
-        Link("sch", "locked.sch", "photo.png"),        // password-protected schema
+        Link("sch", "plain.sch", "logo.gif"),        // first of two matches, by case
+        Link("sch", "plain.sch", "LOGO.gif/"),       // trailing slash
+        Link("sch", "plain.sch", "logo.gif?v=2#x"),  // query and fragment
+        Link("sch", "locked.sch", "photo.png"),      // password-protected schema
         Link("sch", "with blank/plain.sch", "logo.gif"),
         Link("zip", "pics.zip", "PIC.PNG"),
         Link("zip", "pics.zip", "img/inner.png"),
-        Link("zip", "pics.zip", "img/win.png"),        // stored with a backslash
+        Link("zip", "pics.zip", "img/win.png"),  // stored with a backslash
         Link("sch", "plain.sch", "missing.gif"),
         QStringLiteral("sch://") + Path("plain.sch"),  // no item part
         Link("sch", "none.sch", "logo.gif"),
@@ -225,8 +243,9 @@ private slots:
         Link("zip", "pics.zip", "empty.png"),
         Link("zip", "truncated.zip", "pic.png"),
         Link("zip", "pics.zip", "nothere.png"),
+        Link("sch", "plain.sch", "%C3%A9T%C3%89.PNG"),  // escaped, cased by Unicode rules
     };
-    const QList<int> widths = {3, 3, 3, 4, 3, 5, 6, 7, 0, 0, 0, 0, 0, 0, 0};
+    const QList<int> widths = {3, 3, 3, 4, 3, 5, 6, 7, 0, 0, 0, 0, 0, 0, 0, 12};
     WriteFile(Path("page.html"), Page(sources).toUtf8());
     QWebEnginePage page;
     QVERIFY(Load(page, QUrl::fromLocalFile(Path("page.html"))));
@@ -238,8 +257,9 @@ private slots:
   }
 
   void pageInsideArchive() {
-    WriteZip(Path("site.zip"), {{"index.htm", "<html><body>Inside <img src=\"pic.png\"></body></html>"},
-                                {"pic.png", Png(8)}});
+    WriteZip(Path("site.zip"),
+             {{"index.htm", "<html><body>Inside <img src=\"pic.png\"></body></html>"},
+              {"pic.png", Png(8)}});
     QWebEnginePage page;
     QVERIFY(Load(page, QUrl(Link("zip", "site.zip", "index.htm"))));
     QCOMPARE(Evaluate(page, "document.body.innerText.trim()").toString(), QStringLiteral("Inside"));
@@ -250,10 +270,9 @@ private slots:
     WriteFile(Path("changing.html"), Page({Link("zip", "changing.zip", "pic.png")}).toUtf8());
     QWebEnginePage page;
     for (int width : {5, 9}) {
+      // The same page and the same link again: the picture must not come from the
+      // engine's memory of the first page.
       WriteZip(Path("changing.zip"), {{"pic.png", Png(width)}});
-      // The engine keeps pictures of its own schemes in memory for as long as the
-      // renderer lives; only its cache stands between two requests.
-      QWebEngineProfile::defaultProfile()->clearHttpCache();
       QVERIFY(Load(page, QUrl::fromLocalFile(Path("changing.html"))));
       QCOMPARE(PictureWidths(page).value("p0").toInt(), width);
     }

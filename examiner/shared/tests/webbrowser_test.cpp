@@ -2,6 +2,8 @@
 // submission, status text, document operations, res:, sch: and zip: pictures, and the
 // pictures that stand in for the score page's controls.
 
+#include "webbrowser.h"
+
 #include <zip.h>
 
 #include <QApplication>
@@ -12,13 +14,11 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <QWebEngineProfile>
 
 #include "exam.h"
 #include "objectpicture.h"
 #include "resources.h"
 #include "scorepaint.h"
-#include "webbrowser.h"
 
 using namespace rizuzu;
 
@@ -139,12 +139,14 @@ private slots:
   void statusTextFromParsingAndLaterChanges() {
     QSignalSpy status(FBrowser.get(), &TWebBrowser::StatusTextChange);
     const QString page = Write("status.html",
-        "<html><head><script>window.status = 'parsing';</script></head>"
-        "<body onload=\"window.status = 'loaded'\">"
-        "<form><input name=\"edit2\" value=\"1\" onchange=\"window.status = this.name + '=' + this.value\"></form>"
-        "<script>window.status = 7;</script></body></html>");
+                               "<html><head><script>window.status = 'parsing';</script></head>"
+                               "<body onload=\"window.status = 'loaded'\">"
+                               "<form><input name=\"edit2\" value=\"1\" onchange=\"window.status = "
+                               "this.name + '=' + this.value\"></form>"
+                               "<script>window.status = 7;</script></body></html>");
     QVERIFY(FBrowser->NavigateAndWait(page));
-    while (status.size() < 3 && status.wait(WaitLimit)) {}
+    while (status.size() < 3 && status.wait(WaitLimit)) {
+    }
     QCOMPARE(status.size(), 3);
     QCOMPARE(status[0][0].toString(), QStringLiteral("parsing"));
     QCOMPARE(status[1][0].toString(), QStringLiteral("7"));
@@ -160,16 +162,18 @@ private slots:
   void answerFormIsCapturedWithItsFields() {
     CaptureSubmissions();
     const QString page = Write("answers.html",
-        "<html><body>"
-        "<form name=\"other\" method=\"get\" action=\"elsewhere.html\"><input name=\"x\" value=\"1\"></form>"
-        "<form name=\"answers\" method=\"get\">"
-        "<input type=\"hidden\" name=\"id\" value=\"5\">"
-        "<input type=\"text\" name=\"answer\" value=\"a b&amp;c \xC3\xA9\">"
-        "<input type=\"checkbox\" name=\"answer7\" checked>"
-        "<input type=\"checkbox\" name=\"answer8\">"
-        "<input type=\"radio\" name=\"pick\" value=\"1\"><input type=\"radio\" name=\"pick\" value=\"2\" checked>"
-        "<input type=\"submit\" name=\"submit\" value=\"Next\">"
-        "</form></body></html>");
+                               "<html><body>"
+                               "<form name=\"other\" method=\"get\" "
+                               "action=\"elsewhere.html\"><input name=\"x\" value=\"1\"></form>"
+                               "<form name=\"answers\" method=\"get\">"
+                               "<input type=\"hidden\" name=\"id\" value=\"5\">"
+                               "<input type=\"text\" name=\"answer\" value=\"a b&amp;c \xC3\xA9\">"
+                               "<input type=\"checkbox\" name=\"answer7\" checked>"
+                               "<input type=\"checkbox\" name=\"answer8\">"
+                               "<input type=\"radio\" name=\"pick\" value=\"1\"><input "
+                               "type=\"radio\" name=\"pick\" value=\"2\" checked>"
+                               "<input type=\"submit\" name=\"submit\" value=\"Next\">"
+                               "</form></body></html>");
     QVERIFY(FBrowser->NavigateAndWait(page));
     QCOMPARE(FBrowser->FormCount(), 2);
     QCOMPARE(FBrowser->FormIndex("answers"), 1);
@@ -219,11 +223,12 @@ private slots:
   }
 
   void elementAttributes() {
-    QVERIFY(FBrowser->NavigateAndWait(Write("custom.html",
-        "<html><body><form>"
-        "<input type=\"text\" name=\"edit3\" value=\"2\" maxvalue=\"7\" categoryid=\"3\">"
-        "<input type=\"text\" name=\"edit4\" value=\"\" maxvalue=\"1\" categoryid=\"4\">"
-        "</form></body></html>")));
+    QVERIFY(FBrowser->NavigateAndWait(
+        Write("custom.html",
+              "<html><body><form>"
+              "<input type=\"text\" name=\"edit3\" value=\"2\" maxvalue=\"7\" categoryid=\"3\">"
+              "<input type=\"text\" name=\"edit4\" value=\"\" maxvalue=\"1\" categoryid=\"4\">"
+              "</form></body></html>")));
     QCOMPARE(FBrowser->FormElementCount(0), 2);
     QCOMPARE(FBrowser->FormElementCount(1), -1);
     QCOMPARE(FBrowser->ElementAttribute(0, 0, "value"), QStringLiteral("2"));
@@ -250,8 +255,8 @@ private slots:
 
   void bodyTextAndHtml() {
     // No charset in the page: its bytes are UTF-8.
-    QVERIFY(FBrowser->NavigateAndWait(Write("body.html",
-        "<html><body><p>Caf\xC3\xA9 <b>open</b></p></body></html>")));
+    QVERIFY(FBrowser->NavigateAndWait(
+        Write("body.html", "<html><body><p>Caf\xC3\xA9 <b>open</b></p></body></html>")));
     QCOMPARE(FBrowser->BodyInnerText(), QString::fromUtf8("Caf\xC3\xA9 open"));
     QCOMPARE(FBrowser->BodyInnerHTML(), QString::fromUtf8("<p>Caf\xC3\xA9 <b>open</b></p>"));
     QVERIFY(FBrowser->SetBodyInnerHTML("<div>Replaced</div>"));
@@ -270,14 +275,14 @@ private slots:
                               ZIP_CREATE | ZIP_TRUNCATE, &error);
     QVERIFY(archive);
     const QByteArray png = Png(5);
-    zip_file_add(archive, "img/pic.png",
-                 zip_source_buffer(archive, png.constData(), static_cast<zip_uint64_t>(png.size()), 0), 0);
+    zip_file_add(
+        archive, "img/pic.png",
+        zip_source_buffer(archive, png.constData(), static_cast<zip_uint64_t>(png.size()), 0), 0);
     QCOMPARE(zip_close(archive), 0);
 
-    const QStringList sources = {
-        ResUrl("UP.GIF"), "sch://" + Path("pictures.sch") + "/photo.png",
-        "zip://" + Path("pictures.zip") + "/img/pic.png", "sch://" + Path("pictures.sch") + "/other.png",
-        "nothere.png"};
+    const QStringList sources = {ResUrl("UP.GIF"), "sch://" + Path("pictures.sch") + "/photo.png",
+                                 "zip://" + Path("pictures.zip") + "/img/pic.png",
+                                 "sch://" + Path("pictures.sch") + "/other.png", "nothere.png"};
     QString html = "<html><body>";
     for (const QString& source : sources) html += "<img src=\"" + source + "\">";
     QVERIFY(FBrowser->NavigateAndWait(Write("images.html", (html + "</body></html>").toUtf8())));
@@ -285,14 +290,16 @@ private slots:
     const QList<TWebImage> images = FBrowser->Images();
     QCOMPARE(images.size(), 5);
     const QList<bool> loaded = {true, true, true, false, false};
-    for (int i = 0; i < images.size(); ++i) QVERIFY2(images[i].Complete == loaded[i], qPrintable(sources[i]));
+    for (int i = 0; i < images.size(); ++i)
+      QVERIFY2(images[i].Complete == loaded[i], qPrintable(sources[i]));
     QCOMPARE(images[0].Source, QUrl(ResUrl("UP.GIF")).toString(QUrl::FullyEncoded));
     QCOMPARE(images[4].Source, UrlOf(Path("nothere.png")));
   }
 
   void changedItemShowsAsItIsNow() {
-    const QString page = Write("changing.html",
-        ("<html><body><img src=\"sch://" + Path("changing.sch") + "/pic.png\"></body></html>").toUtf8());
+    const QString page = Write("changing.html", ("<html><body><img src=\"sch://" +
+                                                 Path("changing.sch") + "/pic.png\"></body></html>")
+                                                    .toUtf8());
     for (int width : {3, 6}) {
       TExam schema;
       TBinaryData* item = schema.BinariesData()->Add();
@@ -314,25 +321,29 @@ private slots:
   }
 
   void controlObjectsBecomePictures() {
-    QVERIFY(FBrowser->NavigateAndWait(Write("score.html",
+    QVERIFY(FBrowser->NavigateAndWait(Write(
+        "score.html",
         "<html><body style=\"margin:0\">"
         "<div style=\"width:300px\"><object classid=\"clsid:B06A28F8-9E9D-4C5D-9FB5-AB5C318B8127\""
         " width=\"100%\" height=\"70\"><param name=\"PassColor\" value=\"32768\">"
-        "<param name=\"FontName\" value=\"Tahoma\"><param name=\"ScoreStr\" value=\"Your Score: &amp; more\">"
+        "<param name=\"FontName\" value=\"Tahoma\"><param name=\"ScoreStr\" value=\"Your Score: "
+        "&amp; more\">"
         "</object></div>"
         "<div style=\"width:50%\"><object classid=\"CLSID:9235B314-9771-4E9A-9E7F-70E46B09CBE5\""
         " width=\"100%\" height=\"12\"><param name=\"Score\" value=\"40\"></object></div>"
         "<div style=\"display:none\"><object classid=\"clsid:9235B314-9771-4E9A-9E7F-70E46B09CBE5\""
         " width=\"100%\" height=\"12\"></object></div>"
-        "<object classid=\"clsid:00000000-0000-0000-0000-000000000000\" width=\"10\" height=\"10\"></object>"
+        "<object classid=\"clsid:00000000-0000-0000-0000-000000000000\" width=\"10\" "
+        "height=\"10\"></object>"
         "</body></html>")));
 
     const QString score = "clsid:B06A28F8-9E9D-4C5D-9FB5-AB5C318B8127";
     const QString section = "CLSID:9235B314-9771-4E9A-9E7F-70E46B09CBE5";
     QCOMPARE(Painted.size(), 2);  // the hidden one waits until it has a size
     QCOMPARE(Painted[score].Size, QSize(300, 70));
-    QCOMPARE(Painted[score].Params, (QMap<QString, QString>{
-        {"PassColor", "32768"}, {"FontName", "Tahoma"}, {"ScoreStr", "Your Score: & more"}}));
+    QCOMPARE(Painted[score].Params, (QMap<QString, QString>{{"PassColor", "32768"},
+                                                            {"FontName", "Tahoma"},
+                                                            {"ScoreStr", "Your Score: & more"}}));
     QCOMPARE(Painted[section].Size, QSize(400, 12));
     QCOMPARE(Painted[section].Params, (QMap<QString, QString>{{"Score", "40"}}));
 
@@ -349,26 +360,54 @@ private slots:
 
   void controlsPaintedByTheirOwnCode() {
     SetObjectPainter(&PaintScoreObject);
-    QVERIFY(FBrowser->NavigateAndWait(Write("painted.html",
+    QVERIFY(FBrowser->NavigateAndWait(Write(
+        "painted.html",
         "<html><body><object classid=\"clsid:B06A28F8-9E9D-4C5D-9FB5-AB5C318B8127\""
         " width=\"320\" height=\"70\"><param name=\"ScoreMax\" value=\"100\">"
         "<param name=\"Score\" value=\"60\"><param name=\"PassingScore\" value=\"50\"></object>"
-        "<object classid=\"clsid:{9235b314-9771-4e9a-9e7f-70e46b09cbe5}\" width=\"120\" height=\"12\">"
+        "<object classid=\"clsid:{9235b314-9771-4e9a-9e7f-70e46b09cbe5}\" width=\"120\" "
+        "height=\"12\">"
         "</object></body></html>")));
     const QList<TWebImage> images = FBrowser->Images();
     QCOMPARE(images.size(), 2);
     QVERIFY(images[0].Complete && images[1].Complete);
-    QCOMPARE(FBrowser->Evaluate("[document.images[0].naturalWidth, document.images[0].naturalHeight,"
-                                " document.images[1].naturalWidth, document.images[1].naturalHeight]")
+    QCOMPARE(FBrowser
+                 ->Evaluate("[document.images[0].naturalWidth, document.images[0].naturalHeight,"
+                            " document.images[1].naturalWidth, document.images[1].naturalHeight]")
                  .toList(),
              (QVariantList{320, 70, 120, 12}));
   }
 
+  void scorePageShowsItsBars() {
+    SetObjectPainter(&PaintScoreObject);
+    TExam schema;
+    schema.SetTotalScore(10);
+    schema.SetPassingScore(6);
+    schema.SetShowScoreResult(true);
+    schema.SetShowCategoriesResult(true);
+    schema.Categories()->Add()->SetText("Rivers");
+    schema.Categories()->Add()->SetText("Mountains");
+    schema.OnCalculateCategoryResult = [](TExam*, const TCategory*, int& count, int& correct) {
+      count = 4;
+      correct = 3;
+    };
+    const std::string page = schema.RenderScore(Path("score-page.html").toStdString());
+    QVERIFY(FBrowser->NavigateAndWait(QString::fromStdString(page)));
+    int bars = 0;
+    for (const TWebImage& image : FBrowser->Images()) {
+      if (!image.Source.startsWith("pxsobj:")) continue;
+      QVERIFY2(image.Complete, qPrintable(image.Source));
+      ++bars;
+    }
+    QCOMPARE(bars, 3);  // the score bar and one section bar per category
+  }
+
   void controlPictureWithoutPainterIsBroken() {
     SetObjectPainter(nullptr);
-    QVERIFY(FBrowser->NavigateAndWait(Write("nopainter.html",
-        "<html><body><object classid=\"clsid:B06A28F8-9E9D-4C5D-9FB5-AB5C318B8127\""
-        " width=\"200\" height=\"70\"></object></body></html>")));
+    QVERIFY(FBrowser->NavigateAndWait(
+        Write("nopainter.html",
+              "<html><body><object classid=\"clsid:B06A28F8-9E9D-4C5D-9FB5-AB5C318B8127\""
+              " width=\"200\" height=\"70\"></object></body></html>")));
     const QList<TWebImage> images = FBrowser->Images();
     QCOMPARE(images.size(), 1);
     QVERIFY(!images[0].Complete);
@@ -381,27 +420,21 @@ private slots:
     item->SetData(TExam::EncodeStream(Png(4).toStdString()));
     schema.SaveToFile(Path("web.sch").toStdString(), "");
     THttpServer server(("<html><body><img src=\"" + ResUrl("up.gif") + "\"><img src=\"sch://" +
-                        Path("web.sch") + "/a.png\"><object classid=\"clsid:B06A28F8-9E9D-4C5D-9FB5-AB5C318B8127\""
-                        " width=\"200\" height=\"70\"></object></body></html>").toUtf8());
+                        Path("web.sch") +
+                        "/a.png\"><object classid=\"clsid:B06A28F8-9E9D-4C5D-9FB5-AB5C318B8127\""
+                        " width=\"200\" height=\"70\"></object></body></html>")
+                           .toUtf8());
     QVERIFY(server.listen(QHostAddress::LocalHost));
-    QVERIFY(FBrowser->NavigateAndWait(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())));
+    // Web pages load each time, also right after local ones.
+    for (int i = 0; i < 5; ++i) {
+      QVERIFY(FBrowser->NavigateAndWait(
+          QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())));
+      if (i < 4) QVERIFY(FBrowser->NavigateAndWait("about:blank"));
+    }
     const QList<TWebImage> images = FBrowser->Images();
     QCOMPARE(images.size(), 3);
     for (const TWebImage& image : images) QVERIFY2(!image.Complete, qPrintable(image.Source));
     QVERIFY(Painted.isEmpty());
-  }
-
-  void httpLoop() {
-    THttpServer server("<html><body>web</body></html>");
-    QVERIFY(server.listen(QHostAddress::LocalHost));
-    if (qEnvironmentVariableIsSet("NOCACHE")) QWebEngineProfile::defaultProfile()->setHttpCacheType(QWebEngineProfile::NoCache);
-    FBrowser->SetTimeout(3000);
-    int fails = 0;
-    for (int i = 0; i < 20; ++i) {
-      if (!FBrowser->NavigateAndWait(QStringLiteral("http://127.0.0.1:%1/x%2").arg(server.serverPort()).arg(i))) ++fails;
-      if (!FBrowser->NavigateAndWait(Path("first.html"))) ++fails;
-    }
-    qDebug() << "fails" << fails;
   }
 
   void lateAnswerAfterTimeoutIsHarmless() {

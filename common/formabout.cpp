@@ -1,0 +1,98 @@
+#include "formabout.h"
+
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+#include "fileinfo.h"
+#include "systeminfo.h"
+#include "webbrowser.h"
+
+namespace rizuzu {
+
+namespace {
+
+QString Text(const std::string& value) { return QString::fromUtf8(value.c_str()); }
+
+// The page's size: 29 x 24 em of its 10 pt text.
+const QByteArray ResSchemeName = QByteArrayLiteral("res");
+
+QSize PageSize(const QWidget* widget) {
+  const double em = 10.0 * widget->logicalDpiY() / 72.0;
+  return QSize(qRound(29 * em), qRound(24 * em));
+}
+
+}  // namespace
+
+QStringList AboutFields() {
+  const TFileVersionInfo info;
+  QStringList fields(AboutFieldCount);
+  fields[afProduct] = Text(info.FileDescription());
+  fields[afVersion] = Text(info.FileVersion());
+  fields[afLinkText] = Text(info.LegalCopyright());
+  fields[afLinkAddress] = Text(info.Comments());
+  fields[afOSVersion] = OSVersionText();
+  fields[afWebEngineVersion] = WebEngineVersionText();
+  if (const std::uint64_t memory = PhysicalMemory())
+    fields[afMemory] = QStringLiteral("%1 KB").arg(memory / 1024);
+  return fields;
+}
+
+QString AboutArgument(const QStringList& fields) {
+  QStringList safe;
+  for (const QString& field : fields) safe << QString(field).replace(QLatin1Char(';'), QLatin1Char(','));
+  return safe.join(QLatin1Char(';'));
+}
+
+TFAbout::TFAbout(const QString& argument, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TFAbout"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  FInstalledResHandler = !QWebEngineProfile::defaultProfile()->urlSchemeHandler(ResSchemeName);
+  wbAbout = new TWebBrowser(this);
+  wbAbout->setObjectName(QStringLiteral("wbAbout"));
+  wbAbout->setContextMenuPolicy(Qt::NoContextMenu);
+  wbAbout->setFixedSize(PageSize(this));
+  layout->addWidget(wbAbout);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  // The page reads its argument where an HTML dialog finds it; the text goes in as a
+  // script string, never as markup.
+  const QByteArray literal = QJsonDocument(QJsonArray{argument}).toJson(QJsonDocument::Compact);
+  QWebEngineScript script;
+  script.setName(QStringLiteral("rizuzu-about-arguments"));
+  script.setSourceCode(QStringLiteral("window.dialogArguments = %1[0];").arg(QString::fromUtf8(literal)));
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(QWebEngineScript::MainWorld);
+  script.setRunsOnSubFrames(false);
+  wbAbout->page()->scripts().insert(script);
+
+  connect(wbAbout, &QWebEngineView::titleChanged, this, &QWidget::setWindowTitle);
+  connect(wbAbout->page(), &QWebEnginePage::windowCloseRequested, this, &QDialog::accept);
+  connect(wbAbout, &TWebBrowser::BeforeNavigate, this, &TFAbout::BeforeNavigate);
+  FLoaded = wbAbout->NavigateAndWait(QString::fromLatin1(AboutPageUrl));
+}
+
+TFAbout::~TFAbout() {
+  // The res: handler in this library knows only the library's own resources. Were it
+  // left on the profile, the program's pages would never find theirs.
+  if (FInstalledResHandler) QWebEngineProfile::defaultProfile()->removeUrlScheme(ResSchemeName);
+}
+
+void TFAbout::BeforeNavigate(const QString& url, bool* cancel) {
+  const QUrl target(url);
+  if (target.matches(QUrl(QString::fromLatin1(AboutPageUrl)), QUrl::RemoveQuery | QUrl::RemoveFragment))
+    return;
+  *cancel = true;
+  const QString scheme = target.scheme().toLower();
+  if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+      scheme == QLatin1String("mailto"))
+    QDesktopServices::openUrl(target);
+}
+
+}  // namespace rizuzu

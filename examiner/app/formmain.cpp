@@ -1,0 +1,362 @@
+// The window, its actions, menus and controls, and Reset (no schema open).
+#include "formmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "actionbutton.h"
+#include "passwordstore.h"
+#include "pxscommon_gui.h"
+#include "stateicons.h"
+#include "stringtable.h"
+#include "tempfile.h"
+#include "timegauge.h"
+#include "webbrowser.h"
+
+namespace rizuzu {
+
+
+TFMain::TFMain(TOptions& options, std::shared_ptr<TPasswordStore> passwords, QWidget* parent)
+    : QMainWindow(parent),
+      FOptions(options),
+      FPasswords(passwords ? std::move(passwords) : std::make_shared<TPasswordStore>()),
+      FNow([] { return QDateTime::currentDateTime(); }) {
+  setObjectName(QStringLiteral("FMain"));
+  setMinimumSize(640, 480);
+  CreateActions();
+  CreateMenus();
+  CreateControls();
+
+  // The schema's events come to this window and its test.
+  FExam.OnTag = [this](TExam* sender, const std::string& tag, std::string& value) {
+    PageTag(sender, tag, value);
+  };
+  FExam.OnAnswersOrder = FTest.AnswersOrderHandler();
+  FExam.OnCalculateCategoryResult = FTest.CategoryResultHandler();
+  FExam.OnNeedPassword = [this](TExam* sender, const std::string& file, std::string& password,
+                                bool& cancel) { NeedPassword(sender, file, password, cancel); };
+
+  FTickTimer.setInterval(1000);
+  connect(&FTickTimer, &QTimer::timeout, this, &TFMain::Tick);
+  connect(wbQuestion, &TWebBrowser::BeforeNavigate, this, &TFMain::BeforeNavigate);
+
+  FPageFileName = QString::fromStdString(TempHtmlFileName());
+  Reset();
+
+  // Centred on the desktop, as large as a comfortable page needs.
+  if (QScreen* screen = QApplication::primaryScreen()) {
+    const QRect desk = screen->availableGeometry();
+    const QSize size(std::max(640, std::min(1000, desk.width() - 40)),
+                     std::max(480, std::min(720, desk.height() - 60)));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, desk));
+  }
+}
+
+TFMain::~TFMain() {
+  FTickTimer.stop();
+  // The test goes before the schema: nothing may ask it for orders or results now.
+  FExam.OnAnswersOrder = nullptr;
+  FExam.OnCalculateCategoryResult = nullptr;
+  FExam.OnTag = nullptr;
+  FExam.OnNeedPassword = nullptr;
+  if (!FPageFileName.isEmpty()) QFile::remove(FPageFileName);
+}
+
+// ------------------------------------------------------------------ building
+
+QAction* TFMain::NewAction(const char* name, const QString& text) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
+}
+
+void TFMain::CreateActions() {
+  acFileOpenSchema = NewAction("acFileOpenSchema", QStringLiteral("Open test schema..."));
+  acFileCloseSchema = NewAction("acFileCloseSchema", QStringLiteral("Close test schema"));
+  acExit = NewAction("acExit", QStringLiteral("E&xit"));
+  acPreviousItem = NewAction("acPreviousItem", QStringLiteral("Previous Item"));
+  acNextItem = NewAction("acNextItem", QStringLiteral("Next Item"));
+  acReviewItems = NewAction("acReviewItems", LoadStr(sItemsReview));
+  acGradeItem = NewAction("acGradeItem", QStringLiteral("Grade Item"));
+  acMarkItem = NewAction("acMarkItem", LoadStr(sMarkItem));
+  acNotes = NewAction("acNotes", QStringLiteral("Notes..."));
+  acEndTest = NewAction("acEndTest", QStringLiteral("End Test"));
+  acScopeReport = NewAction("acScopeReport", QStringLiteral("Scope Report"));
+  acCloseTest = NewAction("acCloseTest", QStringLiteral("End Test"));
+  acViewAnswers = NewAction("acViewAnswers", QStringLiteral("View Answers"));
+  acPrintReport = NewAction("acPrintReport", QStringLiteral("Print Report"));
+  acScoreHistory = NewAction("acScoreHistory", QStringLiteral("Score History"));
+  acStartCustomTest = NewAction("acStartCustomTest", QStringLiteral("Custom test..."));
+  acPause = NewAction("acPause", QStringLiteral("Pause"));
+  acOptions = NewAction("acOptions", QStringLiteral("Options..."));
+  acTimerOn = NewAction("acTimerOn", QStringLiteral("Timer On"));
+  acTimerOn->setCheckable(true);
+  acAbout = NewAction("acAbout", QStringLiteral("About..."));
+  // Two reports that are not offered in this version.
+  acPrintReport->setEnabled(false);
+  acScoreHistory->setEnabled(false);
+
+  connect(acFileOpenSchema, &QAction::triggered, this, &TFMain::FileOpen);
+  connect(acFileCloseSchema, &QAction::triggered, this, &TFMain::Reset);
+  connect(acExit, &QAction::triggered, this, &QWidget::close);
+  connect(acPreviousItem, &QAction::triggered, this, [this] { NextOrPrevious(false); });
+  connect(acNextItem, &QAction::triggered, this, [this] { NextOrPrevious(true); });
+  connect(acReviewItems, &QAction::triggered, this, &TFMain::ReviewItems);
+  connect(acGradeItem, &QAction::triggered, this, &TFMain::GradeItem);
+  connect(acMarkItem, &QAction::triggered, this, &TFMain::MarkItem);
+  connect(acNotes, &QAction::triggered, this, &TFMain::EditNotes);
+  connect(acEndTest, &QAction::triggered, this, &TFMain::EndTest);
+  connect(acScopeReport, &QAction::triggered, this, &TFMain::ShowScore);
+  connect(acCloseTest, &QAction::triggered, this, &TFMain::CloseTest);
+  connect(acViewAnswers, &QAction::triggered, this, &TFMain::ViewAnswers);
+  connect(acStartCustomTest, &QAction::triggered, this, &TFMain::StartCustomTest);
+  connect(acPause, &QAction::triggered, this, &TFMain::Pause);
+  connect(acOptions, &QAction::triggered, this, &TFMain::EditOptions);
+  connect(acTimerOn, &QAction::triggered, this, &TFMain::TimerOnTriggered);
+  connect(acAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
+}
+
+void TFMain::CreateMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  file->addAction(acFileOpenSchema);
+  file->addAction(acFileCloseSchema);
+  file->addSeparator();
+  file->addAction(acExit);
+
+  QMenu* test = menuBar()->addMenu(QStringLiteral("&Test"));
+  test->setObjectName(QStringLiteral("mnuTest"));
+  mnuStart = test->addMenu(QStringLiteral("Start"));
+  mnuStart->setObjectName(QStringLiteral("mnuStart"));
+  mnuTestsLine = mnuStart->addSeparator();
+  mnuTestsLine->setObjectName(QStringLiteral("mnuTestsLine"));
+  mnuStart->addAction(acStartCustomTest);
+  test->addSeparator();
+  test->addAction(acPause);
+  test->addSeparator();
+  test->addAction(acOptions);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  help->addAction(acAbout);
+}
+
+void TFMain::CreateControls() {
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  wbQuestion = new TWebBrowser(central);
+  wbQuestion->setObjectName(QStringLiteral("wbQuestion"));
+  layout->addWidget(wbQuestion, 1);
+
+  // The review list takes the browser's place while it is shown.
+  lvQuestions = new QListWidget(central);
+  lvQuestions->setObjectName(QStringLiteral("lvQuestions"));
+  lvQuestions->setViewMode(QListView::ListMode);
+  lvQuestions->setFlow(QListView::TopToBottom);
+  lvQuestions->setWrapping(true);
+  lvQuestions->setResizeMode(QListView::Adjust);
+  lvQuestions->setIconSize(QSize(16, 16));
+  lvQuestions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lvQuestions->setSelectionMode(QAbstractItemView::SingleSelection);
+  lvQuestions->setSpacing(2);
+  lvQuestions->hide();
+  connect(lvQuestions, &QListWidget::itemDoubleClicked, this, &TFMain::ReviewRowActivated);
+  layout->addWidget(lvQuestions, 1);
+
+  // The button panel.
+  pnlButtons = new QWidget(central);
+  pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+  auto* grid = new QGridLayout(pnlButtons);
+  grid->setContentsMargins(6, 6, 6, 6);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(4);
+  auto button = [this](const char* name, QAction* action) {
+    auto* b = new TActionButton(pnlButtons);
+    b->setObjectName(QString::fromLatin1(name));
+    b->SetAction(action);
+    b->setMinimumWidth(100);
+    return b;
+  };
+  btnPreviousItem = button("btnPreviousItem", acPreviousItem);
+  btnNextItem = button("btnNextItem", acNextItem);
+  btnReviewItems = button("btnReviewItems", acReviewItems);
+  btnGradeItem = button("btnGradeItem", acGradeItem);
+  btnMarkItem = button("btnMarkItem", acMarkItem);
+  btnNotes = button("btnNotes", acNotes);
+  btnEndTest = button("btnEndTest", acEndTest);
+  grid->addWidget(btnPreviousItem, 0, 0);
+  grid->addWidget(btnNextItem, 0, 1);
+  grid->addWidget(btnReviewItems, 1, 0);
+  grid->addWidget(btnGradeItem, 1, 1);
+  grid->addWidget(btnMarkItem, 0, 2);
+  grid->addWidget(btnNotes, 1, 2);
+  grid->addWidget(btnEndTest, 0, 3);
+
+  lblComment = new QLabel(pnlButtons);
+  lblComment->setObjectName(QStringLiteral("lblComment"));
+  lblComment->setWordWrap(true);
+  lblComment->setAlignment(Qt::AlignCenter);
+  lblComment->setTextFormat(Qt::PlainText);
+  QFont bold = lblComment->font();
+  bold.setBold(true);
+  lblComment->setFont(bold);
+  grid->addWidget(lblComment, 0, 4, 2, 1);
+  grid->setColumnStretch(4, 1);
+
+  // The time panel: the gauge beside the two labels, centred in the panel.
+  pnlTime = new QWidget(pnlButtons);
+  pnlTime->setObjectName(QStringLiteral("pnlTime"));
+  auto* time = new QHBoxLayout(pnlTime);
+  time->setContentsMargins(0, 0, 0, 0);
+  gTime = new TPieGauge(pnlTime);
+  gTime->setObjectName(QStringLiteral("gTime"));
+  gTime->setFixedSize(44, 44);
+  gTime->setContextMenuPolicy(Qt::ActionsContextMenu);
+  gTime->addAction(acTimerOn);
+  gTime->addAction(acPause);
+  auto* labels = new QVBoxLayout;
+  lblRmng = new QLabel(QStringLiteral("Time Remaining"), pnlTime);
+  lblRmng->setObjectName(QStringLiteral("lblRmng"));
+  lblTime = new QLabel(QStringLiteral("00:00:00"), pnlTime);
+  lblTime->setObjectName(QStringLiteral("lblTime"));
+  QFont timeFont = lblTime->font();
+  timeFont.setBold(true);
+  timeFont.setPointSizeF(timeFont.pointSizeF() * 1.3);
+  lblTime->setFont(timeFont);
+  lblRmng->setAlignment(Qt::AlignCenter);
+  lblTime->setAlignment(Qt::AlignCenter);
+  labels->addStretch();
+  labels->addWidget(lblRmng);
+  labels->addWidget(lblTime);
+  labels->addStretch();
+  time->addStretch();
+  time->addWidget(gTime, 0, Qt::AlignVCenter);
+  time->addLayout(labels);
+  time->addStretch();
+  pnlTime->setMinimumWidth(170);
+  grid->addWidget(pnlTime, 0, 5, 2, 1);
+  layout->addWidget(pnlButtons);
+
+  // The result panel of the score page.
+  pnlLine = new QWidget(central);
+  pnlLine->setObjectName(QStringLiteral("pnlLine"));
+  auto* line = new QHBoxLayout(pnlLine);
+  line->setContentsMargins(6, 6, 6, 6);
+  line->setSpacing(4);
+  auto lineButton = [this](const char* name, QAction* action) {
+    auto* b = new TActionButton(pnlLine);
+    b->setObjectName(QString::fromLatin1(name));
+    b->SetAction(action);
+    b->setMinimumWidth(110);
+    return b;
+  };
+  line->addWidget(lineButton("btnViewAnswers", acViewAnswers));
+  line->addWidget(lineButton("btnPrintReport", acPrintReport));
+  line->addWidget(lineButton("btnScoreHistory", acScoreHistory));
+  line->addStretch();
+  line->addWidget(lineButton("btnCloseTest", acCloseTest));
+  pnlLine->hide();
+  layout->addWidget(pnlLine);
+
+  setCentralWidget(central);
+}
+
+void TFMain::SetGradeItemVisible(bool visible) {
+  btnGradeItem->setVisible(visible);
+  // Items Review keeps Previous Item's width beside Grade Item, and takes the width of
+  // both navigation buttons without it.
+  auto* grid = static_cast<QGridLayout*>(pnlButtons->layout());
+  grid->removeWidget(btnReviewItems);
+  grid->addWidget(btnReviewItems, 1, 0, 1, visible ? 1 : 2);
+}
+
+void TFMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // The layouts centre the time panel's contents and the list re-flows its rows.
+  if (!isMinimized() && lvQuestions->isVisible()) lvQuestions->doItemsLayout();
+}
+
+void TFMain::SetTitle(const QString& title, const QIcon& icon) {
+  setWindowTitle(title);
+  setWindowIcon(icon);
+  QApplication::setWindowIcon(icon);
+}
+
+void TFMain::NavigateToPage() {
+  // Every page goes to the same file. Right after a cancelled form submission the
+  // engine may stop the load of that same address instead of finishing it, leaving the
+  // old page (and its form) on show: such a load is made once more.
+  if (!wbQuestion->NavigateAndWait(FPageFileName) && !wbQuestion->Busy())
+    wbQuestion->NavigateAndWait(FPageFileName);
+}
+
+// ------------------------------------------------------------------ no schema
+
+void TFMain::Reset() {
+  FTest.Clear();
+  FExam.Reset();
+  btnEndTest->SetAction(acEndTest);
+  btnMarkItem->SetAction(acMarkItem);
+  SetGradeItemVisible(FOptions.ShowGradeItem);
+
+  for (QAction* action : {acPreviousItem, acNextItem, acReviewItems, acGradeItem, acMarkItem,
+                          acNotes, acEndTest, acScopeReport})
+    action->setEnabled(false);
+  acReviewItems->setText(LoadStr(sItemsReview));
+
+  // Only the separator and "Custom test..." stay in the Start menu.
+  for (QAction* action : mnuStart->actions())
+    if (action != mnuTestsLine && action != acStartCustomTest) {
+      mnuStart->removeAction(action);
+      action->deleteLater();
+    }
+  mnuTestsLine->setVisible(false);
+
+  SetTitle(LoadStr(sAppTitle), ProgramIcon());
+
+  acStartCustomTest->setEnabled(false);
+  acOptions->setEnabled(false);
+  acTimerOn->setEnabled(false);
+  acFileCloseSchema->setEnabled(false);
+  acFileOpenSchema->setEnabled(true);
+
+  FOptions.TestTime = 0;
+  FOptions.MinutesLeft = 0;
+  FOptions.TimeExpired = false;
+  FOptions.StartTime = QDateTime();
+  FCurrentIndex = -1;
+  FTest.SetAdaptiveNode(nullptr);
+  FReviewMode = false;
+  FPromptPassword.clear();
+
+  FNavigationAttached = false;
+  wbQuestion->Navigate(QStringLiteral("res://") + QCoreApplication::applicationFilePath() +
+                       QStringLiteral("/default.htm"));
+
+  FTickTimer.stop();
+  lblRmng->setEnabled(false);
+  lblTime->setEnabled(false);
+  gTime->SetFull();
+  acPause->setEnabled(false);
+  SetFeedback(QString(), QColor());
+
+  lvQuestions->hide();
+  lvQuestions->clear();
+  wbQuestion->show();
+  pnlButtons->show();
+  pnlLine->hide();
+}
+
+}  // namespace rizuzu

@@ -1,0 +1,194 @@
+#pragma once
+// The examiner's window: opens one schema at a time, lists its tests in the Start
+// menu, runs the chosen test question by question in the browser, keeps the clock and
+// ends with the score page, after which the answers can be reviewed.
+
+#include <functional>
+#include <memory>
+#include <QDateTime>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include "exam.h"
+#include "options.h"
+#include "test.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+namespace rizuzu {
+
+class TActionButton;
+class TFInteractive;
+class TPasswordStore;
+class TPieGauge;
+class TWebBrowser;
+
+class TFMain : public QMainWindow {
+  Q_OBJECT
+public:
+  // The time of day as the window sees it; tests put their own clock in.
+  using TNowFunction = std::function<QDateTime()>;
+
+  // options: the program's options, read before and written after the window's life.
+  // passwords: where remembered passwords are kept (null: the desktop's keyring).
+  explicit TFMain(TOptions& options, std::shared_ptr<TPasswordStore> passwords = nullptr,
+                  QWidget* parent = nullptr);
+  ~TFMain() override;
+
+  // Opens a schema as if it had been chosen in the open dialog.
+  void OpenSchema(const QString& fileName);
+
+  void SetNow(TNowFunction now);
+  QDateTime Now() const;
+  // One tick of the clock, as the one-second timer runs it; nothing happens while a
+  // dialog or an answer capture holds the window.
+  void Tick();
+
+  // The run state, for the program's own checks and its tests.
+  TExam& Exam() { return FExam; }
+  TTest& Test() { return FTest; }
+  const TOptions& Options() const { return FOptions; }
+  int CurrentIndex() const { return FCurrentIndex; }
+  bool ReviewMode() const { return FReviewMode; }
+  int Score() const { return FScore; }
+  bool Passed() const { return FPassed; }
+  const QString& PageFileName() const { return FPageFileName; }
+  const QString& SchemaFileName() const { return FSchemaFileName; }
+  TWebBrowser* Browser() const { return wbQuestion; }
+  // The point-on-picture dialog while it is open.
+  TFInteractive* Interactive() const { return FInteractive; }
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  // ---------------------------------------------------------------- formmain.cpp
+  void CreateActions();
+  void CreateMenus();
+  void CreateControls();
+  QAction* NewAction(const char* name, const QString& text);
+  void Reset();
+  void Load();
+  void FileOpen();
+  void NeedPassword(TExam* sender, const std::string& fileName, std::string& password,
+                    bool& cancel);
+  bool AcceptLicence(TExam& schema);
+  void FillStartMenu();
+  void SetTitle(const QString& title, const QIcon& icon);
+  void SetGradeItemVisible(bool visible);
+  void NavigateToPage();
+
+  // ---------------------------------------------------------------- formmain_flow.cpp
+  void StartPredefinedTest(bool adaptive, int seqNo);
+  void StartCustomTest();
+  void Begin();
+  void ShowQuestion();
+  TTestQuestion* CurrentTestQuestion() const;
+  bool NextItemPossible() const;
+  void Capture();
+  void BeforeNavigate(const QString& url, bool* cancel);
+  void HandleSubmission(const QString& query);
+  void NextOrPrevious(bool next);
+  void MarkItem();
+  void EditNotes();
+  void GradeItem();
+  void EndTest();
+  void ShowScore();
+  void ViewAnswers();
+  void CloseTest();
+
+  // ---------------------------------------------------------------- formmain_review.cpp
+  void ReviewItems();
+  void FillReviewList();
+  void ReviewRowActivated(QListWidgetItem* item);
+  void SetFeedback(const QString& text, const QColor& color);
+  QString ResponseLine(const TTestQuestion& question) const;
+
+  // ---------------------------------------------------------------- formmain_clock.cpp
+  void RefreshClock();
+  void ClockTick();
+  void TimerOnTriggered();
+  void Pause();
+  void EditOptions();
+  void ShowTimeLeft(qint64 seconds);
+
+  // ---------------------------------------------------------------- formmain_tags.cpp
+  void PageTag(TExam* sender, const std::string& tag, std::string& value);
+
+  TOptions& FOptions;
+  std::shared_ptr<TPasswordStore> FPasswords;
+  TExam FExam;
+  TTest FTest;
+  QString FPageFileName;
+  int FCurrentIndex = -1;
+  int FScore = 0;
+  bool FPassed = false;
+  bool FReviewMode = false;
+  bool FAnswerCaptured = false;
+  bool FCapturing = false;
+  bool FHandlingSubmission = false;
+  bool FNavigationAttached = false;
+  QString FSchemaFileName;
+  std::string FSchemaPassword;
+  std::string FPromptPassword;
+  bool FSavePassword = false;
+  // The password prompt is shown even when a password is remembered (the remembered
+  // one did not open the file).
+  bool FIgnoreRemembered = false;
+  bool FRememberedTried = false;
+  TNowFunction FNow;
+  QTimer FTickTimer;
+  TFInteractive* FInteractive = nullptr;
+
+  // Actions.
+  QAction* acFileOpenSchema = nullptr;
+  QAction* acFileCloseSchema = nullptr;
+  QAction* acExit = nullptr;
+  QAction* acPreviousItem = nullptr;
+  QAction* acNextItem = nullptr;
+  QAction* acReviewItems = nullptr;
+  QAction* acGradeItem = nullptr;
+  QAction* acMarkItem = nullptr;
+  QAction* acNotes = nullptr;
+  QAction* acEndTest = nullptr;
+  QAction* acScopeReport = nullptr;
+  QAction* acCloseTest = nullptr;
+  QAction* acViewAnswers = nullptr;
+  QAction* acPrintReport = nullptr;
+  QAction* acScoreHistory = nullptr;
+  QAction* acStartCustomTest = nullptr;
+  QAction* acPause = nullptr;
+  QAction* acOptions = nullptr;
+  QAction* acTimerOn = nullptr;
+  QAction* acAbout = nullptr;
+  QMenu* mnuStart = nullptr;
+  QAction* mnuTestsLine = nullptr;
+
+  // Controls.
+  TWebBrowser* wbQuestion = nullptr;
+  QListWidget* lvQuestions = nullptr;
+  QWidget* pnlButtons = nullptr;
+  TActionButton* btnPreviousItem = nullptr;
+  TActionButton* btnNextItem = nullptr;
+  TActionButton* btnReviewItems = nullptr;
+  TActionButton* btnGradeItem = nullptr;
+  TActionButton* btnMarkItem = nullptr;
+  TActionButton* btnNotes = nullptr;
+  TActionButton* btnEndTest = nullptr;
+  QLabel* lblComment = nullptr;
+  QWidget* pnlTime = nullptr;
+  QLabel* lblRmng = nullptr;
+  TPieGauge* gTime = nullptr;
+  QLabel* lblTime = nullptr;
+  QWidget* pnlLine = nullptr;
+};
+
+}  // namespace rizuzu

@@ -1,0 +1,179 @@
+// Opening a schema: the open dialog, the trial load with the password prompt and the
+// remembered password, validation, the licence, and loading it into the window.
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPixmap>
+
+#include "formeula.h"
+#include "formmain.h"
+#include "formpassword.h"
+#include "func.h"
+#include "messagebox.h"
+#include "passwordstore.h"
+#include "pxscommon.h"
+#include "registry.h"
+#include "stateicons.h"
+#include "stringtable.h"
+#include "webbrowser.h"
+
+namespace rizuzu {
+
+namespace {
+
+// The per-schema key: the programs' key and the schema's Guid.
+QString SchemaKey(const std::string& guid) {
+  return QString::fromLatin1(ProgramKey) + QString::fromStdString(guid) + QLatin1Char('\\');
+}
+
+// Menu captions of the tests are the authors' texts: an "&" in them is a character.
+QString LiteralMenuText(const std::string& text) {
+  return QString::fromStdString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+std::string FilePath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+}  // namespace
+
+void TFMain::FileOpen() {
+  QFileDialog dialog(this, QStringLiteral("Open test schema..."));
+  dialog.setObjectName(QStringLiteral("OpenDialog"));
+  dialog.setNameFilters({QStringLiteral("Provex Schema Files (*.sch)"),
+                         QStringLiteral("All files (*)")});
+  dialog.setDefaultSuffix(QStringLiteral("sch"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setSizeGripEnabled(true);
+  if (!FSchemaFileName.isEmpty()) dialog.setDirectory(QFileInfo(FSchemaFileName).absolutePath());
+  dialog.selectFile(QString());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  OpenSchema(dialog.selectedFiles().constFirst());
+}
+
+void TFMain::OpenSchema(const QString& fileName) {
+  const std::string file = FilePath(fileName);
+  const QString caption = LoadStr(sAppTitle);
+  TExam schema;
+  schema.OnNeedPassword = [this](TExam* sender, const std::string& name, std::string& password,
+                                 bool& cancel) { NeedPassword(sender, name, password, cancel); };
+  FSavePassword = false;
+  FPromptPassword.clear();
+  FIgnoreRemembered = false;
+  FRememberedTried = false;
+
+  bool opened = schema.TrialLoad(file);
+  if (!opened && FRememberedTried) {
+    // The remembered password no longer fits (the author changed it): ask instead of
+    // shutting the candidate out of the schema for good.
+    FIgnoreRemembered = true;
+    FSavePassword = false;
+    FPromptPassword.clear();
+    opened = schema.TrialLoad(file);
+  }
+  if (!opened || !schema.LoadFromFile(file, FPromptPassword, true)) {
+    ShowMessageBox(FormatStr(sInvalidFormat, {fileName}), caption, mbOK | mbIconError, this);
+    return;
+  }
+
+  const QString guid = QString::fromStdString(schema.Guid());
+  if (FSavePassword) {
+    FPasswords->Write(guid, QString::fromStdString(FPromptPassword));
+  } else {
+    FPasswords->Remove(guid);
+  }
+
+  if (CheckErrors(nullptr, nullptr, &schema) > 0) {
+    ShowMessageBox(FormatStr(sIncorrectSchema, {fileName}), caption, mbOK | mbIconError, this);
+    return;
+  }
+  if (!AcceptLicence(schema)) return;
+
+  FSchemaFileName = fileName;
+  FSchemaPassword = FPromptPassword;
+  Load();
+}
+
+bool TFMain::AcceptLicence(TExam& schema) {
+  const QString key = SchemaKey(schema.Guid());
+  const QString name = QStringLiteral("accepted");
+  if (RegReadInteger(TRegRoot::CurrentUser, key, name) != 1) {
+    schema.RenderEULA(FPageFileName.toStdString());
+    TFEula dialog(this);
+    dialog.SetPage(FPageFileName);
+    if (dialog.exec() != QDialog::Accepted) return false;
+  }
+  RegWriteInteger(TRegRoot::CurrentUser, key, name, 1);
+  return true;
+}
+
+void TFMain::NeedPassword(TExam* sender, const std::string& fileName, std::string& password,
+                          bool& cancel) {
+  const QString guid = QString::fromStdString(sender->Guid());
+  if (!FIgnoreRemembered) {
+    if (std::optional<QString> remembered = FPasswords->Read(guid)) {
+      password = remembered->toStdString();
+      FPromptPassword = password;
+      FSavePassword = true;
+      FRememberedTried = true;
+      cancel = false;
+      return;
+    }
+  }
+  TFFormPassword dialog(this);
+  dialog.SetFileName(QFile::decodeName(QByteArray::fromStdString(fileName)));
+  dialog.SetSavePasswordEnabled(FPasswords->Available());
+  if (dialog.exec() != QDialog::Accepted) {
+    cancel = true;
+    return;
+  }
+  password = dialog.Password().toStdString();
+  FPromptPassword = password;
+  FSavePassword = dialog.SavePassword();
+  cancel = false;
+}
+
+void TFMain::Load() {
+  Reset();
+  if (!FExam.LoadFromFile(FilePath(FSchemaFileName), FSchemaPassword, true)) {
+    // The file changed or went away since it was opened.
+    FExam.Reset();
+    ShowMessageBox(FormatStr(sInvalidFormat, {FSchemaFileName}), LoadStr(sAppTitle),
+                   mbOK | mbIconError, this);
+    return;
+  }
+  acFileOpenSchema->setEnabled(false);
+  acFileCloseSchema->setEnabled(true);
+  acOptions->setEnabled(true);
+  acStartCustomTest->setEnabled(FExam.DefineCustomTest());
+  FillStartMenu();
+
+  FExam.RenderTemplate("TEST.HTM", FPageFileName.toStdString());
+  NavigateToPage();
+
+  QPixmap icon;
+  const std::string iconBytes = FExam.GetIcon();
+  if (!icon.loadFromData(reinterpret_cast<const uchar*>(iconBytes.data()),
+                         static_cast<uint>(iconBytes.size())))
+    icon = ProgramIcon().pixmap(32);
+  SetTitle(QString::fromStdString(FExam.Title()), QIcon(icon));
+}
+
+void TFMain::FillStartMenu() {
+  if (!HasPredefinedTests(&FExam)) return;
+  mnuTestsLine->setVisible(true);
+  // Simple tests first, then adaptive ones, each in collection order, above the line.
+  auto add = [this](const std::string& text, bool adaptive, int seqNo) {
+    auto* item = new QAction(LiteralMenuText(text), mnuStart);
+    item->setObjectName(adaptive ? QStringLiteral("mnuAdaptive%1").arg(seqNo)
+                                 : QStringLiteral("mnuSimple%1").arg(seqNo));
+    connect(item, &QAction::triggered, this,
+            [this, adaptive, seqNo] { StartPredefinedTest(adaptive, seqNo); });
+    mnuStart->insertAction(mnuTestsLine, item);
+  };
+  for (const TSimpleTest* test : *FExam.SimpleTests()) add(test->Text(), false, test->SeqNo());
+  for (const TAdaptiveTest* test : *FExam.AdaptiveTests()) add(test->Text(), true, test->SeqNo());
+}
+
+}  // namespace rizuzu

@@ -1,0 +1,51 @@
+#include "options.h"
+
+#include "registry.h"
+
+namespace rizuzu {
+
+namespace {
+
+const QString Key = QString::fromLatin1(ProgramKey);
+
+bool ReadBool(const char* name) {
+  return RegReadInteger(TRegRoot::CurrentUser, Key, QString::fromLatin1(name)) != 0;
+}
+
+void WriteBool(const char* name, bool value) {
+  RegWriteInteger(TRegRoot::CurrentUser, Key, QString::fromLatin1(name), value ? 1 : 0);
+}
+
+QString ReadText(const char* name, const char* defaultValue) {
+  return RegReadString(TRegRoot::CurrentUser, Key, QString::fromLatin1(name),
+                       QString::fromLatin1(defaultValue));
+}
+
+void WriteText(const char* name, const QString& value) {
+  RegWriteString(TRegRoot::CurrentUser, Key, QString::fromLatin1(name), value);
+}
+
+}  // namespace
+
+TOptions ReadOptions() {
+  TOptions options;
+  // The value names are those every earlier version wrote, spelling included.
+  options.RandomizeChoices = ReadBool("randomizechioces");
+  options.ShowGradeItem = ReadBool("showgradeitem");
+  options.FontName = ReadText("fontname", "Tahoma");
+  options.FontSize = ReadText("fontsize", "10pt");
+  options.StudentName = ReadText("student", "Student");
+  options.TimerOn = ReadBool("timeron");
+  return options;
+}
+
+void WriteOptions(const TOptions& options) {
+  WriteBool("randomizechioces", options.RandomizeChoices);
+  WriteBool("showgradeitem", options.ShowGradeItem);
+  WriteText("fontname", options.FontName);
+  WriteText("fontsize", options.FontSize);
+  WriteText("student", options.StudentName);
+  WriteBool("timeron", options.TimerOn);
+}
+
+}  // namespace rizuzu

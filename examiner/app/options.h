@@ -1,0 +1,29 @@
+#pragma once
+// The examiner's options: what the candidate chose (kept in the settings between runs)
+// and the clock of the running test (kept only while the program runs).
+
+#include <QDateTime>
+#include <QString>
+
+namespace rizuzu {
+
+struct TOptions {
+  bool RandomizeChoices = false;
+  bool ShowGradeItem = false;
+  QString FontName = QStringLiteral("Tahoma");
+  QString FontSize = QStringLiteral("10pt");
+  QString StudentName = QStringLiteral("Student");
+  bool TimerOn = false;
+  // Not stored: the clock of the running test.
+  int TestTime = 0;       // minutes allowed
+  QDateTime StartTime;    // moment the test started, moved by pauses and by Options
+  bool TimeExpired = false;
+  int MinutesLeft = 0;
+};
+
+// Reads the stored options from the programs' key; a missing value gives its default.
+TOptions ReadOptions();
+// Writes the stored options back; Booleans as 0 and 1.
+void WriteOptions(const TOptions& options);
+
+}  // namespace rizuzu

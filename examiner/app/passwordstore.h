@@ -1,0 +1,34 @@
+#pragma once
+// Remembered schema passwords, kept by the desktop's Secret Service and never written
+// anywhere in the clear. Where no Secret Service answers, nothing is remembered.
+
+#include <optional>
+#include <QString>
+
+namespace rizuzu {
+
+class TPasswordStore {
+public:
+  // service: the name the secrets are filed under in the keyring.
+  explicit TPasswordStore(QString service = QStringLiteral("Provex Examiner"));
+
+  // Whether a Secret Service answers. Asked on first use, then remembered.
+  bool Available();
+  // The password remembered for the schema of that Guid; none when there is none or it
+  // cannot be read.
+  std::optional<QString> Read(const QString& guid);
+  // False when it could not be stored.
+  bool Write(const QString& guid, const QString& password);
+  void Remove(const QString& guid);
+
+  // How long one request to the service may take (milliseconds).
+  int Timeout() const { return FTimeout; }
+  void SetTimeout(int value) { FTimeout = value; }
+
+private:
+  QString FService;
+  int FTimeout = 10000;
+  std::optional<bool> FAvailable;
+};
+
+}  // namespace rizuzu

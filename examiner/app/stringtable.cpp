@@ -1,0 +1,81 @@
+#include "stringtable.h"
+
+#include <map>
+
+namespace rizuzu {
+
+namespace {
+
+// The texts are the program's own, typing slips included: candidates and their
+// teachers know them as they stand.
+const std::map<int, const char*>& Table() {
+  static const std::map<int, const char*> table = {
+      {1000, "Provex Examiner"},
+      {1001, "Can't open %s.\nInvalid file format."},
+      {1006, "Can't open %s.\nIncorrect schema file."},
+      {1009, "Incomplete"},
+      {1010, "Complete"},
+      {1011, "Return"},
+      {1012, "Items Review"},
+      {1013, "Mark Item"},
+      {1014, "Unmark Item"},
+      {1015, "Test paused. Click OK to resume."},
+      {1016, "Your time has expired.\nDo you want to continue the test anyway?\n"
+             "(Select 'No' to end the test.)"},
+      {1017, "Your responce to some items is incomplite. Incomplite items will be marked as "
+             "incorrect.\nAre you sure you wish to end this test?\n\nYes - End the test\n"
+             "No - See list of Incomplite Items"},
+      {1018, "Pass"},
+      {1019, "Fail"},
+      {1020, "Correct"},
+      {1021, "Incorrect"},
+      {1022, "Category: %s"},
+      {1023, "You response: %s  %s"},
+      {1024, "[none]"},
+      {1025, "Interactive"},
+      {1500, "1 ( 8pt):8pt"},
+      {1501, "2 (10pt):10pt"},
+      {1502, "3 (12pt):12pt"},
+      {1503, "4 (14pt):14pt"},
+      {1504, "5 (18pt):18pt"},
+      {1505, "6 (24pt):24pt"},
+      {1506, "7 (36pt):36pt"},
+  };
+  return table;
+}
+
+}  // namespace
+
+QString LoadStr(int id) {
+  const auto it = Table().find(id);
+  return it == Table().end() ? QString() : QString::fromUtf8(it->second);
+}
+
+QString FormatStr(int id, std::initializer_list<QVariant> args) {
+  const QString pattern = LoadStr(id);
+  QString text;
+  auto next = args.begin();
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern[i];
+    if (c != QLatin1Char('%') || i + 1 >= pattern.size()) {
+      text += c;
+      continue;
+    }
+    const QChar kind = pattern[i + 1];
+    if (kind == QLatin1Char('%')) {
+      text += QLatin1Char('%');
+    } else if (kind == QLatin1Char('s') || kind == QLatin1Char('d')) {
+      if (next != args.end()) {
+        text += kind == QLatin1Char('d') ? QString::number(next->toLongLong()) : next->toString();
+        ++next;
+      }
+    } else {
+      text += c;
+      continue;
+    }
+    ++i;
+  }
+  return text;
+}
+
+}  // namespace rizuzu

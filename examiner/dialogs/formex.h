@@ -1,0 +1,42 @@
+#pragma once
+// The dialog base most windows of both programs share: the window sees every key press
+// before its controls, Escape cancels a dialog, and Ctrl+A selects the whole text of
+// the focused text field.
+
+#include <QDialog>
+#include <QObject>
+
+class QEvent;
+class QWidget;
+
+namespace rizuzu {
+
+// The keyboard behaviour on its own, for a window that cannot derive from TFormEx (a
+// main window): Escape rejects the window when it is a QDialog and does nothing else;
+// Ctrl+A selects all in a focused QLineEdit, QTextEdit or QPlainTextEdit. It watches
+// the application's events, so it sees a key before any control of the window does,
+// the browser's inner widgets included; keys of other windows (a drop-down list, a
+// message box on top) are left alone. Lives as a child of the window it serves.
+class TKeyPreview : public QObject {
+  Q_OBJECT
+public:
+  explicit TKeyPreview(QWidget* window);
+  ~TKeyPreview() override;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  QWidget* FWindow;
+};
+
+class TFormEx : public QDialog {
+  Q_OBJECT
+public:
+  explicit TFormEx(QWidget* parent = nullptr);
+
+private:
+  TKeyPreview* FKeyPreview;
+};
+
+}  // namespace rizuzu

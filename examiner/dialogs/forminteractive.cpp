@@ -1,0 +1,164 @@
+#include "forminteractive.h"
+
+#include <algorithm>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "checkimage.h"
+#include "dialogpictures.h"
+#include "interactiveimage.h"
+#include "scope_exit.h"
+#include "tempfile.h"
+#include "testquestion.h"
+#include "webbrowser.h"
+
+namespace rizuzu {
+
+namespace {
+
+// The side of a mark's box: the clicked point is its top-left corner.
+constexpr int MarkSize = 15;
+
+QImage ToImage(const TPicture& picture) {
+  const QImage view(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3,
+                    QImage::Format_RGB888);
+  return view.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TFInteractive::TFInteractive(QWidget* parent)
+    : QDialog(parent), FPageFileName(QString::fromStdString(TempHtmlFileName())) {
+  setObjectName(QStringLiteral("FInteractive"));
+  setWindowTitle(QStringLiteral("Interactive Item"));
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  setSizeGripEnabled(true);
+
+  imgImage = new TInteractiveImage;
+  imgImage->setObjectName(QStringLiteral("imgImage"));
+  imgImage->setCursor(InteractiveCursor());
+  connect(imgImage, &TInteractiveImage::Clicked, this, &TFInteractive::PictureClicked);
+
+  FScrollBox = new QScrollArea;
+  FScrollBox->setObjectName(QStringLiteral("sbImage"));
+  FScrollBox->setBackgroundRole(QPalette::Window);
+  FScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  FScrollBox->setWidget(imgImage);
+
+  wbQuestion = new TWebBrowser;
+  wbQuestion->setObjectName(QStringLiteral("wbQuestion"));
+
+  FSplitter = new QSplitter(Qt::Vertical, this);
+  FSplitter->setObjectName(QStringLiteral("Splitter"));
+  FSplitter->setChildrenCollapsible(false);
+  FSplitter->addWidget(FScrollBox);
+  FSplitter->addWidget(wbQuestion);
+  FSplitter->setStretchFactor(0, 3);
+  FSplitter->setStretchFactor(1, 1);
+
+  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK->setObjectName(QStringLiteral("btnOK"));
+  btnOK->setDefault(true);
+  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel->setObjectName(QStringLiteral("btnCancel"));
+  btnCancel->setAutoDefault(false);
+  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(btnOK);
+  buttons->addWidget(btnCancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(FSplitter, 1);
+  layout->addLayout(buttons);
+  resize(640, 560);
+}
+
+TFInteractive::~TFInteractive() {
+  QFile::remove(FPageFileName);
+}
+
+void TFInteractive::SetQuestion(TQuestion* question, const TTestAnswers* recorded) {
+  if (FQuestion || !question) return;
+  FQuestion = question;
+  FCount = std::max(0, question->CountCurrentAnswers());
+  FPoints.assign(static_cast<std::size_t>(FCount), TPoint{});
+  FPlaced = 0;
+
+  TExam* exam = question->Exam();
+  if (exam) {
+    // The page hides its own picture button here; every other tag renders as the
+    // renderer alone makes it. The schema's handler is back as soon as the page is
+    // written, also when writing fails.
+    TOnTagEvent previous = std::move(exam->OnTag);
+    ScopeExit restore([&] { exam->OnTag = std::move(previous); });
+    exam->OnTag = [](TExam*, const std::string& tag, std::string& value) {
+      if (tag == "[%HIDEINTERACTIVE%]") value = "none";
+    };
+    exam->RenderQuestion(question, FPageFileName.toStdString());
+  }
+  wbQuestion->Navigate(FPageFileName);
+
+  LoadPicture(exam);
+
+  if (recorded) {
+    for (const TTestAnswer* answer : *recorded) {
+      TPoint point;
+      if (!TExam::ParsePoint(answer->Value(), point)) continue;
+      Mark(point.X, point.Y);
+      if (FPlaced > 0) FPoints[static_cast<std::size_t>(FPlaced - 1)] = point;
+    }
+  }
+}
+
+QImage TFInteractive::ShownPicture() const {
+  return imgImage->Picture();
+}
+
+QWidget* TFInteractive::ImageControl() const {
+  return imgImage;
+}
+
+void TFInteractive::LoadPicture(TExam* exam) {
+  TPicture picture;
+  FPictureLoaded = LoadPictureLink(FQuestion->Value(), &picture, exam) && picture.Width > 0 &&
+                   picture.Height > 0;
+  FClean = FPictureLoaded ? ToImage(picture) : Picture404();
+  FClean = FClean.convertToFormat(QImage::Format_RGB32);
+  imgImage->SetPicture(FClean);
+}
+
+void TFInteractive::Mark(int x, int y) {
+  // With no place to store a point a mark would show an answer that is not kept.
+  if (FCount == 0) return;
+  ++FPlaced;
+  if (FPlaced > FCount) {
+    imgImage->SetPicture(FClean);
+    FPlaced = 1;
+  }
+  QPainter painter(&imgImage->Canvas());
+  // The mask pen: red AND the picture, so a mark tints what lies under it; the circle's
+  // inside is not painted at all.
+  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  painter.setPen(QPen(QColor(255, 0, 0), 1));
+  painter.setBrush(Qt::NoBrush);
+  const int last = MarkSize - 1;
+  painter.drawEllipse(QRect(x, y, last, last));
+  painter.drawLine(x + 7, y + 1, x + 7, y + last);
+  painter.drawLine(x + 1, y + 7, x + last, y + 7);
+  painter.end();
+  imgImage->update();
+}
+
+void TFInteractive::PictureClicked(int x, int y) {
+  Mark(x, y);
+  if (FCount > 0) FPoints[static_cast<std::size_t>(FPlaced - 1)] = TPoint{x, y};
+}
+
+}  // namespace rizuzu

@@ -1,0 +1,205 @@
+#include "formoptions.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace rizuzu {
+
+namespace {
+
+constexpr int SizeValueRole = Qt::UserRole;
+
+// The rows of the size list show only the part of their entry before ":", written one
+// pixel in from the row's top left on the cleared row.
+class TSizeItemDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->fillRect(option.rect, option.palette.brush(selected ? QPalette::Highlight
+                                                                 : QPalette::Base));
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    const QRect text = option.rect.adjusted(1, 1, 0, 0);
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QFontMetrics metrics(option.font);
+    return {metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 2,
+            metrics.height() + 2};
+  }
+};
+
+}  // namespace
+
+const QStringList& TFrmOptions::SizeEntries() {
+  // Strings 1500-1506 of the examiner's table.
+  static const QStringList entries = {
+      QStringLiteral("1 ( 8pt):8pt"),  QStringLiteral("2 (10pt):10pt"),
+      QStringLiteral("3 (12pt):12pt"), QStringLiteral("4 (14pt):14pt"),
+      QStringLiteral("5 (18pt):18pt"), QStringLiteral("6 (24pt):24pt"),
+      QStringLiteral("7 (36pt):36pt")};
+  return entries;
+}
+
+TFrmOptions::TFrmOptions(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FrmOptions"));
+  setWindowTitle(QStringLiteral("Options"));
+
+  auto* tabs = new QTabWidget(this);
+  auto* common = new QWidget;
+  tabs->addTab(common, QStringLiteral("Common"));
+
+  ebStudentName = new QLineEdit(common);
+  ebStudentName->setObjectName(QStringLiteral("ebStudentName"));
+  auto* lblStudentName = new QLabel(QStringLiteral("&Student name:"), common);
+  lblStudentName->setBuddy(ebStudentName);
+  auto* nameRow = new QHBoxLayout;
+  nameRow->addWidget(lblStudentName);
+  nameRow->addWidget(ebStudentName, 1);
+
+  auto* gbFont = new QGroupBox(QStringLiteral(" Font "), common);
+  cbFont = new QComboBox(gbFont);
+  cbFont->setObjectName(QStringLiteral("cbFont"));
+  cbFont->addItems(QFontDatabase::families());
+  cbSize = new QComboBox(gbFont);
+  cbSize->setObjectName(QStringLiteral("cbSize"));
+  cbSize->setItemDelegate(new TSizeItemDelegate(cbSize));
+  for (const QString& entry : SizeEntries()) {
+    const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+    cbSize->addItem(entry.left(colon), entry.mid(colon + 1));
+  }
+  auto* fontRow = new QHBoxLayout(gbFont);
+  fontRow->addWidget(cbFont, 1);
+  fontRow->addWidget(cbSize);
+
+  auto* gbTimer = new QGroupBox(QStringLiteral(" Timer "), common);
+  cbTimerOn = new QCheckBox(QStringLiteral("Timer &On"), gbTimer);
+  cbTimerOn->setObjectName(QStringLiteral("cbTimerOn"));
+  ebTimer = new QSpinBox(gbTimer);
+  ebTimer->setObjectName(QStringLiteral("ebTimer"));
+  ebTimer->setMinimum(1);
+  lblTimer = new QLabel(QStringLiteral("&Minutes remaining:"), gbTimer);
+  lblTimer->setObjectName(QStringLiteral("lblTimer"));
+  lblTimer->setBuddy(ebTimer);
+  auto* timerRow = new QHBoxLayout(gbTimer);
+  timerRow->addWidget(cbTimerOn);
+  timerRow->addStretch(1);
+  timerRow->addWidget(lblTimer);
+  timerRow->addWidget(ebTimer);
+
+  auto* gbSettings = new QGroupBox(QStringLiteral(" Test settings "), common);
+  cbShowGradeItem = new QCheckBox(QStringLiteral("Show &Grade Item button"), gbSettings);
+  cbShowGradeItem->setObjectName(QStringLiteral("cbShowGradeItem"));
+  cbRandomizeChoices = new QCheckBox(QStringLiteral("&Randomize Choices"), gbSettings);
+  cbRandomizeChoices->setObjectName(QStringLiteral("cbRandomizeChoices"));
+  auto* settingsColumn = new QVBoxLayout(gbSettings);
+  settingsColumn->addWidget(cbShowGradeItem);
+  settingsColumn->addWidget(cbRandomizeChoices);
+
+  auto* commonLayout = new QVBoxLayout(common);
+  commonLayout->addLayout(nameRow);
+  commonLayout->addWidget(gbFont);
+  commonLayout->addWidget(gbTimer);
+  commonLayout->addWidget(gbSettings);
+  commonLayout->addStretch(1);
+
+  FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  FButtons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
+  FButtons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
+  FButtons->button(QDialogButtonBox::Ok)->setDefault(true);
+  connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs, 1);
+  layout->addWidget(FButtons);
+
+  connect(ebStudentName, &QLineEdit::textChanged, this, &TFrmOptions::UpdateOK);
+  connect(cbTimerOn, &QCheckBox::clicked, this, &TFrmOptions::FollowTimerOn);
+
+  // Before the caller fills it, the font list stands on the dialog's own font.
+  const int own = cbFont->findText(font().family(), Qt::MatchFixedString);
+  cbFont->setCurrentIndex(own >= 0 ? own : 0);
+  UpdateOK();
+}
+
+void TFrmOptions::SetValues(const TOptionsValues& values) {
+  FInput = values;
+  // A font the system lacks leaves the list with no entry selected.
+  cbFont->setCurrentIndex(cbFont->findText(values.FontName, Qt::MatchFixedString));
+  cbSize->setCurrentIndex(1);
+  for (int i = 0; i < cbSize->count(); ++i)
+    if (cbSize->itemData(i, SizeValueRole).toString() == values.FontSize) cbSize->setCurrentIndex(i);
+  ebStudentName->setText(values.StudentName);
+  cbTimerOn->setChecked(values.TimerOn);
+  cbRandomizeChoices->setChecked(values.RandomizeChoices);
+  cbShowGradeItem->setChecked(values.ShowGradeItem);
+  // From 1 to the test's minutes; with no test (0 minutes) 1 is the only value.
+  ebTimer->setRange(1, std::max(1, values.TestTime));
+  ebTimer->setValue(values.MinutesLeft);
+
+  cbTimerOn->setEnabled(!values.TimeExpired);
+  const bool minutes = cbTimerOn->isEnabled() && values.TestStarted;
+  ebTimer->setEnabled(minutes);
+  lblTimer->setEnabled(minutes);
+  // A running test keeps the answer orders it has drawn.
+  cbRandomizeChoices->setEnabled(!values.TestStarted);
+  UpdateOK();
+}
+
+TOptionsValues TFrmOptions::Values() const {
+  TOptionsValues values = FInput;
+  values.FontName = cbFont->currentIndex() >= 0 ? cbFont->currentText() : QString();
+  values.FontSize = cbSize->currentData(SizeValueRole).toString();
+  values.StudentName = ebStudentName->text();
+  values.TimerOn = cbTimerOn->isChecked();
+  values.RandomizeChoices = cbRandomizeChoices->isChecked();
+  values.ShowGradeItem = cbShowGradeItem->isChecked();
+  // The field holds at least 1 and at most TestTime; while the candidate cannot change
+  // it, that clamping must not change the clock either.
+  if (ebTimer->isEnabled()) values.MinutesLeft = ebTimer->value();
+  return values;
+}
+
+void TFrmOptions::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!FShown) {
+    FShown = true;
+    FollowTimerOn();
+  }
+}
+
+void TFrmOptions::UpdateOK() {
+  FButtons->button(QDialogButtonBox::Ok)->setEnabled(!ebStudentName->text().isEmpty());
+}
+
+void TFrmOptions::FollowTimerOn() {
+  if (FInput.TimeExpired) return;
+  const bool on = cbTimerOn->isChecked();
+  lblTimer->setEnabled(on);
+  ebTimer->setEnabled(on);
+}
+
+}  // namespace rizuzu
