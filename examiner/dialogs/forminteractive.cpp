@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -132,6 +133,23 @@ void TFInteractive::LoadPicture(TExam* exam) {
   FClean = FPictureLoaded ? ToImage(picture) : Picture404();
   FClean = FClean.convertToFormat(QImage::Format_RGB32);
   imgImage->SetPicture(FClean);
+  FitToPicture();
+}
+
+// Opens large enough to show the whole picture with room for the question below it,
+// within the screen.
+void TFInteractive::FitToPicture() {
+  const QSize picture = FClean.size();
+  const int frame = 2 * FScrollBox->frameWidth() + 4;
+  const int questionHeight = 160;
+  QSize wanted(std::max(width(), picture.width() + frame + 40),
+               std::max(height(), picture.height() + frame + questionHeight + 80));
+  if (const QScreen* screen = this->screen())
+    wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  resize(wanted);
+  const int total = std::max(FSplitter->height(), wanted.height() - 80);
+  const int top = std::min(picture.height() + frame, total - questionHeight);
+  FSplitter->setSizes({std::max(top, 60), std::max(total - top, questionHeight)});
 }
 
 void TFInteractive::Mark(int x, int y) {

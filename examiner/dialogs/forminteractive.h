@@ -59,6 +59,7 @@ public:
 
 private:
   void LoadPicture(TExam* exam);
+  void FitToPicture();
   // Draws a mark with its top-left corner at (x, y), starting a new cycle after k.
   void Mark(int x, int y);
   void PictureClicked(int x, int y);

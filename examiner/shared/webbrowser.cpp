@@ -1,6 +1,7 @@
 #include "webbrowser.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QEventLoop>
 #include <QPointer>
 #include <QRegularExpression>
@@ -66,6 +67,11 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent) {
   FPage = new TWebPage(profile, this);
   // Our pages carry no charset; their texts are UTF-8.
   FPage->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+  // Pages name a font ("Tahoma" unless the candidate chose another) that a Linux
+  // desktop rarely has; the engine then falls back to its standard font, which should
+  // be the desktop's own sans-serif rather than a serif one.
+  FPage->settings()->setFontFamily(QWebEngineSettings::StandardFont,
+                                   QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
   FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-hooks"), PageHookScript(),
                                      QWebEngineScript::DocumentCreation,
                                      QWebEngineScript::MainWorld));
