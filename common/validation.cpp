@@ -1,5 +1,6 @@
 #include "validation.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -14,18 +15,20 @@ namespace {
 // them; any other ID (a hand-edited file) goes to a hash map.
 class TIDSlots {
 public:
-  TIDSlots(int nextID, int count);
+  // dense is storage the caller keeps between calls (see TScratch).
+  TIDSlots(int nextID, int count, std::vector<int>& dense);
   // The slot of id, or -1 when it has none.
   int Find(int id) const;
   // The slot of id; a new id gets slot.
   int Insert(int id, int slot);
 
 private:
-  std::vector<int> FDense;
+  std::vector<int>& FDense;
   std::unordered_map<int, int> FOther;
 };
 
-TIDSlots::TIDSlots(int nextID, int count) {
+TIDSlots::TIDSlots(int nextID, int count, std::vector<int>& dense) : FDense(dense) {
+  FDense.clear();
   // A NextID far above the number of items would make the array mostly holes.
   if (nextID > 0 && nextID <= 4LL * count + 1024) FDense.assign(nextID, -1);
 }
@@ -75,9 +78,47 @@ struct TQuestionFacts {
   }
 };
 
+// Working storage kept from one call to the next. Validating a large schema needs a few
+// megabytes of tables; allocating them afresh each time made the allocator hand the
+// pages back and fault them in again on every call, which cost more than the rules.
+struct TScratch {
+  std::vector<TQuestionFacts> Questions;
+  std::vector<TAnswerFacts> Answers;
+  std::vector<int> QuestionsByCategory;
+  std::vector<int> CategoryDense;
+  std::vector<int> QuestionDense;
+};
+
+// The shared storage, or a private one while an outer call (reached again through a
+// host's tag handler during a picture check) still holds it.
+class TScratchLease {
+public:
+  TScratchLease() {
+    thread_local TScratch shared;
+    thread_local bool busy = false;
+    if (busy) {
+      FOwn = std::make_unique<TScratch>();
+      FScratch = FOwn.get();
+    } else {
+      FBusy = &busy;
+      busy = true;
+      FScratch = &shared;
+    }
+  }
+  ~TScratchLease() {
+    if (FBusy) *FBusy = false;
+  }
+  TScratch& operator*() const { return *FScratch; }
+
+private:
+  TScratch* FScratch = nullptr;
+  std::unique_ptr<TScratch> FOwn;
+  bool* FBusy = nullptr;
+};
+
 class TChecker {
 public:
-  TChecker(TStrings* errors, TStrings* warnings, TExam& exam);
+  TChecker(TStrings* errors, TStrings* warnings, TExam& exam, TScratch& scratch);
   int Run();
 
 private:
@@ -97,23 +138,30 @@ private:
   TStrings* FWarnings;
   TExam& FExam;  // not changed; the picture loader takes it for the link's page tags
   int FErrorCount = 0;
-  std::vector<TQuestionFacts> FQuestions;
-  std::vector<TAnswerFacts> FAnswers;  // one per distinct question ID
+  std::vector<TQuestionFacts>& FQuestions;
+  std::vector<TAnswerFacts>& FAnswers;  // one per distinct question ID
   TIDSlots FCategorySlots;
-  std::vector<int> FQuestionsByCategory;  // by category slot
+  std::vector<int>& FQuestionsByCategory;  // by category slot
 };
 
-TChecker::TChecker(TStrings* errors, TStrings* warnings, TExam& exam)
+TChecker::TChecker(TStrings* errors, TStrings* warnings, TExam& exam, TScratch& scratch)
     : FErrors(errors),
       FWarnings(warnings),
       FExam(exam),
-      FCategorySlots(exam.Categories()->NextID(), exam.Categories()->Count()) {
+      FQuestions(scratch.Questions),
+      FAnswers(scratch.Answers),
+      FCategorySlots(exam.Categories()->NextID(), exam.Categories()->Count(),
+                     scratch.CategoryDense),
+      FQuestionsByCategory(scratch.QuestionsByCategory) {
+  FQuestions.clear();
+  FAnswers.clear();
+  FQuestionsByCategory.clear();
   for (const TCategory* c : *exam.Categories())
     if (FCategorySlots.Insert(c->ID(), static_cast<int>(FQuestionsByCategory.size())) ==
         static_cast<int>(FQuestionsByCategory.size()))
       FQuestionsByCategory.push_back(0);
   const TQuestions& questions = *exam.Questions();
-  TIDSlots factsOfID(questions.NextID(), questions.Count());
+  TIDSlots factsOfID(questions.NextID(), questions.Count(), scratch.QuestionDense);
   FQuestions.reserve(questions.Count());
   for (const TQuestion* q : questions) {
     const int slot = factsOfID.Insert(q->ID(), static_cast<int>(FAnswers.size()));
@@ -252,7 +300,8 @@ void TChecker::CheckTextQuestions() {
 }  // namespace
 
 int CheckErrors(TStrings* Errors, TStrings* Warnings, TExam* Exam) {
-  return TChecker(Errors, Warnings, *Exam).Run();
+  TScratchLease scratch;
+  return TChecker(Errors, Warnings, *Exam, *scratch).Run();
 }
 
 }  // namespace rizuzu
