@@ -1,10 +1,9 @@
 #include "formselectquestions.h"
 
 #include <algorithm>
-#include <chrono>
 #include <random>
-#include <QEventLoop>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +15,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include "exam.h"
@@ -79,11 +77,31 @@ std::vector<T> Draw(std::vector<T> pool, int count, std::mt19937& random) {
   return drawn;
 }
 
-std::uint32_t ClockSeed() {
-  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32) ^
-         std::random_device{}();
+// The engine now and then runs a script and never hands back its result. The scripts
+// here may run twice without harm, so one left unanswered for a moment is sent again,
+// within the browser's usual time bound.
+QVariant Ask(TWebBrowser& browser, const QString& script, bool* ran) {
+  constexpr int Patience = 1000;
+  QPointer<TWebBrowser> guard(&browser);
+  const int timeout = browser.Timeout();
+  QElapsedTimer clock;
+  clock.start();
+  QVariant answer;
+  *ran = false;
+  browser.SetTimeout(Patience);
+  while (!*ran && clock.elapsed() < TWebBrowser::DefaultTimeout) {
+    answer = browser.Evaluate(script, ran);
+    if (!guard) {
+      *ran = false;
+      return QVariant();
+    }
+  }
+  browser.SetTimeout(timeout);
+  return answer;
 }
+
+// Every draw differs from the last: the seed comes from the system's random source.
+std::uint32_t RandomSeed() { return std::random_device{}(); }
 
 QLabel* BoldLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -106,6 +124,11 @@ TFCustomTest::TFCustomTest(TExam& exam, TTest& test, bool& timerOn, QWidget* par
           Qt::QueuedConnection);
   connect(wbCategories, &TWebBrowser::DocumentComplete, this, &TFCustomTest::DocumentLoaded,
           Qt::QueuedConnection);
+  // Enter in the only count field submits the page's form, and the page would come
+  // back with its default counts: once shown, the page stays.
+  connect(wbCategories, &TWebBrowser::BeforeNavigate, this, [this](const QString&, bool* cancel) {
+    if (wbCategories->DocumentLoaded()) *cancel = true;
+  });
   wbCategories->Navigate(FPageFileName);
 }
 
@@ -258,18 +281,7 @@ namespace {
 // The rows of the page's form, or none when the page could not be asked.
 std::optional<std::vector<TRow>> ReadRows(TWebBrowser& browser) {
   bool ran = false;
-  static int calls = 0; ++calls;
-  const int level = QThread::currentThread()->loopLevel();
-  QVariant answer = browser.Evaluate(QStringLiteral("window.__x3n=(window.__x3n||0)+1;") + QString::fromLatin1(ReadRowsScript), &ran);
-  if (!ran) {
-    QElapsedTimer t; t.start();
-    bool ran2 = false;
-    QVariant a2 = browser.Evaluate(QStringLiteral("window.__x3n"), &ran2);
-    qDebug("X3DBG retry simple ran=%d ms=%lld x3n=%s calls=%d level=%d busy=%d", int(ran2), t.elapsed(), qPrintable(a2.toString()), calls, level, int(browser.Busy()));
-    t.start();
-    answer = browser.Evaluate(QString::fromLatin1(ReadRowsScript), &ran);
-    qDebug("X3DBG retry rows ran=%d ms=%lld", int(ran), t.elapsed());
-  }
+  const QVariant answer = Ask(browser, QString::fromLatin1(ReadRowsScript), &ran);
   if (!ran) return std::nullopt;
   std::vector<TRow> rows;
   for (const QVariant& item : answer.toList()) {
@@ -293,10 +305,8 @@ void TFCustomTest::Recount() {
   QPointer<TFCustomTest> self(this);
   do {
     FRecountAgain = false;
-    QElapsedTimer t; t.start();
     const std::optional<std::vector<TRow>> rows = ReadRows(*wbCategories);
     if (!self) return;
-    qDebug("X3DBG recount level=%d ran=%d rows=%d ms=%lld url=%s", QThread::currentThread()->loopLevel(), int(rows.has_value()), rows ? int(rows->size()) : -1, t.elapsed(), qPrintable(wbCategories->LocationURL()));
     FValues.clear();
     for (const TRow& row : rows.value_or(std::vector<TRow>())) {
       const std::optional<int> value = ReadInteger(row.Value);
@@ -339,8 +349,10 @@ bool TFCustomTest::WaitForCategories() {
 }
 
 void TFCustomTest::SetAllValues(bool all) {
-  wbCategories->Evaluate(
-      QString::fromLatin1(SetAllScript).arg(all ? QStringLiteral("true") : QStringLiteral("false")));
+  bool ran = false;
+  Ask(*wbCategories,
+      QString::fromLatin1(SetAllScript).arg(all ? QStringLiteral("true") : QStringLiteral("false")),
+      &ran);
 }
 
 void TFCustomTest::SelectAll() {
@@ -394,7 +406,7 @@ void TFCustomTest::Finish() {
     return;
   }
 
-  std::mt19937 random(FSeed ? *FSeed : ClockSeed());
+  std::mt19937 random(FSeed ? *FSeed : RandomSeed());
   std::vector<TQuestion*> questions;
   for (const TRow& row : *rows) {
     const std::optional<int> category = ReadInteger(row.CategoryID);

@@ -488,7 +488,13 @@ private slots:
       static_cast<QDialog*>(w)->reject();
     });
     QVERIFY(Click(window, "btnGradeItem"));
-    for (int i = 0; i < 7; ++i) QVERIFY(Click(window, "btnNextItem"));
+    for (int i = 0; i < 7; ++i) {
+      QVERIFY(Click(window, "btnNextItem"));
+      if (i == 5) {  // the question that shows the schema's picture through sch:
+        WaitForPage(window);
+        Shot(&window, "02b-question-with-picture");
+      }
+    }
     modal.Expect([this](QWidget* w) {
       auto* dialog = qobject_cast<TFInteractive*>(w);
       QTest::mouseClick(dialog->ImageControl(), Qt::LeftButton, {}, QPoint(60, 60));

@@ -65,6 +65,25 @@ QString Total(const TFCustomTest& dialog) {
   return Control<QLineEdit>(dialog, "mTotal")->text();
 }
 
+// Runs a script of the test in the page. The engine now and then leaves a script's
+// answer out; these scripts may run twice, so a missing answer is asked for again.
+QVariant Run(TWebBrowser& browser, const QString& script) {
+  browser.SetTimeout(1000);
+  bool ran = false;
+  QVariant answer;
+  for (int attempt = 0; attempt < 10 && !ran; ++attempt) answer = browser.Evaluate(script, &ran);
+  return answer;
+}
+
+// Sets a row's value past the page's own key handler.
+bool SetValue(TFCustomTest& dialog, int row, const QString& text) {
+  return Run(*Browser(dialog), QStringLiteral("(function (e) { e.value = '%1'; return true; })"
+                                              "(document.forms[0].elements[%2])")
+                                   .arg(text)
+                                   .arg(row))
+      .toBool();
+}
+
 // Runs action and waits for the recount it causes.
 template <class F>
 bool Recounted(TFCustomTest& dialog, F action) {
@@ -77,16 +96,18 @@ bool Recounted(TFCustomTest& dialog, F action) {
 // key handler check it and report it through the status text.
 bool Type(TFCustomTest& dialog, int row, const QString& text) {
   return Recounted(dialog, [&] {
-    TWebBrowser* browser = Browser(dialog);
-    browser->SetElementAttribute(0, row, QStringLiteral("value"), text);
-    browser->Evaluate(QStringLiteral("document.forms[0].elements[%1].dispatchEvent("
-                                     "new KeyboardEvent('keyup', {bubbles: true}))")
-                          .arg(row));
+    Run(*Browser(dialog),
+        QStringLiteral("(function (e) { e.value = '%1';"
+                       " e.dispatchEvent(new KeyboardEvent('keyup', {bubbles: true})); })"
+                       "(document.forms[0].elements[%2])")
+            .arg(text)
+            .arg(row));
   });
 }
 
 QString PageValue(TFCustomTest& dialog, int row) {
-  return Browser(dialog)->ElementAttribute(0, row, QStringLiteral("value"));
+  return Run(*Browser(dialog), QStringLiteral("document.forms[0].elements[%1].value").arg(row))
+      .toString();
 }
 
 // The category index of each question of the test, in test order.
@@ -122,25 +143,6 @@ private:
   }
 
 private slots:
-  void Stress() {
-    if (!qEnvironmentVariableIsSet("X3STRESS")) QSKIP("stress");
-    TSchema schema({{5, 3}, {3, 2}, {2, 0}});
-    TTest test;
-    bool timerOn = false;
-    int lost = 0;
-    for (int i = 0; i < 300; ++i) {
-      auto dialog = std::make_unique<TFCustomTest>(schema.Exam, test, timerOn);
-      if (qEnvironmentVariableIsSet("X3SHOW")) dialog->show();
-      if (!dialog->WaitForCategories()) ++lost;
-      for (int k = 0; k < 5; ++k) { dialog->Recount(); if (dialog->Total() != 5) ++lost; }
-      if (qEnvironmentVariableIsSet("X3FINISH")) {
-        QTest::mouseClick(Button(*dialog, "btnNext"), Qt::LeftButton);
-        QTest::mouseClick(Button(*dialog, "btnNext"), Qt::LeftButton);
-        if (dialog->result() != QDialog::Accepted) ++lost;
-      }
-    }
-    QCOMPARE(lost, 0);
-  }
   void LoadShowsDefaultCounts() {
     TSchema schema({{5, 2}, {3, 0}, {2, 0}});
     TTest test;
@@ -188,13 +190,31 @@ private slots:
     QVERIFY(dialog);
     const int second = schema.Categories[1]->ID();
     QVERIFY(Recounted(*dialog, [&] {
+      // Sent once: a second click would count twice.
       Browser(*dialog)->Evaluate(QStringLiteral("document.images['inc%1'].click()").arg(second));
     }));
     QCOMPARE(Total(*dialog), QStringLiteral("3"));
     QVERIFY(Recounted(*dialog, [&] {
+      // Sent once: a second click would count twice.
       Browser(*dialog)->Evaluate(QStringLiteral("document.images['dec%1'].click()").arg(second));
     }));
     QCOMPARE(Total(*dialog), QStringLiteral("2"));
+  }
+
+  void SubmittedFormKeepsTheCounts() {
+    TSchema schema({{5, 2}});
+    TTest test;
+    bool timerOn = false;
+    auto dialog = Open(schema, test, timerOn);
+    QVERIFY(dialog);
+    QVERIFY(Type(*dialog, 0, QStringLiteral("4")));
+    // What Enter in the only field does.
+    // A cancelled navigation still ends with a (failed) load; a taken one with a new page.
+    QSignalSpy ended(Browser(*dialog)->page(), &QWebEnginePage::loadFinished);
+    Browser(*dialog)->Evaluate(QStringLiteral("document.forms[0].submit()"));
+    QVERIFY(ended.count() > 0 || ended.wait(WaitLimit));
+    QCOMPARE(PageValue(*dialog, 0), QStringLiteral("4"));
+    QVERIFY(!Browser(*dialog)->LocationURL().contains(QLatin1Char('?')));
   }
 
   void SelectAllAndClearAll() {
@@ -225,8 +245,7 @@ private slots:
     auto dialog = Open(schema, test, timerOn);
     QVERIFY(dialog);
     // Written past the page's own checks: the rows before it still count.
-    QVERIFY(Browser(*dialog)->SetElementAttribute(0, 1, QStringLiteral("value"),
-                                                  QStringLiteral("two")));
+    QVERIFY(SetValue(*dialog, 1, QStringLiteral("two")));
     dialog->Recount();
     QCOMPARE(dialog->Values().size(), 1u);
     QCOMPARE(Total(*dialog), QStringLiteral("2"));
@@ -356,8 +375,7 @@ private slots:
     QVERIFY(dialog);
     dialog->SeedRandom(3);
     // Past the page's own checks, which would hold it to 3.
-    QVERIFY(Browser(*dialog)->SetElementAttribute(0, 0, QStringLiteral("value"),
-                                                  QStringLiteral("7")));
+    QVERIFY(SetValue(*dialog, 0, QStringLiteral("7")));
     QTest::mouseClick(Button(*dialog, "btnNext"), Qt::LeftButton);
     QTest::mouseClick(Button(*dialog, "btnNext"), Qt::LeftButton);
     QCOMPARE(CategoriesOf(schema, test), (std::vector<int>{0, 0, 0, 1}));
@@ -391,7 +409,7 @@ private slots:
       QVERIFY(QFileInfo::exists(pageFile));
       // The candidate changes everything, then cancels.
       QTimer::singleShot(0, &dialog, [&dialog] {
-        if (!dialog.WaitForCategories()) return;
+        if (!dialog.WaitForCategories()) return dialog.done(-1);
         QTest::mouseClick(Button(dialog, "btnSelectAll"), Qt::LeftButton);
         QTest::mouseClick(Button(dialog, "btnNext"), Qt::LeftButton);
         Control<QRadioButton>(dialog, "rdTimerOff")->click();
@@ -407,7 +425,7 @@ private slots:
 
     TFCustomTest dialog(schema.Exam, test, timerOn);
     QTimer::singleShot(0, &dialog, [&dialog] {
-      if (!dialog.WaitForCategories()) return;
+      if (!dialog.WaitForCategories()) return dialog.done(-1);
       QTest::mouseClick(Button(dialog, "btnNext"), Qt::LeftButton);
       QTest::mouseClick(Button(dialog, "btnNext"), Qt::LeftButton);
     });
