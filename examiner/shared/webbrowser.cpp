@@ -1,7 +1,10 @@
 #include "webbrowser.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFontDatabase>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QRegularExpression>
@@ -240,6 +243,10 @@ void TWebBrowser::SetIdle() {
 // ------------------------------------------------------------------ document
 
 QVariant TWebBrowser::Evaluate(const QString& script, bool* ok) {
+  return Run(script, FTimeout, ok);
+}
+
+QVariant TWebBrowser::Run(const QString& script, int timeout, bool* ok) {
   auto wait = std::make_shared<TWait>();
   FPage->runJavaScript(script, QWebEngineScript::ApplicationWorld, [wait](const QVariant& result) {
     wait->Result = result;
@@ -249,12 +256,29 @@ QVariant TWebBrowser::Evaluate(const QString& script, bool* ok) {
   if (!wait->Done) {
     QEventLoop loop;
     wait->Loop = &loop;
-    QTimer::singleShot(FTimeout, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     wait->Loop = nullptr;
   }
   if (ok) *ok = wait->Done;
   return wait->Done ? wait->Result : QVariant();
+}
+
+// The engine now and then runs a script and never delivers its result (seen about once
+// in a few hundred calls under load). The document's own questions can safely be asked
+// twice, so they are asked again in slices until the time bound is spent.
+QVariant TWebBrowser::Query(const QString& script, bool* ok) {
+  const int slice = std::max(1000, FTimeout / 5);
+  QElapsedTimer clock;
+  clock.start();
+  bool done = false;
+  QVariant answer;
+  do {
+    const int left = FTimeout - static_cast<int>(clock.elapsed());
+    answer = Run(script, std::max(1, std::min(slice, left)), &done);
+  } while (!done && clock.elapsed() < FTimeout);
+  if (ok) *ok = done;
+  return answer;
 }
 
 namespace {
@@ -278,14 +302,14 @@ int CountOf(const QVariant& answer, bool ran) {
 
 int TWebBrowser::FormCount() {
   bool ok = false;
-  const QVariant answer = Evaluate(QStringLiteral("document.forms.length"), &ok);
+  const QVariant answer = Query(QStringLiteral("document.forms.length"), &ok);
   return CountOf(answer, ok);
 }
 
 int TWebBrowser::FormIndex(const QString& name) {
   bool ok = false;
   const QVariant answer =
-      Evaluate(QStringLiteral("Array.prototype.findIndex.call(document.forms,"
+      Query(QStringLiteral("Array.prototype.findIndex.call(document.forms,"
                               " function (f) { return f.getAttribute('name') === %1; })")
                    .arg(JsString(name)),
                &ok);
@@ -295,7 +319,7 @@ int TWebBrowser::FormIndex(const QString& name) {
 int TWebBrowser::FormElementCount(int form) {
   bool ok = false;
   const QVariant answer =
-      Evaluate(QStringLiteral("(function (f) { return f ? f.elements.length : -1; })"
+      Query(QStringLiteral("(function (f) { return f ? f.elements.length : -1; })"
                               "(document.forms[%1])")
                    .arg(form),
                &ok);
@@ -303,7 +327,7 @@ int TWebBrowser::FormElementCount(int form) {
 }
 
 QString TWebBrowser::ElementAttribute(int form, int index, const QString& name, bool* ok) {
-  const QVariant answer = Evaluate(QStringLiteral(R"JS(
+  const QVariant answer = Query(QStringLiteral(R"JS(
 (function (f, i, name) {
   var e = f && f.elements[i];
   if (!e) return [false, null];
@@ -320,7 +344,7 @@ QString TWebBrowser::ElementAttribute(int form, int index, const QString& name, 
 
 bool TWebBrowser::SetElementAttribute(int form, int index, const QString& name,
                                       const QString& value) {
-  const QVariant answer = Evaluate(QStringLiteral(R"JS(
+  const QVariant answer = Query(QStringLiteral(R"JS(
 (function (f, i, name, value) {
   var e = f && f.elements[i];
   if (!e) return false;
@@ -346,15 +370,15 @@ bool TWebBrowser::SubmitForm(int form) {
 }
 
 QString TWebBrowser::BodyInnerText() {
-  return Evaluate(QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+  return Query(QStringLiteral("document.body ? document.body.innerText : ''")).toString();
 }
 
 QString TWebBrowser::BodyInnerHTML() {
-  return Evaluate(QStringLiteral("document.body ? document.body.innerHTML : ''")).toString();
+  return Query(QStringLiteral("document.body ? document.body.innerHTML : ''")).toString();
 }
 
 bool TWebBrowser::SetBodyInnerHTML(const QString& html) {
-  const QVariant answer = Evaluate(QStringLiteral(R"JS(
+  const QVariant answer = Query(QStringLiteral(R"JS(
 (function (html) {
   if (!document.body) return false;
   document.body.innerHTML = html;
@@ -369,7 +393,7 @@ bool TWebBrowser::SetBodyInnerHTML(const QString& html) {
 QList<TWebImage> TWebBrowser::Images() {
   // A picture that failed still counts as complete; only a loaded one has a width.
   const QVariant answer =
-      Evaluate(QStringLiteral("Array.prototype.map.call(document.images, function (img) {"
+      Query(QStringLiteral("Array.prototype.map.call(document.images, function (img) {"
                               " return [img.src, img.complete && img.naturalWidth > 0]; })"));
   QList<TWebImage> images;
   for (const QVariant& item : answer.toList()) {

@@ -104,6 +104,10 @@ private:
   friend class TWebPage;
   struct TWait;
 
+  // One run of a script, waiting at most timeout milliseconds for its value.
+  QVariant Run(const QString& script, int timeout, bool* ok);
+  // A script that may run twice: asked again when its value does not come.
+  QVariant Query(const QString& script, bool* ok = nullptr);
   bool OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame);
   void OnLoadingChanged(const QWebEngineLoadingInfo& info);
   void OnPageLoaded(const QUrl& url);
