@@ -6,7 +6,7 @@ function(rizuzu_embed_files target table)
   cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
   set(out "${CMAKE_CURRENT_BINARY_DIR}/${table}.cpp")
   set(paths)
-  set(spec)
+  set(table_entries)
   foreach(entry IN LISTS ARG_FILES)
     string(FIND "${entry}" "=" eq)
     string(SUBSTRING "${entry}" 0 ${eq} name)
@@ -16,11 +16,11 @@ function(rizuzu_embed_files target table)
       set(path "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
     endif()
     list(APPEND paths "${path}")
-    list(APPEND spec "${name}=${path}")
+    list(APPEND table_entries "${name}=${path}")
   endforeach()
-  string(REPLACE ";" "|" spec_arg "${spec}")
+  string(REPLACE ";" "|" entries_arg "${table_entries}")
   add_custom_command(OUTPUT "${out}"
-    COMMAND ${CMAKE_COMMAND} "-DOUT=${out}" "-DTABLE=${table}" "-DSPEC=${spec_arg}"
+    COMMAND ${CMAKE_COMMAND} "-DOUT=${out}" "-DTABLE=${table}" "-DENTRIES=${entries_arg}"
             -P "${RIZUZU_EMBED_SCRIPT}"
     DEPENDS ${paths} "${RIZUZU_EMBED_SCRIPT}"
     COMMENT "Embedding ${table}" VERBATIM)

@@ -1,5 +1,5 @@
 # Writes a C++ source holding the bytes of the given files (see EmbedFiles.cmake).
-string(REPLACE "|" ";" entries "${SPEC}")
+string(REPLACE "|" ";" entries "${ENTRIES}")
 set(body "")
 set(table "")
 set(i 0)

@@ -120,9 +120,9 @@ TQuestion* TSchema::AddQuestion(int categoryID, TQuestionType type, const TAnswe
 
 TQuestion* TSchema::AddChoice(int categoryID, TQuestionType type, const std::vector<int>& costs,
                               int countCurrentAnswers) {
-  TAnswerSpec spec;
-  for (int cost : costs) spec.emplace_back("A" + std::to_string(spec.size() + 1), cost);
-  return AddQuestion(categoryID, type, spec, countCurrentAnswers);
+  TAnswerSpec answers;
+  for (int cost : costs) answers.emplace_back("A" + std::to_string(answers.size() + 1), cost);
+  return AddQuestion(categoryID, type, answers, countCurrentAnswers);
 }
 
 void TSchema::AddSimpleTest(const std::string& text, const std::vector<TQuestion*>& questions) {

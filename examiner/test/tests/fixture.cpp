@@ -23,9 +23,9 @@ TQuestion* AddQuestion(TExam& exam, TQuestionType type, const AnswerSpec& answer
 
 TQuestion* AddChoice(TExam& exam, TQuestionType type, const std::vector<int>& costs,
                      int countCurrentAnswers, int categoryID) {
-  AnswerSpec spec;
-  for (int cost : costs) spec.emplace_back("A" + std::to_string(spec.size() + 1), cost);
-  return AddQuestion(exam, type, spec, countCurrentAnswers, categoryID);
+  AnswerSpec answers;
+  for (int cost : costs) answers.emplace_back("A" + std::to_string(answers.size() + 1), cost);
+  return AddQuestion(exam, type, answers, countCurrentAnswers, categoryID);
 }
 
 std::vector<int> AnswerIDs(const TExam& exam, const TQuestion& question) {
