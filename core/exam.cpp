@@ -316,7 +316,6 @@ TExam::TExam(TExam* owner)
       FProgramVersion(RIZUZU_FILE_VERSION) {}
 
 TExam::~TExam() {
-  FOwned.clear();
   // A destroyed question updates the simple tests; they go first here because nothing
   // can observe them any more, which keeps destroying a large schema linear.
   FSimpleTests.reset();

@@ -424,7 +424,8 @@ using TBinariesData = TExamCollection<TBinaryData>;
 
 class TExam {
 public:
-  // The owner, when given, destroys the exam with itself (see TrialLoad).
+  // The owner is the model this one works for (TrialLoad's throw-away model names its
+  // host); the caller keeps ownership of the object itself.
   explicit TExam(TExam* owner = nullptr);
   ~TExam();
   TExam(const TExam&) = delete;
@@ -597,7 +598,6 @@ private:
                   const std::string& password, bool askPassword);
 
   TExam* FOwner;
-  std::vector<std::unique_ptr<TExam>> FOwned;
   std::string FTitle, FShortTitle, FManufacturer, FCopyright;
   int FTime = 0, FTotalScore = 0, FPassingScore = 0;
   TStrings FDescription, FMail, FEULA;
