@@ -58,13 +58,11 @@ QStringList TPXSScoreResult::PropertyNames() {
 }
 
 int TPXSScoreResult::DispatchID(const QString& name) {
-  const TPXSPropertyInfo* info = FindPXSProperty(Properties, name);
-  return info ? info->DispID : DISPID_UNKNOWN;
+  return PXSDispatchID(Properties, name);
 }
 
 bool TPXSScoreResult::IsReadOnly(const QString& name) {
-  const TPXSPropertyInfo* info = FindPXSProperty(Properties, name);
-  return info && info->ReadOnly;
+  return PXSIsReadOnly(Properties, name);
 }
 
 bool TPXSScoreResult::GetPropertyText(const QString& name, QString& value,

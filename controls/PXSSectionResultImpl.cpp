@@ -48,13 +48,11 @@ QStringList TPXSSectionResult::PropertyNames() {
 }
 
 int TPXSSectionResult::DispatchID(const QString& name) {
-  const TPXSPropertyInfo* info = FindPXSProperty(Properties, name);
-  return info ? info->DispID : DISPID_UNKNOWN;
+  return PXSDispatchID(Properties, name);
 }
 
 bool TPXSSectionResult::IsReadOnly(const QString& name) {
-  const TPXSPropertyInfo* info = FindPXSProperty(Properties, name);
-  return info && info->ReadOnly;
+  return PXSIsReadOnly(Properties, name);
 }
 
 bool TPXSSectionResult::GetPropertyText(const QString& name, QString& value,

@@ -10,6 +10,16 @@ const TPXSPropertyInfo* FindPXSProperty(std::span<const TPXSPropertyInfo> table,
   return nullptr;
 }
 
+int PXSDispatchID(std::span<const TPXSPropertyInfo> table, const QString& name) {
+  const TPXSPropertyInfo* info = FindPXSProperty(table, name);
+  return info ? info->DispID : DISPID_UNKNOWN;
+}
+
+bool PXSIsReadOnly(std::span<const TPXSPropertyInfo> table, const QString& name) {
+  const TPXSPropertyInfo* info = FindPXSProperty(table, name);
+  return info && info->ReadOnly;
+}
+
 QStringList PXSPropertyNames(std::span<const TPXSPropertyInfo> table) {
   QStringList names;
   for (const TPXSPropertyInfo& info : table)

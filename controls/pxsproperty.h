@@ -30,6 +30,9 @@ const TPXSPropertyInfo* FindPXSProperty(std::span<const TPXSPropertyInfo> table,
                                         const QString& name);
 
 QStringList PXSPropertyNames(std::span<const TPXSPropertyInfo> table);
+// The dispatch identifier of name, or DISPID_UNKNOWN.
+int PXSDispatchID(std::span<const TPXSPropertyInfo> table, const QString& name);
+bool PXSIsReadOnly(std::span<const TPXSPropertyInfo> table, const QString& name);
 
 using TPXSSetter = std::function<bool(const QString& name, const QString& value, QString* error)>;
 // Hands every writable property that params names (ignoring case) to set, in the
