@@ -195,7 +195,9 @@ void TFMain::HandleSubmission(const QString& query) {
   TFInteractive dialog(this);
   FInteractive = &dialog;
   ScopeExit gone([this] { FInteractive = nullptr; });
-  dialog.SetQuestion(question->Question(), question->Answers());
+  std::vector<std::string> recorded;
+  for (const TTestAnswer* answer : *question->Answers()) recorded.push_back(answer->Value());
+  dialog.SetQuestion(question->Question(), recorded);
   if (dialog.exec() == QDialog::Accepted) FTest.RecordPoints(*question, dialog.Points());
 }
 

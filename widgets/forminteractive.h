@@ -4,6 +4,7 @@
 // Both programs use it: the examiner records the points, the authoring tool's preview
 // only shows it.
 
+#include <string>
 #include <vector>
 #include <QDialog>
 #include <QImage>
@@ -18,7 +19,6 @@ class QSplitter;
 namespace rizuzu {
 
 class TInteractiveImage;
-class TTestAnswers;
 class TWebBrowser;
 
 class TFInteractive : public QDialog {
@@ -36,9 +36,10 @@ public:
   // file (answering "[%HIDEINTERACTIVE%]" with "none" while it does, then giving the
   // schema its own tag handler back) and starts loading it into wbQuestion; loads the
   // picture of the question's Value, or the "404" picture when that fails; marks the
-  // points of recorded (may be null: no earlier answer). A second call while a question
-  // is set does nothing. Errors writing the page file propagate.
-  void SetQuestion(TQuestion* question, const TTestAnswers* recorded = nullptr);
+  // points of the recorded answer values ("x.y"; values that are no point are passed
+  // over; empty: no earlier answer). A second call while a question is set does
+  // nothing. Errors writing the page file propagate.
+  void SetQuestion(TQuestion* question, const std::vector<std::string>& recorded = {});
   TQuestion* Question() const { return FQuestion; }
 
   // The answer: exactly k points, positions not yet clicked (0, 0). The caller records

@@ -13,7 +13,6 @@
 #include "dialogpictures.h"
 #include "exam.h"
 #include "forminteractive.h"
-#include "test.h"
 #include "webbrowser.h"
 
 using namespace rizuzu;
@@ -130,15 +129,6 @@ private slots:
     QVERIFY(!HasMark(dialog, 50, 50));
     QCOMPARE(dialog.ShownPicture().pixel(17, 10), dialog.CleanPicture().pixel(17, 10));
     QCOMPARE(Pairs(dialog.Points()), (std::vector<std::pair<int, int>>{{90, 90}, {50, 50}}));
-
-    // Recorded by the caller as a running test would.
-    TTest test;
-    test.StartCustomTest({FQuestion}, 10);
-    TTestQuestion* question = test.Questions()->Items(0);
-    test.RecordPoints(*question, dialog.Points());
-    QCOMPARE(question->Answers()->Count(), 2);
-    QCOMPARE(question->Answers()->Items(0)->Value(), std::string("90.90"));
-    QCOMPARE(question->Answers()->Items(1)->Value(), std::string("50.50"));
   }
 
   // Any mouse button places a point; marks clip at the picture's edge.
@@ -157,12 +147,8 @@ private slots:
 
   // The earlier answer is shown and kept: OK without a click gives it back.
   void recordedPointsShownAgain() {
-    TTest test;
-    test.StartCustomTest({FQuestion}, 10);
-    TTestQuestion* question = test.Questions()->Items(0);
-    test.RecordPoints(*question, {{10, 10}, {50, 50}});
     TFInteractive dialog;
-    dialog.SetQuestion(FQuestion, question->Answers());
+    dialog.SetQuestion(FQuestion, {"10.10", "50.50"});
     QVERIFY(HasMark(dialog, 10, 10));
     QVERIFY(HasMark(dialog, 50, 50));
     QCOMPARE(dialog.Placed(), 2);
@@ -184,15 +170,8 @@ private slots:
 
   // More recorded points than places, and values that are no points.
   void recordedAnswersBeyondTheCount() {
-    TTest test;
-    test.StartCustomTest({FQuestion}, 10);
-    TTestQuestion* question = test.Questions()->Items(0);
-    question->Answers()->Add(-1, FQuestion->ID(), "10.10");
-    question->Answers()->Add(-1, FQuestion->ID(), "garbage");
-    question->Answers()->Add(-1, FQuestion->ID(), "30.40");
-    question->Answers()->Add(-1, FQuestion->ID(), "60.70");
     TFInteractive dialog;
-    dialog.SetQuestion(FQuestion, question->Answers());
+    dialog.SetQuestion(FQuestion, {"10.10", "garbage", "30.40", "60.70"});
     QCOMPARE(Pairs(dialog.Points()), (std::vector<std::pair<int, int>>{{60, 70}, {30, 40}}));
     QVERIFY(HasMark(dialog, 60, 70));
     QVERIFY(!HasMark(dialog, 10, 10));

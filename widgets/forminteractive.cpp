@@ -15,7 +15,6 @@
 #include "interactiveimage.h"
 #include "scope_exit.h"
 #include "tempfile.h"
-#include "testquestion.h"
 #include "webbrowser.h"
 
 namespace rizuzu {
@@ -85,7 +84,7 @@ TFInteractive::~TFInteractive() {
   QFile::remove(FPageFileName);
 }
 
-void TFInteractive::SetQuestion(TQuestion* question, const TTestAnswers* recorded) {
+void TFInteractive::SetQuestion(TQuestion* question, const std::vector<std::string>& recorded) {
   if (FQuestion || !question) return;
   FQuestion = question;
   FCount = std::max(0, question->CountCurrentAnswers());
@@ -108,13 +107,11 @@ void TFInteractive::SetQuestion(TQuestion* question, const TTestAnswers* recorde
 
   LoadPicture(exam);
 
-  if (recorded) {
-    for (const TTestAnswer* answer : *recorded) {
-      TPoint point;
-      if (!TExam::ParsePoint(answer->Value(), point)) continue;
-      Mark(point.X, point.Y);
-      if (FPlaced > 0) FPoints[static_cast<std::size_t>(FPlaced - 1)] = point;
-    }
+  for (const std::string& value : recorded) {
+    TPoint point;
+    if (!TExam::ParsePoint(value, point)) continue;
+    Mark(point.X, point.Y);
+    if (FPlaced > 0) FPoints[static_cast<std::size_t>(FPlaced - 1)] = point;
   }
 }
 
