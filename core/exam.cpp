@@ -1,12 +1,12 @@
 // The model: items, collections, lookups, cascades and the Modified rules.
 #include "exam.h"
 
-#include <charconv>
 #include <fstream>
 #include <random>
 
 #include "base64.h"
 #include "embedded.h"
+#include "integer.h"
 #include "rizuzu_version.h"
 
 namespace rizuzu {
@@ -101,14 +101,16 @@ void TQuestion::SetID(int value) {
 }
 
 int TQuestion::MaxScore() const {
-  int score = 0;
+  // Summed in 64 bits and brought back into range as the grades are, so that a fully
+  // correct answer always grades exactly the maximum, also when the costs are large.
+  std::int64_t score = 0;
   for (const TAnswer* a : Exam()->Answers()->OfQuestion(FID)) {
     score += a->Cost();
     if (FQuestionType == TQuestionType::qtText ||
         FQuestionType == TQuestionType::qtCaseSensitiveText)
       break;
   }
-  return score;
+  return ClampToInt(score);
 }
 
 void TQuestion::Delete() {
@@ -205,14 +207,11 @@ std::string IDsText(auto begin, auto end) {
 // The parts before each ";" that read as integers of 0 or more.
 template <class TEntries>
 void ParseIDs(const std::string& text, TEntries* entries) {
+  const std::string_view all(text);
   std::size_t start = 0;
-  for (std::size_t semi; (semi = text.find(';', start)) != std::string::npos; start = semi + 1) {
-    const char* first = text.data() + start;
-    const char* last = text.data() + semi;
+  for (std::size_t semi; (semi = all.find(';', start)) != std::string_view::npos; start = semi + 1) {
     std::int32_t id = 0;
-    auto [ptr, ec] = std::from_chars(first, last, id);
-    if (ec == std::errc() && ptr == last && first != last && id >= 0)
-      entries->Add()->SetQuestionID(id);
+    if (ParseInt(all.substr(start, semi - start), id) && id >= 0) entries->Add()->SetQuestionID(id);
   }
 }
 
@@ -484,15 +483,6 @@ void SplitAt(const std::string& text, char sep, std::string& first, std::string&
     second = text.substr(pos + 1);
   }
 }
-bool ToInt(const std::string& text, int& value) {
-  std::size_t start = 0;
-  while (start < text.size() && text[start] == ' ') ++start;  // leading blanks are allowed
-  const char* first = text.data() + start;
-  const char* last = text.data() + text.size();
-  if (first != last && *first == '+') ++first;
-  auto [ptr, ec] = std::from_chars(first, last, value);
-  return ec == std::errc() && ptr == last && first != last;
-}
 }  // namespace
 
 bool TExam::ParseArea(const std::string& text, TRect& rect) {
@@ -501,7 +491,7 @@ bool TExam::ParseArea(const std::string& text, TRect& rect) {
   SplitAt(a, '.', a1, a2);
   SplitAt(b, '.', b1, b2);
   TRect r;
-  if (ToInt(a1, r.Left) && ToInt(a2, r.Top) && ToInt(b1, r.Right) && ToInt(b2, r.Bottom)) {
+  if (ParseInt(a1, r.Left) && ParseInt(a2, r.Top) && ParseInt(b1, r.Right) && ParseInt(b2, r.Bottom)) {
     rect = r;
     return true;
   }
@@ -513,7 +503,7 @@ bool TExam::ParsePoint(const std::string& text, TPoint& point) {
   std::string x, y;
   SplitAt(text, '.', x, y);
   TPoint p;
-  if (!ToInt(x, p.X) || !ToInt(y, p.Y)) return false;
+  if (!ParseInt(x, p.X) || !ParseInt(y, p.Y)) return false;
   point = p;
   return true;
 }

@@ -343,12 +343,13 @@ public:
   void SetTime(int value);
   // The first node without a parent, or none.
   TAdaptiveTestQuestion* Root() const;
-  // "5{7;3{8;9}}" and its reader; ParseTree throws EConvertError on a bad text.
+  // "5{7;3{8;9}}" and its reader; ParseTree throws EConvertError on a bad text, and
+  // TreeText std::runtime_error for a tree nested deeper than ParseTree takes.
   std::string TreeText() const;
   void ParseTree(const std::string& text, int parent = -1, bool correct = true);
   void Delete();
 
-  // Nesting deeper than this is refused by ParseTree and cut by TreeText.
+  // Nesting deeper than this is refused by ParseTree and by TreeText.
   static constexpr int MaxTreeDepth = 512;
 
 private:

@@ -1,6 +1,5 @@
 // Field protection: the keyed scrambling with its checksum, and the embedded-file form.
 #include <bit>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "base64.h"
 #include "exam.h"
+#include "integer.h"
 
 namespace rizuzu {
 
@@ -40,10 +40,8 @@ unsigned ReadChecksumTag(std::string_view tag) {
     tag.remove_prefix(1);
     base = 16;
   }
-  std::int64_t value = 0;
-  auto [ptr, ec] = std::from_chars(tag.data(), tag.data() + tag.size(), value, base);
-  if (ec != std::errc() || ptr != tag.data() + tag.size() || tag.empty()) return 0;
-  return static_cast<unsigned>(value);
+  std::int32_t value = 0;
+  return ParseInt(tag, value, base) ? static_cast<unsigned>(value) : 0;
 }
 
 }  // namespace
@@ -109,14 +107,8 @@ std::string TExam::EncodeInteger(std::int32_t value, const std::string& key) {
 
 std::int32_t TExam::DecodeInteger(const std::string& text, const std::string& key) {
   const std::string decimal = DecodeField(text, key);
-  const char* first = decimal.data();
-  const char* last = first + decimal.size();
-  if (first != last && *first == '+') ++first;
   std::int32_t value = 0;
-  auto [ptr, ec] = std::from_chars(first, last, value);
-  if (ec == std::errc::result_out_of_range)
-    throw EConvertError("'" + decimal + "' is outside the range of an integer");
-  if (ec != std::errc() || ptr != last || first == last)
+  if (!ParseInt(decimal, value))
     throw EConvertError("'" + decimal + "' is not a valid integer value");
   return value;
 }

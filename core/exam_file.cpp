@@ -418,6 +418,9 @@ void Add(pugi::xml_node parent, const char* name, const std::string& value) {
 }  // namespace
 
 void TExam::SaveToFile(const std::string& fileName, const std::string& password) {
+  // A tree the file cannot keep whole stops the save before anything is changed.
+  TStrings trees;
+  for (const TAdaptiveTest* t : *FAdaptiveTests) trees.push_back(t->TreeText());
   if (FGuid.empty()) {
     FGuid = NewGuid();
     FCreated = NowText();
@@ -503,7 +506,7 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
     pugi::xml_node item = list.append_child("test");
     Add(item, "title", EncodeField(t->Text(), key));
     Add(item, "time", EncodeInteger(t->Time(), key));
-    Add(item, "questionsid", EncodeField(t->TreeText(), key));
+    Add(item, "questionsid", EncodeField(trees[static_cast<std::size_t>(t->Index())], key));
   }
   list = metadata.append_child("helpitems");
   for (const THelpItem* h : *FHelpItems) {

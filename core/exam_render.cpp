@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <optional>
 #include <set>
 #include <stdexcept>
 
 #include "exam.h"
+#include "integer.h"
 #include "render_tags.h"
 #include "resources.h"
 #include "scope_exit.h"
@@ -31,10 +31,9 @@ std::optional<int> ReferenceAt(const std::string& line, std::size_t pos) {
   const std::size_t close = line.find('}', first);
   if (close == std::string::npos || close == first || close - first > 11) return std::nullopt;
   const std::string_view digits(line.data() + first, close - first);
-  int id = 0;
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  if (std::to_string(id) != digits) return std::nullopt;
+  std::int32_t id = 0;
+  // Only the form the replacement below looks for can be replaced.
+  if (!ParseInt(digits, id) || std::to_string(id) != digits) return std::nullopt;
   return id;
 }
 

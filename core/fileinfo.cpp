@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "integer.h"
+
 namespace rizuzu {
 
 namespace {
@@ -75,18 +77,15 @@ bool ReadElfSection(const std::string& fileName, const char* sectionName, std::s
 // "1.2.3.4" into its four numbers; missing or bad parts stay 0.
 std::array<std::uint16_t, 4> VersionNumbers(const std::string& text) {
   std::array<std::uint16_t, 4> numbers{};
-  std::size_t part = 0;
-  unsigned long value = 0;
-  for (char c : text) {
-    if (c == '.') {
-      if (++part == numbers.size()) break;
-      value = 0;
-    } else if (c >= '0' && c <= '9') {
-      value = std::min(value * 10 + static_cast<unsigned long>(c - '0'), 0xFFFFul);
+  const std::string_view all(text);
+  std::size_t start = 0;
+  for (std::size_t part = 0; part < numbers.size() && start <= all.size(); ++part) {
+    std::size_t dot = all.find('.', start);
+    if (dot == std::string_view::npos) dot = all.size();
+    std::int32_t value = 0;
+    if (ParseInt(all.substr(start, dot - start), value) && value >= 0 && value <= 0xFFFF)
       numbers[part] = static_cast<std::uint16_t>(value);
-    } else {
-      break;
-    }
+    start = dot + 1;
   }
   return numbers;
 }

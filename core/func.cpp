@@ -2,10 +2,15 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
 #include <utf8proc.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 
 #include "exam.h"
 
@@ -87,6 +92,76 @@ std::string MapCase(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int3
 
 std::string UpperCase(std::string_view text) { return MapCase(text, utf8proc_toupper, true); }
 std::string LowerCase(std::string_view text) { return MapCase(text, utf8proc_tolower, false); }
+
+namespace {
+
+// The language part of a POSIX locale name ("tr_TR.UTF-8@euro" gives "tr_TR"); the C
+// locale has no language of its own.
+icu::Locale CaseLocale(std::string_view name) {
+  std::string given(name);
+  if (given.empty()) {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+      if (const char* value = std::getenv(variable); value && *value) {
+        given = value;
+        break;
+      }
+  }
+  given = given.substr(0, given.find_first_of(".@"));
+  if (given.empty() || given == "C" || given == "POSIX") return icu::Locale::getRoot();
+  return icu::Locale(given.c_str());
+}
+
+// Length of the longest valid UTF-8 prefix of text (bad is false) or of the run of
+// bytes that are not valid UTF-8 (bad is true).
+std::size_t RunLength(std::string_view text, bool bad) {
+  const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto n = static_cast<std::int32_t>(text.size());
+  std::int32_t at = 0;
+  while (at < n) {
+    std::int32_t next = at;
+    UChar32 c = 0;
+    U8_NEXT(s, next, n, c);
+    if ((c < 0) != bad) break;
+    at = next;
+  }
+  return static_cast<std::size_t>(at);
+}
+
+}  // namespace
+
+std::string LocaleLowerCase(std::string_view text, std::string_view locale) {
+  // The case rules work on 32-bit lengths; no typed answer comes near that.
+  if (text.size() > INT32_MAX / 2) return LowerCase(text);
+  const icu::Locale rules = CaseLocale(locale);
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    // Each stretch of valid text is mapped whole, so that context such as the end of a
+    // word counts; anything else is kept byte for byte, so that two different damaged
+    // texts never become equal.
+    const std::size_t good = RunLength(text, false);
+    if (good > 0) {
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(good)))
+          .toLower(rules)
+          .toUTF8String(out);
+      text.remove_prefix(good);
+    }
+    const std::size_t bad = RunLength(text, true);
+    out.append(text.substr(0, bad));
+    text.remove_prefix(bad);
+  }
+  return out;
+}
+
+std::string AnswerLetterAt(std::size_t position) {
+  const std::size_t code = 'a' + position;
+  utf8proc_int32_t c = 0xFFFD;
+  if (code <= 0x10FFFF && utf8proc_codepoint_valid(static_cast<utf8proc_int32_t>(code)))
+    c = static_cast<utf8proc_int32_t>(code);
+  utf8proc_uint8_t bytes[4];
+  const utf8proc_ssize_t n = utf8proc_encode_char(c, bytes);
+  return std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
+}
 
 bool RunAndWait(const std::vector<std::string>& arguments) {
   if (arguments.empty() || arguments[0].empty()) return false;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "exam.h"
+#include "func.h"
 #include "render_tags.h"
 #include "resources.h"
 #include "scope_exit.h"
@@ -125,27 +126,6 @@ std::string NowShortDateTime() {
   return std::string(date) + " " + time;
 }
 
-// The answer letter: "a" for the first row and on through the character table. Codes
-// past the ASCII range are written as the UTF-8 form of that code point, as our pages
-// are UTF-8.
-std::string CharText(int code) {
-  if (code <= 0) return {};
-  std::string text;
-  auto c = static_cast<unsigned>(code);
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    if (c > 0xFFFF) c = 0xFFFD;  // not reachable with the answers a question can hold
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return text;
-}
-
 // a * 100 / b truncated toward zero; 0 when b is 0 (no questions, no total score).
 std::string Percent(int a, int b) {
   if (b == 0) return "0";
@@ -189,7 +169,9 @@ std::string TExam::TagValue(int index) {
       return CurrentCategory ? std::to_string(CurrentCategory->Questions()) : std::string();
     case 16: return RenderCategories();
     case 17: return ProgramFile();
-    case 18: return CharText(AnswerChar);
+    case 18:
+      return AnswerChar >= 'a' ? AnswerLetterAt(static_cast<std::size_t>(AnswerChar - 'a'))
+                               : std::string();
     case 19: return FShortTitle;
     case 21: return FFontName;
     case 22: return FFontSize;

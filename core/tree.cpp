@@ -1,19 +1,17 @@
 // The text form of adaptive test trees: "5{7;3{8;9}}".
-#include <charconv>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "exam.h"
+#include "integer.h"
 
 namespace rizuzu {
 
 namespace {
 
 int ParseNodeID(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   std::int32_t value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size() || text.empty())
+  if (!ParseInt(text, value))
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
   return value;
 }
@@ -26,10 +24,16 @@ void TAdaptiveTest::NodeText(const TAdaptiveTestQuestion* node, int depth,
   // Children are found by question, so a question that occurs twice in one test would
   // make a subtree contain itself, or the same subtree appear over and over. Each
   // question is expanded once; a repeat is written as a leaf.
-  if (depth >= MaxTreeDepth || !expanded.insert(node->QuestionID()).second) return;
+  if (!expanded.insert(node->QuestionID()).second) return;
   const TAdaptiveTestQuestion* good = node->CorrectChild();
   const TAdaptiveTestQuestion* bad = node->IncorrectChild();
   if (!good || !bad) return;
+  // ParseTree refuses deeper nesting, so a deeper tree would load only in part, or not
+  // at all: it is refused here instead of being cut.
+  if (depth >= MaxTreeDepth)
+    throw std::runtime_error("The adaptive test \"" + FText + "\" is nested more than " +
+                             std::to_string(MaxTreeDepth) +
+                             " levels deep; a schema file cannot keep it.");
   text += '{';
   NodeText(good, depth + 1, expanded, text);
   text += ';';

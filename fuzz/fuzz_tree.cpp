@@ -1,6 +1,7 @@
 // Adaptive test tree texts: parsing then writing back must never crash or recurse
 // without bound, whatever the text.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "exam.h"
@@ -13,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const rizuzu::EConvertError&) {
     return 0;
   }
-  test->TreeText();
+  try {
+    test->TreeText();
+  } catch (const std::runtime_error&) {
+    // Questions that repeat can chain into a tree deeper than the file keeps: refused.
+  }
   return 0;
 }

@@ -1,6 +1,5 @@
 // pxstool grade: runs a test of a schema without a window, on answers collected
 // elsewhere, and prints each question's grade, the score and the category results.
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -11,6 +10,7 @@
 
 #include "commands.h"
 #include "formdata.h"
+#include "integer.h"
 #include "options.h"
 #include "test.h"
 
@@ -37,8 +37,7 @@ struct TGiven {
 
 int ParseNumber(const std::string& text, const std::string& what) {
   int value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size() || text.empty())
+  if (!ParseInt(text, value))
     throw UsageError{what + " must be a number, not \"" + text + "\""};
   return value;
 }
@@ -96,9 +95,10 @@ std::map<int, TGiven> ReadAnswers(const std::string& file) {
   if (!list.is_object()) throw AnswersError{"\"answers\" must map question IDs to answers"};
   for (const auto& [key, entry] : list.items()) {
     int id = 0;
-    auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (ec != std::errc() || ptr != key.data() + key.size() || key.empty())
+    if (!ParseInt(key, id))
       throw AnswersError{"\"" + key + "\" is not a question ID"};
+    // "7" and "+7" or "007" name the same question.
+    if (answers.contains(id)) throw AnswersError{"question " + key + " is given twice"};
     answers[id] = ReadGiven(entry, "question " + key);
   }
   return answers;
@@ -192,7 +192,7 @@ nlohmann::ordered_json Report(const TExam& exam, const TTest& test, const std::s
                           {"text", c->Text()},
                           {"questions", counts.Questions},
                           {"correct", counts.Correct},
-                          {"percent", counts.Correct * 100 / counts.Questions}});
+                          {"percent", std::int64_t{counts.Correct} * 100 / counts.Questions}});
   }
   std::int64_t sum = 0;
   for (const TTestQuestion* tq : *test.Questions()) sum += test.GradeQuestion(*tq);

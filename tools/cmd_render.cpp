@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "commands.h"
+#include "integer.h"
 #include "options.h"
 
 namespace pxstool {
@@ -14,14 +15,8 @@ namespace pxstool {
 namespace {
 
 int ToID(const std::string& text) {
-  std::size_t used = 0;
   int id = 0;
-  try {
-    id = std::stoi(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used == 0 || used != text.size()) throw UsageError{"--question needs a number: " + text};
+  if (!rizuzu::ParseInt(text, id)) throw UsageError{"--question needs a number: " + text};
   return id;
 }
 

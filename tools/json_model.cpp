@@ -267,7 +267,13 @@ void ReadQuestionIDs(const TFields& f, TEntries* entries) {
 void CheckTree(const TAdaptiveTest& test, const std::string& path) {
   TExam scratch;
   TAdaptiveTest* back = scratch.AdaptiveTests()->Add();
-  back->ParseTree(test.TreeText());
+  std::string text;
+  try {
+    text = test.TreeText();
+  } catch (const std::runtime_error& e) {
+    Fail(path, e.what());
+  }
+  back->ParseTree(text);
   const TAdaptiveTestQuestions& given = *test.Questions();
   const TAdaptiveTestQuestions& kept = *back->Questions();
   for (int i = 0; i < std::max(given.Count(), kept.Count()); ++i) {

@@ -1,10 +1,10 @@
 // The page tags the window fills: the candidate's name, the result of the test, and
 // for the question shown the recorded answers and, while reviewing, their colours and
 // the grade text.
-#include <charconv>
 #include <QPalette>
 
 #include "formmain.h"
+#include "integer.h"
 #include "stringtable.h"
 
 namespace rizuzu {
@@ -29,10 +29,7 @@ std::string AttributeEscaped(const std::string& text) {
 
 // The identifier the renderer preset for the answer being rendered; false when none.
 bool PresetID(const std::string& value, int& id) {
-  if (value.empty()) return false;
-  const char* end = value.data() + value.size();
-  auto [ptr, ec] = std::from_chars(value.data(), end, id);
-  return ec == std::errc() && ptr == end;
+  return ParseInt(value, id);
 }
 
 }  // namespace

@@ -2,16 +2,10 @@
 #include "test.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "integer.h"
 
 namespace rizuzu {
-
-namespace {
-int ClampToInt(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-}  // namespace
 
 TTest::TTest() : FQuestions(std::make_unique<TTestQuestions>(this)) {
   // Seeded once per object from the system's entropy source: seeding from the clock
@@ -137,8 +131,8 @@ void TTest::OnCalculateCategoryResult(TExam*, const TCategory* category, int& qu
                                       int& correctCount) const {
   if (!category) return;
   TCategoryCounts counts = CategoryResult(*category);
-  questionsCount += counts.Questions;
-  correctCount += counts.Correct;
+  questionsCount = ClampToInt(std::int64_t{questionsCount} + counts.Questions);
+  correctCount = ClampToInt(std::int64_t{correctCount} + counts.Correct);
 }
 
 TOnAnswersOrderEvent TTest::AnswersOrderHandler() const {

@@ -1,8 +1,9 @@
 // When a question counts as answered, its grade, the score and the category counts.
-#include <algorithm>
 #include <limits>
+#include <unordered_set>
 #include <vector>
 
+#include "integer.h"
 #include "test.h"
 
 namespace rizuzu {
@@ -13,12 +14,8 @@ bool IsTextType(TQuestionType type) {
   return type == TQuestionType::qtText || type == TQuestionType::qtCaseSensitiveText;
 }
 
-// Grades are 32-bit; a sum beyond that range stays at its end instead of wrapping
-// into a grade of the wrong sign.
-int ClampToInt(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
+// Wide enough for a 64-bit sum times a 32-bit score.
+__extension__ typedef __int128 TWide;
 
 int CostOf(const TExam& exam, int answerID) {
   const TAnswer* answer = exam.Answers()->FindByID(answerID);
@@ -74,9 +71,12 @@ int TTest::GradeQuestion(const TTestQuestion& question) const {
     case TQuestionType::qtCaseSensitiveText: {
       bool exact = q.QuestionType() == TQuestionType::qtCaseSensitiveText;
       const std::string& typed = answers.Items(0)->Value();
-      std::string typedLower = exact ? std::string() : LowerCase(typed);
+      // Lower-cased whole, in the candidate's language: letters such as the Greek final
+      // sigma depend on their neighbours.
+      std::string typedLower = exact ? std::string() : LocaleLowerCase(typed);
       for (const TAnswer* a : exam.Answers()->OfQuestion(q.ID())) {
-        bool match = exact ? a->FirstLine() == typed : LowerCase(a->FirstLine()) == typedLower;
+        bool match =
+            exact ? a->FirstLine() == typed : LocaleLowerCase(a->FirstLine()) == typedLower;
         if (match) return a->Cost();
       }
       return 0;
@@ -90,7 +90,9 @@ int TTest::GradeQuestion(const TTestQuestion& question) const {
 int TTest::GradePoints(const TTestQuestion& question, bool strict) const {
   const TQuestion& q = *question.Question();
   const std::vector<TAnswer*>& areas = q.Exam()->Answers()->OfQuestion(q.ID());
-  std::vector<bool> used(areas.size(), false);
+  // Areas are marked used by their answer ID, so two areas that share one ID (a file
+  // may hold such) are earned once between them.
+  std::unordered_set<int> used;
   std::int64_t grade = 0;
   for (const TTestAnswer* recorded : *question.Answers()) {
     TPoint p;
@@ -98,11 +100,11 @@ int TTest::GradePoints(const TTestQuestion& question, bool strict) const {
     if (TExam::ParsePoint(recorded->Value(), p)) {
       // Overlapping areas are taken in collection order; each is earned once.
       for (std::size_t i = 0; i < areas.size() && !found; ++i) {
-        if (used[i]) continue;
+        if (used.contains(areas[i]->ID())) continue;
         TRect r;
         TExam::ParseArea(areas[i]->FirstLine(), r);
         if (r.Left <= p.X && p.X <= r.Right && r.Top <= p.Y && p.Y <= r.Bottom) {
-          used[i] = true;
+          used.insert(areas[i]->ID());
           grade += areas[i]->Cost();
           found = true;
         }
@@ -121,7 +123,7 @@ bool TTest::IsCorrect(const TTestQuestion& question) const {
 std::string TTest::AnswerLetter(const TTestQuestion& question, int answerID) {
   const TIntArray& order = question.AnswerOrder();
   for (std::size_t i = 0; i < order.size(); ++i)
-    if (order[i] == answerID) return std::string(1, static_cast<char>('a' + i));
+    if (order[i] == answerID) return AnswerLetterAt(i);
   return {};
 }
 
@@ -137,7 +139,7 @@ std::string TTest::ResponseLetters(const TTestQuestion& question) const {
   const TIntArray& order = question.AnswerOrder();
   for (std::size_t i = 0; i < order.size(); ++i)
     for (const TTestAnswer* a : answers)
-      if (a->ID() == order[i]) letters += static_cast<char>('a' + i);
+      if (a->ID() == order[i]) letters += AnswerLetterAt(i);
   return letters;
 }
 
@@ -153,10 +155,15 @@ TTestScore TTest::ComputeScore(const TExam& exam) const {
   for (const TTestQuestion* tq : *FQuestions) sum += GradeQuestion(*tq);
   std::int64_t max = MaxScore();
   TTestScore result;
-  // Multiplication first, then a division that truncates toward zero. The product is
-  // taken in 64 bits, so a large TotalScore cannot overflow into a wrong score; a test
+  // Multiplication first, then a division that truncates toward zero. The product of a
+  // 64-bit sum and a 32-bit total needs up to 95 bits, so it is taken in 128; a test
   // without any points to earn scores 0.
-  result.Score = max == 0 ? 0 : ClampToInt(sum * exam.TotalScore() / max);
+  if (max != 0) {
+    const TWide score = TWide{sum} * exam.TotalScore() / max;
+    result.Score = score > std::numeric_limits<int>::max()   ? std::numeric_limits<int>::max()
+                   : score < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min()
+                                                             : static_cast<int>(score);
+  }
   result.Passed = result.Score >= exam.PassingScore();
   return result;
 }

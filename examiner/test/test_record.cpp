@@ -1,8 +1,8 @@
 // Turning a submitted answer form, or the clicked points, into recorded answers.
-#include <charconv>
 #include <unordered_set>
 
 #include "formdata.h"
+#include "integer.h"
 #include "test.h"
 
 namespace rizuzu {
@@ -10,12 +10,7 @@ namespace rizuzu {
 namespace {
 
 // A decimal integer as the pages write it, with nothing around it.
-bool ParseID(const std::string& text, int& value) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  auto [ptr, ec] = std::from_chars(first, last, value);
-  return ec == std::errc() && ptr == last && first != last;
-}
+bool ParseID(const std::string& text, int& value) { return ParseInt(text, value); }
 
 const THTTPField* FirstNamed(const THTTPFields& fields, const std::string& name) {
   for (const THTTPField& field : fields)
