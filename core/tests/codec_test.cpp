@@ -20,6 +20,20 @@ TEST(Codec, ChecksumAndTaggedForm) {
   EXPECT_EQ(tagged, "YWJj$0164");
 }
 
+// The check value is read in the platform's integer syntax, "$" for hexadecimal digits,
+// with the one reading of integers behind it.
+TEST(Codec, ChecksumTagIsReadAsAnInteger) {
+  const std::string key = TExam::HeaderKey(kGuid);
+  auto stored = [&](const std::string& tagged) {
+    return base64::Encode(TExam::XorWithKey(tagged, key));
+  };
+  for (const char* tag : {"$0164", "00356", "+0356"})
+    EXPECT_EQ(TExam::DecodeField(stored(std::string("YWJj") + tag), key), "abc") << tag;
+  for (const char* tag : {"$0165", "$ 164", "$164 ", "0356 ", "$-E9C", "$+-64", "$\xEF\xBC\x91"})
+    EXPECT_THROW(TExam::DecodeField(stored(std::string("YWJj") + tag), key), EChecksumError)
+        << tag;
+}
+
 TEST(Codec, ChecksumMatchesLaneDefinition) {
   std::string bytes;
   for (int len = 0; len < 40; ++len) {

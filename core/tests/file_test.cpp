@@ -261,6 +261,60 @@ TEST_F(FileTest, EmptyAndRootlessTestsStillLoad) {
   EXPECT_EQ(back.SimpleTests()->Items(1)->Questions()->Count(), 0);
 }
 
+// A chain of `levels` levels below the root: each node on it has a correct child that
+// goes on and an incorrect child that is a leaf.
+void AddChain(TAdaptiveTest* test, int levels) {
+  auto add = [&](int question, int parent, bool correct) {
+    TAdaptiveTestQuestion* node = test->Questions()->Add();
+    node->SetQuestionID(question);
+    node->SetParentID(parent);
+    node->SetCorrect(correct);
+  };
+  add(0, -1, true);
+  for (int level = 1; level <= levels; ++level) {
+    add(2 * level - 1, 2 * level - 3 < 0 ? 0 : 2 * level - 3, true);
+    add(2 * level, 2 * level - 3 < 0 ? 0 : 2 * level - 3, false);
+  }
+}
+
+TEST_F(FileTest, TreesAsDeepAsTheReaderTakesSaveWholeDeeperOnesAreRefused) {
+  TExam e;
+  TAdaptiveTest* t = e.AdaptiveTests()->Add();
+  t->SetText("deep");
+  AddChain(t, TAdaptiveTest::MaxTreeDepth);
+  e.SaveToFile(Path("deepest.sch"), "");
+  TExam back;
+  ASSERT_TRUE(back.LoadFromFile(Path("deepest.sch"), "", false));
+  EXPECT_EQ(back.AdaptiveTests()->Items(0)->Questions()->Count(), t->Questions()->Count());
+
+  // One level more (or 600, 1199 nodes) would lose nodes: nothing is written and the
+  // model is left as it was.
+  for (int levels : {TAdaptiveTest::MaxTreeDepth + 1, 599}) {
+    SCOPED_TRACE(levels);
+    TExam deeper;
+    TAdaptiveTest* d = deeper.AdaptiveTests()->Add();
+    d->SetText("too deep");
+    AddChain(d, levels);
+    try {
+      deeper.SaveToFile(Path("deeper.sch"), "");
+      ADD_FAILURE() << "saved";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find("\"too deep\""), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find("512"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(fs::exists(Path("deeper.sch")));
+    EXPECT_TRUE(deeper.Guid().empty());
+    EXPECT_EQ(deeper.Version(), 0);
+    EXPECT_THROW(d->TreeText(), std::runtime_error);
+  }
+  // An existing file stays as it was.
+  const std::string before = Read(Path("deepest.sch"));
+  AddChain(e.AdaptiveTests()->Add(), TAdaptiveTest::MaxTreeDepth + 1);
+  EXPECT_THROW(e.SaveToFile(Path("deepest.sch"), ""), std::runtime_error);
+  EXPECT_EQ(Read(Path("deepest.sch")), before);
+  EXPECT_EQ(e.Version(), 1);
+}
+
 TEST_F(FileTest, RepeatedQuestionInTreeDoesNotRecurseForEver) {
   TExam e;
   TAdaptiveTest* t = e.AdaptiveTests()->Add();

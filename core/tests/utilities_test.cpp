@@ -3,9 +3,11 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "checkimage.h"
@@ -149,6 +151,80 @@ TEST(Utilities, CaseOfUnicodeText) {
     EXPECT_EQ(UpperCase(c.Text), c.Upper) << c.Text;
     EXPECT_EQ(LowerCase(c.Text), c.Lower) << c.Text;
   }
+}
+
+// Lower-casing for comparing typed text works on the whole text, by the language's rules.
+TEST(Utilities, LowerCaseByLanguage) {
+  struct TCase {
+    std::string Text, Locale, Lower;
+  };
+  const std::vector<TCase> cases = {
+      // A capital sigma at the end of a word becomes the final small sigma.
+      {"ΟΔΟΣ", "root", "οδος"},
+      {"ΟΔΟΣ ΚΑΙ", "el_GR", "οδος και"},
+      {"ΣΟΦΟΣ", "root", "σοφος"},
+      // Turkish keeps the dot: I goes to dotless i, I with a dot above to i.
+      {"ISPARTA İZMİR", "tr_TR", "ısparta izmir"},
+      {"ISPARTA İZMİR", "tr_TR.UTF-8", "ısparta izmir"},
+      {"ISPARTA İZMİR", "root", "isparta i\u0307zmi\u0307r"},
+      {"Straße ÄRGER", "de_DE", "straße ärger"},
+      {"Photo.JPG", "C", "photo.jpg"},
+      // Bytes that are not UTF-8 stay as they are, so that two different damaged texts
+      // never compare equal; the text around them is still mapped.
+      {"A\xFF" "B\xC3", "root", "a\xFF" "b\xC3"},
+      {"A\xE9", "root", "a\xE9"},
+      {"\xED\xA0\x80X", "root", "\xED\xA0\x80x"},  // an encoded surrogate is not UTF-8
+      {"", "root", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LocaleLowerCase(c.Text, c.Locale), c.Lower) << c.Text;
+  EXPECT_NE(LocaleLowerCase("A\xE9"), LocaleLowerCase("A\xE8"));
+}
+
+TEST(Utilities, LowerCaseByTheUsersLanguage) {
+  // The user's language comes from the environment, LC_ALL first.
+  struct TSaved {
+    const char* Name;
+    std::optional<std::string> Value;
+  } saved[] = {{"LC_ALL", {}}, {"LC_CTYPE", {}}, {"LANG", {}}};
+  for (TSaved& s : saved)
+    if (const char* v = std::getenv(s.Name)) s.Value = v;
+  ::setenv("LC_ALL", "tr_TR.UTF-8", 1);
+  ::setenv("LANG", "en_US.UTF-8", 1);
+  EXPECT_EQ(LocaleLowerCase("I"), "ı");
+  ::unsetenv("LC_ALL");
+  ::setenv("LC_CTYPE", "tr_TR", 1);
+  EXPECT_EQ(LocaleLowerCase("I"), "ı");
+  ::unsetenv("LC_CTYPE");
+  EXPECT_EQ(LocaleLowerCase("I"), "i");
+  for (const TSaved& s : saved)
+    s.Value ? ::setenv(s.Name, s.Value->c_str(), 1) : ::unsetenv(s.Name);
+  // Names and keys keep their one mapping whatever the language.
+  EXPECT_EQ(LowerCase("ID"), "id");
+}
+
+// The letter of each answer row, the same in the pages, the list of items and the
+// feedback line: always valid UTF-8.
+TEST(Utilities, AnswerLetters) {
+  struct TCase {
+    std::size_t Position;
+    std::string Letter;
+  };
+  const std::vector<TCase> cases = {
+      {0, "a"},
+      {25, "z"},
+      {26, "{"},
+      {30, "\x7F"},
+      {31, "\u0080"},
+      {0x100 - 97, "\u0100"},
+      {0xD7FF - 97, "\uD7FF"},
+      {0xD800 - 97, "\uFFFD"},  // surrogates are no characters
+      {0xDFFF - 97, "\uFFFD"},
+      {0xE000 - 97, "\uE000"},
+      {0x10000 - 97, "\U00010000"},
+      {0x10FFFF - 97, "\U0010FFFF"},
+      {0x110000 - 97, "\uFFFD"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AnswerLetterAt(c.Position), c.Letter) << c.Position;
 }
 
 TEST(Utilities, RunAndWait) {

@@ -1,6 +1,11 @@
 // Answered, grade, correctness and response letters, question kind by question kind.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "fixture.h"
 
 using namespace rizuzu;
@@ -102,7 +107,8 @@ class TextGrade : public ::testing::TestWithParam<TextCase> {};
 TEST_P(TextGrade, ParisAnswers) {
   const TextCase& c = GetParam();
   TExam exam;
-  TQuestion* q = AddQuestion(exam, c.type, {{"Paris", 4}, {"paris.", 4}, {"Straße", 4}, {"Ärger ÉTÉ", 4}});
+  TQuestion* q = AddQuestion(exam, c.type,
+                             {{"Paris", 4}, {"paris.", 4}, {"Straße", 4}, {"Ärger ÉTÉ", 4}, {"οδος", 4}});
   TTest test;
   test.StartCustomTest({q}, 10);
   TTestQuestion& tq = *test.Questions()->Items(0);
@@ -121,10 +127,42 @@ INSTANTIATE_TEST_SUITE_P(
                       // Lower-casing is Unicode-aware, not ASCII only.
                       TextCase{TQuestionType::qtText, "STRA%C3%9FE", 4},
                       TextCase{TQuestionType::qtText, "%C3%84RGER+%C3%A9t%C3%A9", 4},
+                      // The whole word is lower-cased: its last capital sigma is final.
+                      TextCase{TQuestionType::qtText, "%CE%9F%CE%94%CE%9F%CE%A3", 4},
+                      TextCase{TQuestionType::qtText, "%CE%BF%CE%B4%CE%BF%CF%82", 4},
+                      TextCase{TQuestionType::qtCaseSensitiveText, "%CE%9F%CE%94%CE%9F%CE%A3", 0},
                       TextCase{TQuestionType::qtCaseSensitiveText, "PARIS", 0},
                       TextCase{TQuestionType::qtCaseSensitiveText, "Paris", 4},
                       TextCase{TQuestionType::qtCaseSensitiveText, "paris.", 4},
                       TextCase{TQuestionType::qtCaseSensitiveText, "STRA%C3%9FE", 0}));
+
+// Typed text is lower-cased by the rules of the candidate's language.
+TEST(Grade, TextIsLowerCasedInTheUsersLanguage) {
+  TExam exam;
+  TQuestion* q = AddQuestion(exam, TQuestionType::qtText, {{"ısparta", 2}, {"istanbul", 3}});
+  TTest test;
+  test.StartCustomTest({q}, 10);
+  TTestQuestion& tq = *test.Questions()->Items(0);
+  const char* old = std::getenv("LC_ALL");
+  const std::string saved = old ? old : "";
+  struct TCase {
+    const char* locale;
+    const char* typed;
+    int grade;
+  } cases[] = {
+      {"tr_TR.UTF-8", "ISPARTA", 2},            // I is the capital of dotless ı
+      {"tr_TR.UTF-8", "%C4%B0STANBUL", 3},      // İ is the capital of i
+      {"C", "ISPARTA", 0},
+      {"C", "%C4%B0STANBUL", 0},                // i with a combining dot
+      {"en_US.UTF-8", "ISTANBUL", 3},
+  };
+  for (const TCase& c : cases) {
+    ::setenv("LC_ALL", c.locale, 1);
+    Type(test, tq, c.typed);
+    EXPECT_EQ(test.GradeQuestion(tq), c.grade) << c.locale << " " << c.typed;
+  }
+  old ? ::setenv("LC_ALL", saved.c_str(), 1) : ::unsetenv("LC_ALL");
+}
 
 TEST(Grade, EmptyTextIsNotAnswered) {
   TExam exam;
@@ -168,6 +206,34 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{{{0, 0}, {20, 20}}, true, 3},  // edges included
                       PointCase{{{1, 1}, {2, 2}}, false, 1},   // second point finds no free area
                       PointCase{{{21, 5}, {5, 21}}, false, 0}));
+
+// Used areas are kept as answer IDs: two areas that share an ID are earned once.
+TEST(Grade, AreasThatShareAnAnswerIDAreEarnedOnce) {
+  TExam exam;
+  TQuestion* q = AddQuestion(exam, TQuestionType::qtPointOnPicture,
+                             {{"0.0:10.10", 1}, {"20.20:30.30", 2}, {"40.40:50.50", 4}}, 2);
+  const std::vector<int> ids = fixture::AnswerIDs(exam, *q);
+  exam.Answers()->Items(1)->SetID(ids[0]);
+  TTest test;
+  test.StartCustomTest({q}, 10);
+  TTestQuestion& tq = *test.Questions()->Items(0);
+  struct TCase {
+    std::vector<TPoint> points;
+    bool strict;
+    int grade;
+  } cases[] = {
+      {{{5, 5}, {25, 25}}, false, 1},  // the second area's ID is used already
+      {{{25, 25}, {5, 5}}, false, 2},
+      {{{5, 5}, {25, 25}}, true, 0},
+      {{{25, 25}, {45, 45}}, true, 6},
+  };
+  for (const TCase& c : cases) {
+    q->SetAllAnswersMustBeCorrect(c.strict);
+    test.RecordPoints(tq, c.points);
+    EXPECT_EQ(test.GradeQuestion(tq), c.grade)
+        << c.points[0].X << "," << c.points[1].X << (c.strict ? " strict" : "");
+  }
+}
 
 TEST(Grade, PointsAnsweredOnlyWithTheAskedNumber) {
   TExam exam;
@@ -223,6 +289,31 @@ TEST(ResponseLetters, FollowTheDisplayOrder) {
   EXPECT_EQ(TTest::AnswerLetter(tq, 999), "");
   EXPECT_EQ(test.ResponseLetters(*test.Questions()->Items(1)), "Interactive");
   EXPECT_EQ(test.ResponseLetters(*test.Questions()->Items(2)), "Interactive");
+}
+
+// Past the 26th answer the letters go on through the character table; the list of
+// items, the feedback line and the pages show the same letter, as UTF-8.
+TEST(ResponseLetters, PastTheAlphabetTheyAreThoseOfThePage) {
+  TExam exam;
+  TQuestion* q = AddChoice(exam, TQuestionType::qtMulti, std::vector<int>(40, 1));
+  TTest test;
+  test.StartCustomTest({q}, 10);
+  TTestQuestion& tq = *test.Questions()->Items(0);
+  test.PrepareAnswerOrder(tq, false);
+  Choose(test, tq, {39, 31, 0, 30});
+  EXPECT_EQ(test.ResponseLetters(tq), "a\x7F\u0080\u0088");
+  const std::vector<int> ids = fixture::AnswerIDs(exam, *q);
+  EXPECT_EQ(TTest::AnswerLetter(tq, ids[31]), "\u0080");
+
+  exam.OnAnswersOrder = test.AnswersOrderHandler();
+  const std::string file = exam.RenderQuestion(q, "");
+  std::ifstream in(file, std::ios::binary);
+  const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::remove(file.c_str());
+  for (int i : {0, 30, 31, 39})
+    EXPECT_NE(page.find(TTest::AnswerLetter(tq, ids[i]) + ". A" + std::to_string(i + 1) + "<"),
+              std::string::npos)
+        << i;
 }
 
 }  // namespace

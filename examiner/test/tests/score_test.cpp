@@ -76,6 +76,61 @@ TEST(ScoreEdge, LargeGradesDoNotOverflow) {
   EXPECT_TRUE(s.Passed);
 }
 
+// A fully correct answer grades exactly the question's maximum however large the
+// costs, and a test of such answers earns the whole score.
+TEST(ScoreEdge, FullyCorrectIsCorrectWhateverTheCosts) {
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  TExam exam;
+  exam.SetTotalScore(kHuge);
+  exam.SetPassingScore(kHuge);
+  struct TCase {
+    TQuestionType type;
+    std::vector<int> costs;
+  } cases[] = {
+      {TQuestionType::qtMulti, {1 << 30, 1 << 30}},
+      {TQuestionType::qtMulti, {kHuge, kHuge, kHuge}},
+      {TQuestionType::qtSingle, {kHuge, 0}},
+      {TQuestionType::qtPointOnPicture, {1 << 30, 1 << 30}},
+  };
+  std::vector<TQuestion*> questions;
+  for (const TCase& c : cases) {
+    fixture::AnswerSpec areas;
+    for (int cost : c.costs) {
+      const int at = static_cast<int>(areas.size()) * 10;
+      areas.emplace_back(std::to_string(at) + "." + std::to_string(at) + ":" +
+                             std::to_string(at + 5) + "." + std::to_string(at + 5),
+                         cost);
+    }
+    const bool picture = c.type == TQuestionType::qtPointOnPicture;
+    questions.push_back(
+        fixture::AddQuestion(exam, c.type, areas, picture ? static_cast<int>(c.costs.size()) : 0));
+  }
+  TTest test;
+  test.StartCustomTest(questions, 10);
+  for (int i = 0; i < test.Questions()->Count(); ++i) {
+    TTestQuestion& tq = *test.Questions()->Items(i);
+    const TQuestion& q = *tq.Question();
+    const std::vector<int> ids = fixture::AnswerIDs(exam, q);
+    if (q.QuestionType() == TQuestionType::qtPointOnPicture) {
+      test.RecordPoints(tq, {{1, 1}, {11, 11}});
+    } else {
+      THTTPFields form = fixture::Form(q, {});
+      if (q.QuestionType() == TQuestionType::qtSingle)
+        form.push_back({"answer", std::to_string(ids[0])});
+      else
+        for (int id : ids) form.push_back({"answer" + std::to_string(id), std::to_string(id)});
+      test.RecordFormAnswers(tq, form);
+    }
+    SCOPED_TRACE(i);
+    EXPECT_GT(q.MaxScore(), 0);
+    EXPECT_EQ(test.GradeQuestion(tq), q.MaxScore());
+    EXPECT_TRUE(test.IsCorrect(tq));
+  }
+  const TTestScore score = test.ComputeScore(exam);
+  EXPECT_EQ(score.Score, kHuge);
+  EXPECT_TRUE(score.Passed);
+}
+
 TEST(ScoreEdge, NothingToEarnScoresZero) {
   TExam exam;
   exam.SetTotalScore(100);
