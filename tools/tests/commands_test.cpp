@@ -224,6 +224,46 @@ TEST_F(Commands, FilesThatCannotBeUsedExitOneWithTheReason) {
   EXPECT_FALSE(std::filesystem::exists(At("out.sch")));
 }
 
+// Numbers on the command line and in an answers file are plain decimal integers with
+// an optional sign and nothing around them.
+TEST_F(Commands, NumbersAreReadStrictly) {
+  const std::string sample = SAMPLE_DIR "/sample.sch";
+  WriteFile(FDir.Path() / "none.json", R"({"answers": {}})");
+  struct TCase {
+    std::vector<std::string> Args;
+    int Status;
+  } cases[] = {
+      {{"render", sample, "--question", "0", "-o", At("q.html")}, 0},
+      {{"render", sample, "--question", "+0", "-o", At("q.html")}, 0},
+      {{"render", sample, "--question", " 0", "-o", At("q.html")}, 2},
+      {{"render", sample, "--question", "0 ", "-o", At("q.html")}, 2},
+      {{"render", sample, "--question", "+-0", "-o", At("q.html")}, 2},
+      {{"render", sample, "--question", "\xEF\xBC\x90", "-o", At("q.html")}, 2},
+      {{"render", sample, "--question", "4294967296", "-o", At("q.html")}, 2},
+      {{"grade", sample, "--simple", "1", "--answers", At("none.json")}, 0},
+      {{"grade", sample, "--simple", " 1", "--answers", At("none.json")}, 2},
+      {{"grade", sample, "--simple", "1_0", "--answers", At("none.json")}, 2},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Args[0] + " [" + c.Args[3] + "]");
+    EXPECT_EQ(Run(c.Args).Status, c.Status);
+  }
+  for (const char* key : {" 0", "0 ", "+-0", "1_0"}) {
+    SCOPED_TRACE(key);
+    WriteFile(FDir.Path() / "key.json",
+              std::string(R"({"answers": {")") + key + R"(": {"choices": [1]}}})");
+    const TRun run = Run({"grade", sample, "--simple", "1", "--answers", At("key.json")});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("is not a question ID"), std::string::npos) << run.Err;
+  }
+  // "0" and "+0" name one question; giving it twice is refused, not silently merged.
+  WriteFile(FDir.Path() / "twice.json",
+            R"({"answers": {"0": {"choices": [1]}, "+0": {"choices": [2]}}})");
+  const TRun twice = Run({"grade", sample, "--simple", "1", "--answers", At("twice.json")});
+  EXPECT_EQ(twice.Status, 1);
+  EXPECT_NE(twice.Err.find("given twice"), std::string::npos) << twice.Err;
+}
+
 TEST_F(Commands, FailedBuildLeavesTheOldSchemaAlone) {
   ASSERT_EQ(Run({"build", At("full.json"), "-o", At("keep.sch")}).Status, 0);
   const std::string before = ReadFile(At("keep.sch"));
