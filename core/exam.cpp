@@ -209,9 +209,11 @@ template <class TEntries>
 void ParseIDs(const std::string& text, TEntries* entries) {
   const std::string_view all(text);
   std::size_t start = 0;
-  for (std::size_t semi; (semi = all.find(';', start)) != std::string_view::npos; start = semi + 1) {
+  for (std::size_t semi; (semi = all.find(';', start)) != std::string_view::npos;
+       start = semi + 1) {
     std::int32_t id = 0;
-    if (ParseInt(all.substr(start, semi - start), id) && id >= 0) entries->Add()->SetQuestionID(id);
+    if (ParseInt(all.substr(start, semi - start), id) && id >= 0)
+      entries->Add()->SetQuestionID(id);
   }
 }
 
@@ -491,7 +493,8 @@ bool TExam::ParseArea(const std::string& text, TRect& rect) {
   SplitAt(a, '.', a1, a2);
   SplitAt(b, '.', b1, b2);
   TRect r;
-  if (ParseInt(a1, r.Left) && ParseInt(a2, r.Top) && ParseInt(b1, r.Right) && ParseInt(b2, r.Bottom)) {
+  if (ParseInt(a1, r.Left) && ParseInt(a2, r.Top) && ParseInt(b1, r.Right) &&
+      ParseInt(b2, r.Bottom)) {
     rect = r;
     return true;
   }

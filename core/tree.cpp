@@ -30,10 +30,12 @@ void TAdaptiveTest::NodeText(const TAdaptiveTestQuestion* node, int depth,
   if (!good || !bad) return;
   // ParseTree refuses deeper nesting, so a deeper tree would load only in part, or not
   // at all: it is refused here instead of being cut.
-  if (depth >= MaxTreeDepth)
-    throw std::runtime_error("The adaptive test \"" + FText + "\" is nested more than " +
+  if (depth >= MaxTreeDepth) {
+    const std::string name = FText.empty() ? std::string() : " \"" + FText + "\"";
+    throw std::runtime_error("The adaptive test" + name + " is nested more than " +
                              std::to_string(MaxTreeDepth) +
                              " levels deep; a schema file cannot keep it.");
+  }
   text += '{';
   NodeText(good, depth + 1, expanded, text);
   text += ';';

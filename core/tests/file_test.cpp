@@ -272,8 +272,9 @@ void AddChain(TAdaptiveTest* test, int levels) {
   };
   add(0, -1, true);
   for (int level = 1; level <= levels; ++level) {
-    add(2 * level - 1, 2 * level - 3 < 0 ? 0 : 2 * level - 3, true);
-    add(2 * level, 2 * level - 3 < 0 ? 0 : 2 * level - 3, false);
+    const int parent = level == 1 ? 0 : 2 * level - 3;  // the chain node one level up
+    add(2 * level - 1, parent, true);
+    add(2 * level, parent, false);
   }
 }
 
