@@ -69,8 +69,10 @@ protected:
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   RunResult Grade(const std::string& arguments) const {
-    std::string command = std::string("'") + PXSTOOL + "' grade " + arguments + " >'" +
-                          Path("out") + "' 2>'" + Path("err") + "'";
+    // Typed text is lower-cased by the rules of the user's language; "PARIS" is "paris"
+    // in most of them, but not in Turkish.
+    std::string command = std::string("LC_ALL=C.UTF-8 '") + PXSTOOL + "' grade " + arguments +
+                          " >'" + Path("out") + "' 2>'" + Path("err") + "'";
     RunResult run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

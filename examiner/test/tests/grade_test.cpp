@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "fixture.h"
 
@@ -29,6 +30,21 @@ void Choose(TTest& test, TTestQuestion& tq, const std::vector<int>& picks) {
 void Type(TTest& test, TTestQuestion& tq, const std::string& encoded) {
   test.RecordFormAnswers(tq, fixture::Form(*tq.Question(), {{"answer", encoded}}));
 }
+
+// Typed text is compared by the rules of the user's language, read from LC_ALL first;
+// a test that expects one language's rules sets it for its own run.
+class TScopedLanguage {
+public:
+  explicit TScopedLanguage(const char* locale) {
+    if (const char* old = std::getenv("LC_ALL")) FSaved = old;
+    Set(locale);
+  }
+  ~TScopedLanguage() { FSaved ? ::setenv("LC_ALL", FSaved->c_str(), 1) : ::unsetenv("LC_ALL"); }
+  void Set(const char* locale) { ::setenv("LC_ALL", locale, 1); }
+
+private:
+  std::optional<std::string> FSaved;
+};
 
 struct MultiCase {
   std::vector<int> picks;
@@ -106,6 +122,7 @@ class TextGrade : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TextGrade, ParisAnswers) {
   const TextCase& c = GetParam();
+  TScopedLanguage language("en_US.UTF-8");
   TExam exam;
   TQuestion* q = AddQuestion(exam, c.type,
                              {{"Paris", 4}, {"paris.", 4}, {"Straße", 4}, {"Ärger ÉTÉ", 4}, {"οδος", 4}});
@@ -143,8 +160,7 @@ TEST(Grade, TextIsLowerCasedInTheUsersLanguage) {
   TTest test;
   test.StartCustomTest({q}, 10);
   TTestQuestion& tq = *test.Questions()->Items(0);
-  const char* old = std::getenv("LC_ALL");
-  const std::string saved = old ? old : "";
+  TScopedLanguage language("C");
   struct TCase {
     const char* locale;
     const char* typed;
@@ -157,11 +173,10 @@ TEST(Grade, TextIsLowerCasedInTheUsersLanguage) {
       {"en_US.UTF-8", "ISTANBUL", 3},
   };
   for (const TCase& c : cases) {
-    ::setenv("LC_ALL", c.locale, 1);
+    language.Set(c.locale);
     Type(test, tq, c.typed);
     EXPECT_EQ(test.GradeQuestion(tq), c.grade) << c.locale << " " << c.typed;
   }
-  old ? ::setenv("LC_ALL", saved.c_str(), 1) : ::unsetenv("LC_ALL");
 }
 
 TEST(Grade, EmptyTextIsNotAnswered) {
