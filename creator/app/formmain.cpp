@@ -64,6 +64,12 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TFMain::~TFMain() {
+  // The controls outlive this part of the window: nothing they signal while going may
+  // reach its handlers, which read the lists and the schema.
+  for (QObject* sender : std::initializer_list<QObject*>{
+           FLists[0], FLists[1], FLists[2], FLists[3], FLists[4], FLists[5], FLists[6],
+           lvBinData, cbCategories, cbQuestions})
+    QObject::disconnect(sender, nullptr, this, nullptr);
   FExam.OnTag = nullptr;
   FExam.OnNeedPassword = nullptr;
 }

@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QtTest>
 
 #include "bindatalist.h"
+#include "glyphs.h"
 #include "itemcaption.h"
 #include "modalanswerer.h"
 #include "registry.h"
@@ -101,6 +103,25 @@ private slots:
              QStringList({"[ All questions ]", "[ Undefined questions ]", "0. Geography", "1. History"}));
     QCOMPARE(CutCaption(QString(40, 'a'), EditorCaptionLimit), QString(40, 'a'));
     QCOMPARE(CutCaption(QString(33, 'a'), TreeCaptionLimit), QString(32, 'a') + "...");
+  }
+
+  // The bundled sample: every list holds a row per item of its kind.
+  void sampleSchemaFillsEveryList() {
+    auto window = NewWindow();
+    window->OpenFile(QStringLiteral(PXCREATOR_SAMPLE_SCHEMA));
+    TExam& e = window->Exam();
+    QVERIFY(e.Questions()->Count() > 0);
+    QCOMPARE(int(Rows(*window, "lvCategories").size()), e.Categories()->Count());
+    QCOMPARE(int(Rows(*window, "lvQuestions").size()), e.Questions()->Count());
+    QCOMPARE(int(Rows(*window, "lvAnswers").size()), e.Answers()->Count());
+    QCOMPARE(int(Rows(*window, "lvSimpleTests").size()), e.SimpleTests()->Count());
+    QCOMPARE(int(Rows(*window, "lvAdaptiveTests").size()), e.AdaptiveTests()->Count());
+    QCOMPARE(int(Rows(*window, "lvHelpItems").size()), e.HelpItems()->Count());
+    QCOMPARE(int(Rows(*window, "lvMetaVariables").size()), e.MetaVariables()->Count());
+    QCOMPARE(window->findChild<TBinDataList*>("lvBinData")->Count(), e.BinariesData()->Count());
+    QCOMPARE(int(Entries(*window, "cbCategories").size()), 2 + e.Categories()->Count());
+    QCOMPARE(int(Entries(*window, "cbQuestions").size()), 2 + e.Questions()->Count());
+    QVERIFY(!e.Modified());
   }
 
   void filtersShowTheirItems() {
@@ -390,6 +411,21 @@ private slots:
       }
     }
     QCOMPARE(window->minimumSize(), QSize(640, 480));
+    // The glyph strip and the list icons, for a look at the drawn pictures.
+    QCOMPARE(GlyphStrip().size(), QSize(16 * GlyphCount, 16));
+    for (int number : {200, 201, 300, 304, 350, 354}) QVERIFY(!ListIcon(number).isNull());
+    QVERIFY(ListIcon(305).isNull());
+    if (!folder.isEmpty()) {
+      GlyphStrip(3).save(folder + "/glyphs.png");
+      QPixmap icons(10 * 48, 48);
+      icons.fill(Qt::white);
+      QPainter p(&icons);
+      int x = 0;
+      for (int number : {200, 201, 300, 301, 302, 303, 304, 350, 352, 354})
+        p.drawPixmap(48 * x++, 0, ListIconPixmap(number, 48));
+      p.end();
+      icons.save(folder + "/listicons.png");
+    }
   }
 };
 
