@@ -197,6 +197,13 @@ private slots:
     // Edit without a selection: Add for most lists, nothing for questions.
     window->EditItem(tagSimpleTests);
     QCOMPARE(Rows(*window, "lvSimpleTests").last(), QStringLiteral("1. Simple"));
+    // A double-click edits the row under the mouse.
+    window->findChild<QTabWidget*>("pcMain")->setCurrentIndex(4);
+    auto* tests = window->findChild<QListWidget*>("lvSimpleTests");
+    const QRect first = tests->visualItemRect(tests->item(0));
+    QTest::mouseClick(tests->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(tests->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(Rows(*window, "lvSimpleTests").first(), QStringLiteral("0. All questionsSimple"));
     const int questions = window->Exam().Questions()->Count();
     window->EditItem(tagQuestions);
     QCOMPARE(window->Exam().Questions()->Count(), questions);
