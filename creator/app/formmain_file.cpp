@@ -121,6 +121,9 @@ void TFMain::OpenFile(const QString& fileName) {
                    mbOK | mbIconError, this);
     return;
   }
+  // The schema that the file replaces may hold unsaved work: the same question as New,
+  // asked once the file is known to open.
+  if (!CheckSave()) return;
   TWaitCursor wait;
   ResetWindow();
   FPassword = FOpenPassword;

@@ -121,6 +121,27 @@ private slots:
     QVERIFY(!window->Exam().Modified());
   }
 
+  // Opening another file over unsaved work asks first; Cancel keeps the work.
+  void openAsksBeforeReplacingChanges() {
+    TExam source;
+    FillSample(source);
+    source.SetTitle("Other");
+    const QString file = Save(source, "other.sch");
+    auto window = NewWindow();
+    Type(*window, "ebTitle", QStringLiteral("Work"));
+    TModalAnswerer modal;
+    modal.ExpectMessage("cancel", [](QWidget* w) { Press(w, QMessageBox::Cancel); });
+    modal.Start();
+    window->OpenFile(file);
+    QVERIFY(modal.Done());
+    QCOMPARE(window->Exam().Title(), std::string("Work"));
+    modal.ExpectMessage("no", [](QWidget* w) { Press(w, QMessageBox::No); });
+    modal.Start();
+    window->OpenFile(file);
+    QVERIFY(modal.Done());
+    QCOMPARE(window->Exam().Title(), std::string("Other"));
+  }
+
   void closeAsksAndCancelKeepsTheWindow() {
     auto window = NewWindow();
     Type(*window, "ebMan", QStringLiteral("Maker"));
