@@ -57,7 +57,8 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
 
   if (QScreen* screen = QApplication::primaryScreen()) {
     const QRect desk = screen->availableGeometry();
-    const QSize size(std::max(640, std::min(900, desk.width() - 40)),
+    // Wide enough for all nine tabs where the desktop allows it.
+    const QSize size(std::max(640, std::min(960, desk.width() - 40)),
                      std::max(480, std::min(640, desk.height() - 60)));
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, desk));
   }

@@ -1,6 +1,7 @@
 #include "updown.h"
 
 #include <algorithm>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,6 +28,18 @@ TUpDown::TUpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
   connect(FUp, &QToolButton::clicked, this, [this] { Step(1); });
   connect(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
   connect(FBuddy, &QLineEdit::textChanged, this, &TUpDown::BuddyChanged);
+  FBuddy->installEventFilter(this);
+}
+
+bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FBuddy && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      Step(key == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TUpDown::SetPosition(int value) {

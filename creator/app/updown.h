@@ -21,6 +21,10 @@ public:
   void SetPosition(int value);
   void Step(int delta);
 
+protected:
+  // The arrow keys in the field step the counter too.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   void BuddyChanged(const QString& text);
 

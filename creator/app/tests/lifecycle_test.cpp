@@ -294,6 +294,12 @@ private slots:
     QCOMPARE(window->Exam().PassingScore(), 750);
     Type(*window, "ebTime", QStringLiteral("0"));
     QCOMPARE(window->Exam().Time(), 0);
+    // The arrows step from the counter's position, which kept to 1.
+    QTest::keyClick(window->findChild<QLineEdit*>("ebTime"), Qt::Key_Up);
+    QCOMPARE(Field(*window, "ebTime"), QStringLiteral("2"));
+    QCOMPARE(window->Exam().Time(), 2);
+    QTest::keyClick(window->findChild<QLineEdit*>("ebTime"), Qt::Key_Down);
+    Type(*window, "ebTime", QStringLiteral("0"));
     QVERIFY(window->SaveTo(RunFolder() + "/counters.sch"));
     TExam stored;
     QVERIFY(stored.LoadFromFile(QFile::encodeName(RunFolder() + "/counters.sch").toStdString(), "", false));
