@@ -1,0 +1,79 @@
+#include "filterbox.h"
+
+#include <QAbstractItemView>
+
+namespace rizuzu {
+
+TFilterModel::TFilterModel(TCaption caption, QObject* parent)
+    : QAbstractListModel(parent), FCaption(std::move(caption)) {}
+
+int TFilterModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(FEntries.size());
+}
+
+QVariant TFilterModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const TEntry& entry = FEntries[index.row()];
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+    return entry.Item ? FCaption(entry.Item) : entry.Fixed;
+  return {};
+}
+
+void TFilterModel::Reset(const QStringList& fixed) {
+  beginResetModel();
+  FEntries.clear();
+  for (const QString& text : fixed) FEntries.push_back({text, nullptr});
+  endResetModel();
+}
+
+void TFilterModel::Append(const void* item) {
+  const int row = rowCount();
+  beginInsertRows({}, row, row);
+  FEntries.push_back({QString(), item});
+  endInsertRows();
+}
+
+int TFilterModel::RowOf(const void* item) const {
+  for (std::size_t i = 0; i < FEntries.size(); ++i)
+    if (item && FEntries[i].Item == item) return static_cast<int>(i);
+  return -1;
+}
+
+void TFilterModel::RemoveRowOf(const void* item) {
+  const int row = RowOf(item);
+  if (row < 0) return;
+  beginRemoveRows({}, row, row);
+  FEntries.erase(FEntries.begin() + row);
+  endRemoveRows();
+}
+
+const void* TFilterModel::Item(int row) const {
+  return row >= 0 && row < rowCount() ? FEntries[row].Item : nullptr;
+}
+
+TFilterBox::TFilterBox(TFilterModel::TCaption caption, QWidget* parent)
+    : QComboBox(parent), FModel(new TFilterModel(std::move(caption), this)) {
+  setModel(FModel);
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  setMinimumContentsLength(20);
+}
+
+void TFilterBox::Reset(const QString& all, const QString& undefined) {
+  FModel->Reset({all, undefined});
+  setCurrentIndex(0);
+}
+
+void TFilterBox::Append(const void* item) { FModel->Append(item); }
+
+void TFilterBox::Remove(const void* item) { FModel->RemoveRowOf(item); }
+
+bool TFilterBox::Contains(const void* item) const { return FModel->RowOf(item) >= 0; }
+
+const void* TFilterBox::CurrentItem() const { return FModel->Item(currentIndex()); }
+
+void TFilterBox::Refresh() {
+  update();
+  if (view()) view()->viewport()->update();
+}
+
+}  // namespace rizuzu

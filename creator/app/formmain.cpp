@@ -1,0 +1,374 @@
+// The window, its actions, menus, tool bar and tabs.
+#include "formmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bindatalist.h"
+#include "creatorsettings.h"
+#include "filterbox.h"
+#include "formex.h"
+#include "glyphs.h"
+#include "itemcaption.h"
+#include "pxscommon_gui.h"
+#include "stringtable.h"
+#include "updown.h"
+
+namespace rizuzu {
+
+TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("FMain"));
+  setMinimumSize(640, 480);
+  FThumbnailSize = ThumbnailSizeSetting();
+
+  FExam.OnNeedPassword = [this](TExam* sender, const std::string& file, std::string& password,
+                                bool& cancel) { NeedPassword(sender, file, password, cancel); };
+  FExam.OnTag = [this](TExam* sender, const std::string& tag, std::string& value) {
+    PageTag(sender, tag, value);
+  };
+
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  CreateTabs();
+  ConnectCommonFields();
+  // The window sees key presses before its controls (Ctrl+A in the text fields).
+  FKeyPreview = new TKeyPreview(this);
+
+  pcMain->setCurrentIndex(0);
+  ResetWindow();
+
+  if (QScreen* screen = QApplication::primaryScreen()) {
+    const QRect desk = screen->availableGeometry();
+    // Wide enough for all nine tabs where the desktop allows it.
+    const QSize size(std::max(640, std::min(960, desk.width() - 40)),
+                     std::max(480, std::min(640, desk.height() - 60)));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, desk));
+  }
+}
+
+TFMain::~TFMain() {
+  // The controls outlive this part of the window: nothing they signal while going may
+  // reach its handlers, which read the lists and the schema.
+  for (QObject* sender : std::initializer_list<QObject*>{
+           FLists[0], FLists[1], FLists[2], FLists[3], FLists[4], FLists[5], FLists[6],
+           lvBinData, cbCategories, cbQuestions})
+    QObject::disconnect(sender, nullptr, this, nullptr);
+  FExam.OnTag = nullptr;
+  FExam.OnNeedPassword = nullptr;
+}
+
+// ------------------------------------------------------------------ building
+
+QAction* TFMain::NewAction(const char* name, const QString& text, int glyph) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(QString::fromLatin1(name));
+  if (glyph >= 0) action->setIcon(Glyph(glyph));
+  return action;
+}
+
+void TFMain::CreateActions() {
+  acFileNew = NewAction("acFileNew", QStringLiteral("New"), glNew);
+  acFileOpen = NewAction("acFileOpen", QStringLiteral("&Open.."), glOpen);
+  acFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  acFileSave = NewAction("acFileSave", QStringLiteral("Save"), glSave);
+  acFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  acFileSaveAs = NewAction("acFileSaveAs", QStringLiteral("Save &As..."), -1);
+  mnuExit = NewAction("mnuExit", QStringLiteral("E&xit"), -1);
+  Find1 = NewAction("Find1", QStringLiteral("Find..."), glFind);
+  mnuTemplates = NewAction("mnuTemplates", QStringLiteral("Templates..."), glTemplates);
+  acImportExport = NewAction("acImportExport", QStringLiteral("Impo&rt and Export..."), glImportExport);
+  mnuAnalize = NewAction("mnuAnalize", QStringLiteral("Analize..."), glAnalize);
+  mnuContent = NewAction("mnuContent", QStringLiteral("Content"), glContent);
+  mnuHelpAbout = NewAction("mnuHelpAbout", QStringLiteral("About..."), glAbout);
+  acExport = NewAction("acExport", QStringLiteral("Export..."), -1);
+  sbTrumb = NewAction("sbTrumb", QStringLiteral("Thumbnails"), glThumbnails);
+  sbTrumb->setCheckable(true);
+  // Find, templates, the import and export wizard, analysis and the help file come
+  // with their own windows; until then their commands stay greyed.
+  for (QAction* later : {Find1, mnuTemplates, acImportExport, mnuAnalize, mnuContent})
+    later->setEnabled(false);
+
+  connect(acFileNew, &QAction::triggered, this, &TFMain::FileNew);
+  connect(acFileOpen, &QAction::triggered, this, &TFMain::FileOpen);
+  connect(acFileSave, &QAction::triggered, this, &TFMain::FileSave);
+  connect(acFileSaveAs, &QAction::triggered, this, &TFMain::FileSaveAs);
+  connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+  connect(mnuHelpAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
+  connect(acExport, &QAction::triggered, this, &TFMain::ExportBinData);
+  connect(sbTrumb, &QAction::toggled, this, &TFMain::SetThumbnailView);
+}
+
+void TFMain::CreateMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  file->addAction(acFileNew);
+  file->addAction(acFileOpen);
+  file->addAction(acFileSave);
+  file->addAction(acFileSaveAs);
+  file->addSeparator();
+  file->addAction(mnuExit);
+
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  tools->setObjectName(QStringLiteral("mnuTools"));
+  tools->addAction(Find1);
+  tools->addSeparator();
+  tools->addAction(mnuTemplates);
+  tools->addAction(acImportExport);
+  tools->addAction(mnuAnalize);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  help->addAction(mnuContent);
+  help->addSeparator();
+  help->addAction(mnuHelpAbout);
+}
+
+void TFMain::CreateToolBar() {
+  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  bar->setObjectName(QStringLiteral("tbMain"));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(16, 16));
+  bar->addAction(acFileNew);
+  bar->addAction(acFileOpen);
+  bar->addAction(acFileSave);
+  bar->addSeparator();
+  bar->addAction(sbTrumb);
+}
+
+QListWidget* TFMain::NewList(int tag, const char* name) {
+  auto* list = new QListWidget(this);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setProperty("Tag", tag);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setUniformItemSizes(true);
+  list->setIconSize(QSize(16, 16));
+  list->setTextElideMode(Qt::ElideRight);
+  connect(list, &QListWidget::itemSelectionChanged, this, &TFMain::UpdateButtons);
+  connect(list, &QListWidget::itemDoubleClicked, this, [this, tag] { ListDoubleClicked(tag); });
+  FLists[tag] = list;
+  return list;
+}
+
+void TFMain::CreateTabs() {
+  pcMain = new QTabWidget(this);
+  pcMain->setObjectName(QStringLiteral("pcMain"));
+  setCentralWidget(pcMain);
+  pcMain->addTab(CreateCommonTab(), QStringLiteral("Common"));
+
+  cbCategories = new TFilterBox(
+      [](const void* item) {
+        return ItemCaption(*static_cast<const TCategory*>(item), FilterCaptionLimit);
+      },
+      this);
+  cbCategories->setObjectName(QStringLiteral("cbCategories"));
+  cbQuestions = new TFilterBox(
+      [](const void* item) {
+        return ItemCaption(*static_cast<const TQuestion*>(item), FilterCaptionLimit);
+      },
+      this);
+  cbQuestions->setObjectName(QStringLiteral("cbQuestions"));
+  connect(cbCategories, &QComboBox::currentIndexChanged, this, [this] {
+    if (!FFilling) ApplyQuestionsFilter();
+  });
+  connect(cbQuestions, &QComboBox::currentIndexChanged, this, [this] {
+    if (!FFilling) ApplyAnswersFilter();
+  });
+
+  btnPreview = new QPushButton(QStringLiteral("Preview..."), this);
+  btnPreview->setObjectName(QStringLiteral("btnPreview"));
+  connect(btnPreview, &QPushButton::clicked, this, [this] {
+    PreviewQuestion(static_cast<TQuestion*>(SelectedItem(tagQuestions)));
+  });
+  btnExport = new QPushButton(QStringLiteral("Export..."), this);
+  btnExport->setObjectName(QStringLiteral("btnExport"));
+  connect(btnExport, &QPushButton::clicked, acExport, &QAction::trigger);
+
+  lvBinData = new TBinDataList(FThumbnailSize, this);
+  lvBinData->setObjectName(QStringLiteral("lvBinData"));
+  lvBinData->setProperty("Tag", static_cast<int>(tagBinData));
+  connect(lvBinData, &TBinDataList::SelectionChanged, this, &TFMain::UpdateButtons);
+  connect(lvBinData, &TBinDataList::Activated, this, [this] { ListDoubleClicked(tagBinData); });
+
+  QListWidget* meta = NewList(tagMetaVariables, "lvMetaVariables");
+  connect(meta, &QListWidget::itemChanged, this, &TFMain::MetaVariableChanged);
+
+  pcMain->addTab(CreateListTab(tagCategories, NewList(tagCategories, "lvCategories"), nullptr, nullptr),
+                 QStringLiteral("Categories"));
+  pcMain->addTab(CreateListTab(tagQuestions, NewList(tagQuestions, "lvQuestions"), cbCategories,
+                               btnPreview),
+                 QStringLiteral("Questions"));
+  pcMain->addTab(CreateListTab(tagAnswers, NewList(tagAnswers, "lvAnswers"), cbQuestions, nullptr),
+                 QStringLiteral("Answers"));
+  pcMain->addTab(CreateListTab(tagSimpleTests, NewList(tagSimpleTests, "lvSimpleTests"), nullptr, nullptr),
+                 QStringLiteral("Simple tests"));
+  pcMain->addTab(
+      CreateListTab(tagAdaptiveTests, NewList(tagAdaptiveTests, "lvAdaptiveTests"), nullptr, nullptr),
+      QStringLiteral("Adaptive tests"));
+  pcMain->addTab(CreateListTab(tagHelpItems, NewList(tagHelpItems, "lvHelpItems"), nullptr, nullptr),
+                 QStringLiteral("Help Items"));
+  pcMain->addTab(CreateListTab(tagMetaVariables, meta, nullptr, nullptr),
+                 QStringLiteral("HTML Meta Variables"));
+  pcMain->addTab(CreateListTab(tagBinData, lvBinData, nullptr, btnExport),
+                 QStringLiteral("Binary Data"));
+}
+
+// A list with its filter box above it and its buttons on the right: Add, Edit, Delete,
+// and the tab's extra button kept at the bottom right under the list.
+QWidget* TFMain::CreateListTab(int tag, QWidget* list, QWidget* filter, QPushButton* extra) {
+  static const char* const names[ListCount] = {"Category", "Question", "Answer", "SimpleTest",
+                                               "AdaptiveTest", "HelpItem", "MetaVariable",
+                                               "BinData"};
+  auto* page = new QWidget(pcMain);
+  auto* grid = new QGridLayout(page);
+  int row = 0;
+  if (filter) grid->addWidget(filter, row++, 0);
+  grid->addWidget(list, row, 0);
+  auto* buttons = new QVBoxLayout;
+  auto button = [&](const char* kind, const QString& text, QPushButton** slot) {
+    auto* b = new QPushButton(text, page);
+    b->setObjectName(QStringLiteral("btn%1%2").arg(QLatin1String(kind), QLatin1String(names[tag])));
+    b->setProperty("Tag", tag);
+    slot[tag] = b;
+    buttons->addWidget(b);
+    return b;
+  };
+  connect(button("Add", QStringLiteral("Add..."), FAddButtons), &QPushButton::clicked, this,
+          [this, tag] { AddItem(tag); });
+  connect(button("Edit", QStringLiteral("Edit..."), FEditButtons), &QPushButton::clicked, this,
+          [this, tag] { EditItem(tag); });
+  connect(button("Del", QStringLiteral("Delete"), FDeleteButtons), &QPushButton::clicked, this,
+          [this, tag] { DeleteItem(tag); });
+  buttons->addStretch(1);
+  grid->addLayout(buttons, row, 1);
+  grid->setRowStretch(row, 1);
+  grid->setColumnStretch(0, 1);
+  if (extra) {
+    extra->setParent(page);
+    grid->addWidget(extra, row + 1, 0, Qt::AlignRight);
+  }
+  return page;
+}
+
+QWidget* TFMain::CreateCommonTab() {
+  auto* page = new QWidget(pcMain);
+  auto* grid = new QGridLayout(page);
+  auto edit = [page](const char* name) {
+    auto* e = new QLineEdit(page);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setProperty("Tag", 0);
+    return e;
+  };
+  ebCrtd = edit("ebCrtd");
+  ebCrtd->setReadOnly(true);
+  ebMan = edit("ebMan");
+  ebTitle = edit("ebTitle");
+  ebShortTitle = edit("ebShortTitle");
+  ebCprt = edit("ebCprt");
+  mDescription = new QPlainTextEdit(page);
+  mDescription->setObjectName(QStringLiteral("mDescription"));
+  ceImage = edit("ceImage");
+  QAction* browseImage = ceImage->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                            QLineEdit::TrailingPosition);
+  browseImage->setObjectName(QStringLiteral("ceImageButton"));
+  connect(browseImage, &QAction::triggered, this, &TFMain::ChooseImage);
+
+  auto counter = [&](const char* name, QLineEdit** field, TUpDown** upDown) {
+    *field = edit(name);
+    (*field)->setMaximumWidth(80);
+    *upDown = new TUpDown(*field, 1, 32767, page);
+    (*upDown)->setObjectName(QStringLiteral("ud%1").arg(QLatin1String(name + 2)));
+    auto* box = new QHBoxLayout;
+    box->setSpacing(0);
+    box->addWidget(*field);
+    box->addWidget(*upDown);
+    box->addStretch(1);
+    return box;
+  };
+
+  int row = 0;
+  auto label = [&](const QString& text, QWidget* buddy) {
+    auto* l = new QLabel(text, page);
+    l->setBuddy(buddy);
+    grid->addWidget(l, row, 0, Qt::AlignLeft | Qt::AlignTop);
+  };
+  for (auto [text, field] : {std::pair{QStringLiteral("Created/Version:"), ebCrtd},
+                             std::pair{QStringLiteral("Manufacturer:"), ebMan},
+                             std::pair{QStringLiteral("Title:"), ebTitle},
+                             std::pair{QStringLiteral("Short title:"), ebShortTitle},
+                             std::pair{QStringLiteral("Copyright:"), ebCprt}}) {
+    label(text, field);
+    grid->addWidget(field, row++, 1);
+  }
+  label(QStringLiteral("Description:"), mDescription);
+  grid->addWidget(mDescription, row, 1);
+  grid->setRowStretch(row++, 1);
+  label(QStringLiteral("Image:"), ceImage);
+  grid->addWidget(ceImage, row++, 1);
+  QHBoxLayout* total = counter("ebTScp", &ebTScp, &udTScp);
+  label(QStringLiteral("Total scope:"), ebTScp);
+  grid->addLayout(total, row++, 1);
+  QHBoxLayout* passing = counter("ebPScp", &ebPScp, &udPScp);
+  label(QStringLiteral("Passing scope:"), ebPScp);
+  grid->addLayout(passing, row++, 1);
+  QHBoxLayout* time = counter("ebTime", &ebTime, &udTime);
+  label(QStringLiteral("Time (min):"), ebTime);
+  grid->addLayout(time, row++, 1);
+
+  // The icon, its label and "Change..." keep to the right edge.
+  auto* iconBox = new QVBoxLayout;
+  iconBox->addWidget(new QLabel(QStringLiteral("Icon:"), page));
+  imgIcon = new QLabel(page);
+  imgIcon->setObjectName(QStringLiteral("imgIcon"));
+  imgIcon->setFixedSize(40, 40);
+  imgIcon->setAlignment(Qt::AlignCenter);
+  imgIcon->setFrameShape(QFrame::StyledPanel);
+  imgIcon->installEventFilter(this);
+  iconBox->addWidget(imgIcon, 0, Qt::AlignHCenter);
+  btnBrouseIcon = new QPushButton(QStringLiteral("Change..."), page);
+  btnBrouseIcon->setObjectName(QStringLiteral("btnBrouseIcon"));
+  connect(btnBrouseIcon, &QPushButton::clicked, this, &TFMain::ChangeIcon);
+  iconBox->addWidget(btnBrouseIcon);
+  iconBox->addSpacing(12);
+  btnAdvansed = new QPushButton(QStringLiteral("Advansed..."), page);
+  btnAdvansed->setObjectName(QStringLiteral("btnAdvansed"));
+  btnEULA = new QPushButton(QStringLiteral("EULA..."), page);
+  btnEULA->setObjectName(QStringLiteral("btnEULA"));
+  // The advanced options and the licence text have dialogs of their own, still to come.
+  btnAdvansed->setEnabled(false);
+  btnEULA->setEnabled(false);
+  iconBox->addWidget(btnAdvansed);
+  iconBox->addWidget(btnEULA);
+  iconBox->addStretch(1);
+  grid->addLayout(iconBox, 0, 2, row, 1);
+  grid->setColumnStretch(1, 1);
+  return page;
+}
+
+bool TFMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == imgIcon && event->type() == QEvent::MouseButtonDblClick) {
+    ChangeIcon();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace rizuzu

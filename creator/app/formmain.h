@@ -1,0 +1,214 @@
+#pragma once
+// The authoring program's window: owns the open schema, shows it on nine tabs, opens
+// the item editors and carries the document's life: new, open, save, save as, close.
+
+#include <functional>
+#include <string>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include "exam.h"
+#include "editors.h"
+
+class QAction;
+class QCloseEvent;
+class QEvent;
+class QShowEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace rizuzu {
+
+class TBinDataList;
+class TFilterBox;
+class TKeyPreview;
+class TUpDown;
+
+// The Tag of the lists and of their Add, Edit and Delete buttons.
+enum TListTag : int {
+  tagCategories = 0,
+  tagQuestions = 1,
+  tagAnswers = 2,
+  tagSimpleTests = 3,
+  tagAdaptiveTests = 4,
+  tagHelpItems = 5,
+  tagMetaVariables = 6,
+  tagBinData = 7,
+  ListCount = 8,
+};
+
+// The editors the window opens; by default those of editors.h. Tests put their own in.
+struct TItemEditors {
+  std::function<TCategory*(QWidget*, const TEditorContext&, TCategory*)> Category = EditCategory;
+  std::function<TQuestion*(QWidget*, const TEditorContext&, TQuestion*)> Question = EditQuestion;
+  std::function<TAnswer*(QWidget*, const TEditorContext&, TAnswer*)> Answer = EditAnswer;
+  std::function<TSimpleTest*(QWidget*, const TEditorContext&, TSimpleTest*)> SimpleTest =
+      EditSimpleTest;
+  std::function<TAdaptiveTest*(QWidget*, const TEditorContext&, TAdaptiveTest*)> AdaptiveTest =
+      EditAdaptiveTest;
+  std::function<THelpItem*(QWidget*, const TEditorContext&, THelpItem*)> HelpItem = EditHelpItem;
+  std::function<TBinaryData*(QWidget*, const TEditorContext&, TBinaryData*)> BinaryData =
+      EditBinaryData;
+};
+
+class TFMain : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TFMain(QWidget* parent = nullptr);
+  ~TFMain() override;
+
+  // The program's parameters; the first time the window is shown they are joined with
+  // single blanks into one path, which is opened when it is not empty.
+  void SetCommandLine(const QStringList& parameters);
+
+  // The document's life, as the actions run it. FileNew and FileClose ask about
+  // unsaved changes; SaveTo reports a failing save and answers false.
+  void FileNew();
+  void OpenFile(const QString& fileName);
+  bool FileSave();
+  bool FileSaveAs();
+  bool SaveTo(const QString& fileName);
+
+  // The shared handlers of the lists' buttons, told apart by tag.
+  void AddItem(int tag);
+  void EditItem(int tag);
+  void DeleteItem(int tag);
+
+  TExam& Exam() { return FExam; }
+  // The password the open schema is saved with (empty for a new schema).
+  const std::string& Password() const { return FPassword; }
+  void SetEditors(const TItemEditors& editors) { FEditors = editors; }
+  int ThumbnailSize() const { return FThumbnailSize; }
+
+  // The answer-reference tag: the letter of the answer among its question's answers.
+  void PageTag(TExam* sender, const std::string& tag, std::string& value);
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // ---------------------------------------------------------------- formmain.cpp
+  QAction* NewAction(const char* name, const QString& text, int glyph);
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateTabs();
+  QWidget* CreateCommonTab();
+  QWidget* CreateListTab(int tag, QWidget* list, QWidget* filter, QPushButton* extra);
+  QListWidget* NewList(int tag, const char* name);
+
+  // ---------------------------------------------------------------- formmain_file.cpp
+  // Asks about unsaved changes; true when the caller may go on.
+  bool CheckSave();
+  void FileOpen();
+  void ResetWindow();
+  void NeedPassword(TExam* sender, const std::string& fileName, std::string& password,
+                    bool& cancel);
+  void ShowDocumentCaption();
+  void OpenCommandLine();
+
+  // ---------------------------------------------------------------- formmain_common.cpp
+  void ConnectCommonFields();
+  void FillCommonFields();
+  void CopyCommonFields();
+  void ShowSchemaIcon();
+  void ChangeIcon();
+  void ChooseImage();
+
+  // ---------------------------------------------------------------- formmain_lists.cpp
+  void RefillLists();
+  void ApplyQuestionsFilter();
+  void ApplyAnswersFilter();
+  bool PassesQuestionsFilter(const TQuestion& question) const;
+  bool PassesAnswersFilter(const TAnswer& answer) const;
+  void FillList(int tag);
+  QListWidgetItem* NewRow(int tag, void* item);
+  void UpdateRow(int tag, QListWidgetItem* row);
+  QListWidgetItem* RowOf(int tag, const void* item) const;
+  void* SelectedItem(int tag) const;
+  void ItemWritten(int tag, void* item);
+  void EditMetaVariable(QListWidgetItem* row);
+  void MetaVariableChanged(QListWidgetItem* row);
+  bool UsedInAdaptiveTest(const TQuestion& question) const;
+  TEditorContext EditorContext() const;
+  void UpdateButtons();
+  void ListDoubleClicked(int tag);
+  void PreviewQuestion(TQuestion* question);
+
+  // ---------------------------------------------------------------- formmain_bindata.cpp
+  void FillBinData();
+  void FillBinDataRow(TBinaryData* item);
+  void SetThumbnailView(bool on);
+  void ExportBinData();
+
+  TExam FExam;
+  std::string FPassword;
+  // The password typed while a file is being opened; it becomes the document's
+  // password only once the file has opened.
+  std::string FOpenPassword;
+  QStringList FCommandLine;
+  bool FActivated = false;
+  // Set while the window writes its own fields, so their change handlers keep quiet.
+  bool FFilling = false;
+  int FThumbnailSize = 120;
+  TItemEditors FEditors;
+  TKeyPreview* FKeyPreview = nullptr;
+
+  // Actions.
+  QAction* acFileNew = nullptr;
+  QAction* acFileOpen = nullptr;
+  QAction* acFileSave = nullptr;
+  QAction* acFileSaveAs = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* Find1 = nullptr;
+  QAction* mnuTemplates = nullptr;
+  QAction* acImportExport = nullptr;
+  QAction* mnuAnalize = nullptr;
+  QAction* mnuContent = nullptr;
+  QAction* mnuHelpAbout = nullptr;
+  QAction* acExport = nullptr;
+  QAction* sbTrumb = nullptr;
+
+  // Tabs and the Common tab.
+  QTabWidget* pcMain = nullptr;
+  QLineEdit* ebCrtd = nullptr;
+  QLineEdit* ebMan = nullptr;
+  QLineEdit* ebTitle = nullptr;
+  QLineEdit* ebShortTitle = nullptr;
+  QLineEdit* ebCprt = nullptr;
+  QPlainTextEdit* mDescription = nullptr;
+  QLineEdit* ceImage = nullptr;
+  QLineEdit* ebTScp = nullptr;
+  QLineEdit* ebPScp = nullptr;
+  QLineEdit* ebTime = nullptr;
+  TUpDown* udTScp = nullptr;
+  TUpDown* udPScp = nullptr;
+  TUpDown* udTime = nullptr;
+  QLabel* imgIcon = nullptr;
+  QPushButton* btnBrouseIcon = nullptr;
+  QPushButton* btnAdvansed = nullptr;
+  QPushButton* btnEULA = nullptr;
+
+  // The lists, by tag (Binary Data has a list of its own kind).
+  QListWidget* FLists[tagMetaVariables + 1] = {};
+  TBinDataList* lvBinData = nullptr;
+  TFilterBox* cbCategories = nullptr;
+  TFilterBox* cbQuestions = nullptr;
+  QPushButton* FAddButtons[ListCount] = {};
+  QPushButton* FEditButtons[ListCount] = {};
+  QPushButton* FDeleteButtons[ListCount] = {};
+  QPushButton* btnPreview = nullptr;
+  QPushButton* btnExport = nullptr;
+};
+
+}  // namespace rizuzu

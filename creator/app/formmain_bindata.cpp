@@ -1,0 +1,86 @@
+// The Binary Data tab: rows with type, sizes, small icon and thumbnail; the thumbnail
+// and report views; Export.
+#include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QImage>
+#include <QImageReader>
+#include <QMimeDatabase>
+
+#include "bindatalist.h"
+#include "formmain.h"
+#include "itemcaption.h"
+#include "stringtable.h"
+
+namespace rizuzu {
+
+namespace {
+
+// "1 kb" below 1024 bytes, else whole kilobytes.
+QString KilobytesText(std::size_t bytes) {
+  return FormatStr(sKilobytes, {bytes < 1024 ? 1 : static_cast<int>(bytes / 1024)});
+}
+
+// The data as a JPEG, GIF or BMP picture, shrunk to fit side x side; null for anything
+// else.
+QPixmap Thumbnail(const std::string& bytes, int side) {
+  const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  for (const char* format : {"JPEG", "GIF", "BMP"}) {
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, format);
+    const QImage image = reader.read();
+    if (image.isNull()) continue;
+    const QImage small = image.width() > side || image.height() > side
+                             ? image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                             : image;
+    return QPixmap::fromImage(small);
+  }
+  return {};
+}
+
+}  // namespace
+
+void TFMain::FillBinData() {
+  lvBinData->Clear();
+  for (TBinaryData* item : *FExam.BinariesData()) FillBinDataRow(item);
+}
+
+void TFMain::FillBinDataRow(TBinaryData* item) {
+  const std::string bytes = TExam::DecodeToStream(item->Data());
+  TBinDataRow row;
+  row.Name = ItemCaption(*item);
+  // The type by the name's extension, as the desktop's file manager names it.
+  static const QMimeDatabase mimes;
+  const QMimeType type = mimes.mimeTypeForFile(QString::fromStdString(item->Text()),
+                                               QMimeDatabase::MatchExtension);
+  row.Type = type.comment();
+  row.SmallIcon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+  if (row.SmallIcon.isNull()) row.SmallIcon = QFileIconProvider().icon(QFileIconProvider::File);
+  row.Size = KilobytesText(bytes.size());
+  row.Encoded = KilobytesText(item->Data().size());
+  row.Thumbnail = Thumbnail(bytes, lvBinData->Side() - lvBinData->Margin());
+  lvBinData->SetRow(item, row);
+}
+
+void TFMain::SetThumbnailView(bool on) { lvBinData->SetThumbnailView(on); }
+
+void TFMain::ExportBinData() {
+  auto* item = static_cast<TBinaryData*>(SelectedItem(tagBinData));
+  if (!item) return;
+  QFileDialog dialog(this, QStringLiteral("Export"));
+  dialog.setObjectName(QStringLiteral("ExportDialog"));
+  dialog.setNameFilters({QStringLiteral("All files (*)")});
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(QString::fromStdString(item->Text()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  // Any failure ends the export quietly.
+  QFile file(dialog.selectedFiles().constFirst());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  const std::string bytes = TExam::DecodeToStream(item->Data());
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+}  // namespace rizuzu

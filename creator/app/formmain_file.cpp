@@ -1,0 +1,208 @@
+// The document's life: new, open with the password prompt, save, save as, close, and
+// the window's caption.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "bindatalist.h"
+#include "filterbox.h"
+#include "formmain.h"
+#include "formpassword.h"
+#include "errorgen.h"
+#include "messagebox.h"
+#include "scope_exit.h"
+#include "stringtable.h"
+#include "updown.h"
+
+namespace rizuzu {
+
+namespace {
+
+std::string FilePath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+// The open and save dialogs share their filter, default extension and options.
+void PrepareSchemaDialog(QFileDialog& dialog) {
+  dialog.setNameFilters({QStringLiteral("Provex Schema Files (*.sch)"),
+                         QStringLiteral("All files (*)")});
+  dialog.setDefaultSuffix(QStringLiteral("sch"));
+  dialog.setSizeGripEnabled(true);
+  dialog.selectFile(QString());
+}
+
+// Hourglass until the scope ends, however it ends.
+struct TWaitCursor {
+  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+void TFMain::SetCommandLine(const QStringList& parameters) { FCommandLine = parameters; }
+
+void TFMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FActivated) return;
+  FActivated = true;
+  // Opened once the window is up and drawn, so a password prompt has its owner.
+  QTimer::singleShot(0, this, &TFMain::OpenCommandLine);
+}
+
+void TFMain::OpenCommandLine() {
+  // A path with blanks that the shell split into several parameters is one file again.
+  const QString fileName = FCommandLine.join(QLatin1Char(' '));
+  if (!fileName.isEmpty()) OpenFile(fileName);
+}
+
+bool TFMain::CheckSave() {
+  if (!FExam.Modified()) return true;
+  switch (ShowMessageBox(LoadStr(sSaveChanges), LoadStr(sAppTitle),
+                         mbYesNoCancel | mbIconQuestion, this)) {
+    case idNo: return true;
+    case idYes: return FileSave();
+    default: return false;
+  }
+}
+
+void TFMain::FileNew() {
+  if (!CheckSave()) return;
+  ResetWindow();
+}
+
+void TFMain::ResetWindow() {
+  {
+    ScopeExit quiet([this, was = FFilling] { FFilling = was; });
+    FFilling = true;
+    for (QLineEdit* field : {ebCrtd, ebMan, ebTitle, ebShortTitle, ebCprt, ceImage})
+      field->clear();
+    mDescription->clear();
+  }
+  // The counters' change handlers write into the model before its reset, as they would
+  // when the author typed: the model keeps its reset values until a counter changes or
+  // the schema is saved.
+  udTScp->SetPosition(1000);
+  udPScp->SetPosition(800);
+  udTime->SetPosition(90);
+  for (int tag = 0; tag <= tagMetaVariables; ++tag) FLists[tag]->clear();
+  lvBinData->Clear();
+  FFilling = true;
+  cbCategories->Reset(LoadStr(sAllQuestions), LoadStr(sUndefinedQuestions));
+  cbQuestions->Reset(LoadStr(sAllAnswers), LoadStr(sUndefinedAnswers));
+  FFilling = false;
+  FPassword.clear();
+  FExam.Reset();
+  ShowSchemaIcon();
+  ShowDocumentCaption();
+  UpdateButtons();
+}
+
+void TFMain::FileOpen() {
+  QFileDialog dialog(this, QStringLiteral("Open"));
+  dialog.setObjectName(QStringLiteral("OpenDialog"));
+  PrepareSchemaDialog(dialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  OpenFile(dialog.selectedFiles().constFirst());
+}
+
+void TFMain::OpenFile(const QString& fileName) {
+  const std::string file = FilePath(fileName);
+  FOpenPassword.clear();
+  // A throw-away model finds out whether the file opens, and with which password; the
+  // open schema stays as it is until then.
+  if (!FExam.TrialLoad(file)) {
+    ShowMessageBox(FormatStr(sCantOpen, {fileName.toStdString()}), LoadStr(sAppTitle),
+                   mbOK | mbIconError, this);
+    return;
+  }
+  // The schema that the file replaces may hold unsaved work: the same question as New,
+  // asked once the file is known to open.
+  if (!CheckSave()) return;
+  TWaitCursor wait;
+  ResetWindow();
+  FPassword = FOpenPassword;
+  if (!FExam.LoadFromFile(file, FPassword, true)) {
+    // The file changed between the two loads.
+    FExam.Reset();
+    FPassword.clear();
+    ShowMessageBox(FormatStr(sCantOpen, {fileName.toStdString()}), LoadStr(sAppTitle),
+                   mbOK | mbIconError, this);
+    return;
+  }
+  ShowDocumentCaption();
+  FillCommonFields();
+  RefillLists();
+  ShowSchemaIcon();
+}
+
+void TFMain::NeedPassword(TExam*, const std::string& fileName, std::string& password,
+                          bool& cancel) {
+  TFFormPassword dialog(this);
+  dialog.SetFileName(QFile::decodeName(QByteArray::fromStdString(fileName)));
+  // Nothing is remembered for the author: the box stays disabled.
+  dialog.SetSavePasswordEnabled(false);
+  if (dialog.exec() != QDialog::Accepted) {
+    cancel = true;
+    return;
+  }
+  password = dialog.Password().toStdString();
+  FOpenPassword = password;
+  cancel = false;
+}
+
+bool TFMain::FileSave() {
+  if (FExam.FileName().empty()) return FileSaveAs();
+  return SaveTo(QFile::decodeName(QByteArray::fromStdString(FExam.FileName())));
+}
+
+bool TFMain::FileSaveAs() {
+  QFileDialog dialog(this, QStringLiteral("Save As"));
+  dialog.setObjectName(QStringLiteral("SaveDialog"));
+  PrepareSchemaDialog(dialog);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  return SaveTo(dialog.selectedFiles().constFirst());
+}
+
+bool TFMain::SaveTo(const QString& fileName) {
+  TWaitCursor wait;
+  CopyCommonFields();
+  try {
+    FExam.SaveToFile(FilePath(fileName), FPassword);
+  } catch (const std::exception& error) {
+    // Shown by the error report like any error of an action; whatever waited for the
+    // save (New, closing) does not go on.
+    ReportError(QString::fromStdString(error.what()));
+    return false;
+  }
+  ShowDocumentCaption();
+  UpdateButtons();
+  return true;
+}
+
+void TFMain::ShowDocumentCaption() {
+  if (FExam.FileName().empty()) {
+    setWindowTitle(LoadStr(sAppTitle));
+    ebCrtd->clear();
+    return;
+  }
+  const QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(FExam.FileName())))
+                           .completeBaseName();
+  setWindowTitle(FormatStr(sTitleWithFile, {name.toStdString()}));
+  ebCrtd->setText(FormatStr(sCreatedVersion, {FExam.Created(), FExam.Version()}));
+}
+
+void TFMain::closeEvent(QCloseEvent* event) {
+  // Refused first: the window stays open unless the check lets it go.
+  event->ignore();
+  if (CheckSave()) event->accept();
+}
+
+}  // namespace rizuzu

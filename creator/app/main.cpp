@@ -1,0 +1,26 @@
+// pxcreator: the author's program. Start-up: the error report, the window, and the
+// schema named on the command line once the window is up.
+#include <QStringList>
+
+#include "errorgen.h"
+#include "formmain.h"
+#include "webbrowser.h"
+
+using namespace rizuzu;
+
+int main(int argc, char** argv) {
+  // The page schemes must be known before the web engine starts with the application.
+  TWebBrowser::RegisterSchemes();
+  TErrorApplication app(argc, argv);
+  InstallErrorReport();
+
+  // Every parameter up to the web engine's own belongs to the schema's path.
+  QStringList parameters = QCoreApplication::arguments().mid(1);
+  const qsizetype engine = parameters.indexOf(QStringLiteral("--webEngineArgs"));
+  if (engine >= 0) parameters = parameters.mid(0, engine);
+
+  TFMain window;
+  window.SetCommandLine(parameters);
+  window.show();
+  return app.exec();
+}
