@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,6 +55,7 @@ private slots:
   void sizeLimit();
   void unreadableFileKeepsTheData();
   void captionFromFileName();
+  void browseTakesTheChosenFile();
   void uniqueNames_data();
   void uniqueNames();
 };
@@ -132,6 +134,32 @@ void TBinDataTest::captionFromFileName() {
   caption->setText(Q("Mine"));
   QVERIFY(dialog.ChooseFile(path));
   QCOMPARE(caption->text(), Q("Mine"));
+}
+
+// The file field's button opens a file dialog; the file accepted there is taken.
+void TBinDataTest::browseTakesTheChosenFile() {
+  const QString path = MakeFile(Q("Notes.txt"), 12);
+  TFAddBinData dialog(nullptr, {FExam.get()}, nullptr);
+  TModalAnswerer answerer;
+  answerer.Expect(Q("file dialog"),
+                  [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+                  [path](QWidget* w) {
+                    auto* files = static_cast<QFileDialog*>(w);
+                    QCOMPARE(files->fileMode(), QFileDialog::ExistingFile);
+                    // Typed as the user would: the dialog's folder listing loads later.
+                    auto* name = files->findChild<QLineEdit*>(Q("fileNameEdit"));
+                    QVERIFY(name);
+                    name->setText(path);
+                    static_cast<QDialog*>(files)->accept();
+                    if (files->isVisible()) {
+                      files->reject();
+                      QFAIL("the file dialog did not take the file");
+                    }
+                  });
+  RunWith(answerer, [&] { Click(&dialog, "btnBrowse"); });
+  QCOMPARE(Control<QLineEdit>(&dialog, "feFileName")->text(), path);
+  QCOMPARE(Control<QLineEdit>(&dialog, "ebText")->text(), Q("Notes.txt"));
+  QCOMPARE(dialog.Data(), TExam::EncodeStream(std::string(12, 'x')));
 }
 
 void TBinDataTest::uniqueNames_data() {

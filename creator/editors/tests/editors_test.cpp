@@ -235,6 +235,7 @@ private slots:
   void captionsOkAndCancel();
   void writeBack_data();
   void writeBack();
+  void answerStartsOnTheFilteredQuestion();
 };
 
 void TEditorsTest::initTestCase() {
@@ -320,6 +321,34 @@ void TEditorsTest::writeBack() {
   else QCOMPARE(result, item);
   QVERIFY(exam->Modified());
   c.Check(*exam, result, add);
+}
+
+// A new answer starts on the question the Answers tab shows, at cost 0 (not the
+// model's 1); with no question chosen it is stored under -1.
+void TEditorsTest::answerStartsOnTheFilteredQuestion() {
+  auto exam = MakeExam(FPicture);
+  exam->Questions()->Items(2)->SetText({std::string(50, 'q')});
+  TModalAnswerer answerer;
+  answerer.Expect(Q("filtered"), DialogNamed("FAddAnswer"), [](QWidget* d) {
+    auto* box = Control<QComboBox>(d, "cbQuestions");
+    QCOMPARE(box->currentData().toInt(), 2);
+    QCOMPARE(box->currentText(), Q("2. ") + QString(37, QLatin1Char('q')) + Q("..."));
+    QCOMPARE(Control<QSpinBox>(d, "udCost")->value(), 0);
+    Click(d, "btnCancel");
+  });
+  answerer.Expect(Q("unfiltered"), DialogNamed("FAddAnswer"), [](QWidget* d) {
+    QCOMPARE(Control<QComboBox>(d, "cbQuestions")->currentIndex(), -1);
+    Click(d, "btnOK");
+  });
+  TAnswer* answer = nullptr;
+  RunWith(answerer, [&] {
+    QCOMPARE(EditAnswer(nullptr, {exam.get(), -1, 2}, nullptr), nullptr);
+    answer = EditAnswer(nullptr, {exam.get()}, nullptr);
+  });
+  QVERIFY(answer);
+  QCOMPARE(answer->QuestionID(), -1);
+  QCOMPARE(answer->Cost(), 0);
+  QCOMPARE(answer->Text(), TStrings());
 }
 
 RIZUZU_EDITOR_TEST_MAIN(TEditorsTest)
