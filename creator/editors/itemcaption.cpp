@@ -16,7 +16,10 @@ QString JoinLines(const TStrings& lines) {
 
 QString CutCaption(const QString& text, int limit) {
   if (text.size() <= limit) return text;
-  return text.left(limit) + QStringLiteral("...");
+  // Never half a character: a cut between the two halves of a surrogate pair moves left.
+  int cut = limit;
+  if (cut > 0 && text.at(cut - 1).isHighSurrogate()) --cut;
+  return text.left(cut) + QStringLiteral("...");
 }
 
 QString NumberedCaption(int number, const QString& text, int limit) {

@@ -20,6 +20,7 @@
 #include "exeditor.h"
 #include "formaddadaptivetest.h"
 #include "formaddbindata.h"
+#include "itemcaption.h"
 
 using namespace rizuzu;
 using namespace rizuzu::testing;
@@ -236,6 +237,8 @@ private slots:
   void writeBack_data();
   void writeBack();
   void answerStartsOnTheFilteredQuestion();
+  void captionRule_data();
+  void captionRule();
 };
 
 void TEditorsTest::initTestCase() {
@@ -349,6 +352,27 @@ void TEditorsTest::answerStartsOnTheFilteredQuestion() {
   QCOMPARE(answer->QuestionID(), -1);
   QCOMPARE(answer->Cost(), 0);
   QCOMPARE(answer->Text(), TStrings());
+}
+
+void TEditorsTest::captionRule_data() {
+  QTest::addColumn<int>("number");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("limit");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("fits exactly") << 7 << Q("abcdefg") << 10 << Q("7. abcdefg");
+  QTest::newRow("one over") << 7 << Q("abcdefgh") << 10 << Q("7. abcdefg...");
+  QTest::newRow("missing question") << -1 << QString() << 32 << Q("-1. ");
+  // A character outside the basic plane is not cut in half.
+  QTest::newRow("wide character at the cut")
+      << 1 << Q("abcd\U0001F600x") << 8 << Q("1. abcd...");
+}
+
+void TEditorsTest::captionRule() {
+  QFETCH(int, number);
+  QFETCH(QString, text);
+  QFETCH(int, limit);
+  QFETCH(QString, caption);
+  QCOMPARE(NumberedCaption(number, text, limit), caption);
 }
 
 RIZUZU_EDITOR_TEST_MAIN(TEditorsTest)
