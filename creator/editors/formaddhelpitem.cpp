@@ -84,8 +84,14 @@ void TFAddHelpItem::TabChanged() {
   const int tab = pcMain->currentIndex();
   sbExEditor->setVisible(ExternalEditor().Available() && tab == tsText);
   if (tab != tsPreview || !FPreviewStale) return;
+  // A page that cannot be written leaves the last preview; nothing of the item is lost.
+  try {
+    FContext.Exam->RenderCustom(MemoLines(mText), FPageFileName.toStdString());
+  } catch (const std::exception& error) {
+    ShowError(this, QString::fromStdString(error.what()));
+    return;
+  }
   FPreviewStale = false;
-  FContext.Exam->RenderCustom(MemoLines(mText), FPageFileName.toStdString());
   wbPreview->Navigate(FPageFileName);
 }
 

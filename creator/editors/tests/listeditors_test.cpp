@@ -3,6 +3,7 @@
 // write-back order, and the help item's preview page.
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,6 +95,7 @@ private slots:
   void adaptiveTreeWriteBack();
   void adaptiveTreeRefusesARepeatedQuestion();
   void helpItemPreview();
+  void helpItemPreviewThatCannotBeWritten();
 };
 
 void TListEditorsTest::pickerFilters_data() {
@@ -337,6 +339,22 @@ void TListEditorsTest::helpItemPreview() {
     QVERIFY(!browser->BodyInnerText().contains(Q("Think first.")));
   }
   QVERIFY(!QFile::exists(page));
+}
+
+// The page file turned into a folder under the dialog: the preview says so and the
+// dialog goes on.
+void TListEditorsTest::helpItemPreviewThatCannotBeWritten() {
+  TFAddHelpItem dialog(nullptr, {FExam.get()}, FExam->HelpItems()->Items(0));
+  const QString page = dialog.PageFileName();
+  QVERIFY(QFile::remove(page));
+  QVERIFY(QDir().mkdir(page));
+  TModalAnswerer answerer;
+  answerer.ExpectMessage(Q("error"), [](QWidget* box) { TModalAnswerer::Press(box, QMessageBox::Ok); });
+  RunWith(answerer, [&] {
+    Control<QTabWidget>(&dialog, "pcMain")->setCurrentIndex(TFAddHelpItem::tsPreview);
+  });
+  QCOMPARE(answerer.Messages().size(), 1);
+  QVERIFY(QDir().rmdir(page));
 }
 
 RIZUZU_EDITOR_TEST_MAIN(TListEditorsTest)
