@@ -327,7 +327,7 @@ void TEditorsTest::writeBack() {
 }
 
 // A new answer starts on the question the Answers tab shows, at cost 0 (not the
-// model's 1); with no question chosen it is stored under -1.
+// model's 1); Escape cancels it; with no question chosen it is stored under -1.
 void TEditorsTest::answerStartsOnTheFilteredQuestion() {
   auto exam = MakeExam(FPicture);
   exam->Questions()->Items(2)->SetText({std::string(50, 'q')});
@@ -337,7 +337,10 @@ void TEditorsTest::answerStartsOnTheFilteredQuestion() {
     QCOMPARE(box->currentData().toInt(), 2);
     QCOMPARE(box->currentText(), Q("2. ") + QString(37, QLatin1Char('q')) + Q("..."));
     QCOMPARE(Control<QSpinBox>(d, "udCost")->value(), 0);
-    Click(d, "btnCancel");
+    // Escape in the text cancels the editor.
+    auto* text = Control<QPlainTextEdit>(d, "mText");
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Escape);
   });
   answerer.Expect(Q("unfiltered"), DialogNamed("FAddAnswer"), [](QWidget* d) {
     QCOMPARE(Control<QComboBox>(d, "cbQuestions")->currentIndex(), -1);
