@@ -1,16 +1,52 @@
 #include "editors.h"
 
-// Placeholders until the dialogs exist: every editor reports a cancel.
+#include <QGuiApplication>
+
+#include "formaddadaptivetest.h"
+#include "formaddanswer.h"
+#include "formaddbindata.h"
+#include "formaddcategory.h"
+#include "formaddhelpitem.h"
+#include "formaddquestion.h"
+#include "formaddtest.h"
+
 namespace rizuzu {
 
-TCategory* EditCategory(QWidget*, const TEditorContext&, TCategory*) { return nullptr; }
-TQuestion* EditQuestion(QWidget*, const TEditorContext&, TQuestion*) { return nullptr; }
-TAnswer* EditAnswer(QWidget*, const TEditorContext&, TAnswer*) { return nullptr; }
-TSimpleTest* EditSimpleTest(QWidget*, const TEditorContext&, TSimpleTest*) { return nullptr; }
-TAdaptiveTest* EditAdaptiveTest(QWidget*, const TEditorContext&, TAdaptiveTest*) {
-  return nullptr;
+TCategory* EditCategory(QWidget* parent, const TEditorContext& context, TCategory* item) {
+  TFAddCategory dialog(parent, context, item);
+  return dialog.Execute();
 }
-THelpItem* EditHelpItem(QWidget*, const TEditorContext&, THelpItem*) { return nullptr; }
-TBinaryData* EditBinaryData(QWidget*, const TEditorContext&, TBinaryData*) { return nullptr; }
+
+TQuestion* EditQuestion(QWidget* parent, const TEditorContext& context, TQuestion* item) {
+  // The keys held at this moment choose the tab the editor opens on.
+  TFAddQuestion dialog(parent, context, item, QGuiApplication::queryKeyboardModifiers());
+  return dialog.Execute();
+}
+
+TAnswer* EditAnswer(QWidget* parent, const TEditorContext& context, TAnswer* item) {
+  TFAddAnswer dialog(parent, context, item);
+  return dialog.Execute();
+}
+
+TSimpleTest* EditSimpleTest(QWidget* parent, const TEditorContext& context, TSimpleTest* item) {
+  TFAddTest dialog(parent, context, item);
+  return dialog.Execute();
+}
+
+TAdaptiveTest* EditAdaptiveTest(QWidget* parent, const TEditorContext& context,
+                                TAdaptiveTest* item) {
+  TFAddAdaptiveTest dialog(parent, context, item);
+  return dialog.Execute();
+}
+
+THelpItem* EditHelpItem(QWidget* parent, const TEditorContext& context, THelpItem* item) {
+  TFAddHelpItem dialog(parent, context, item, QGuiApplication::queryKeyboardModifiers());
+  return dialog.Execute();
+}
+
+TBinaryData* EditBinaryData(QWidget* parent, const TEditorContext& context, TBinaryData* item) {
+  TFAddBinData dialog(parent, context, item);
+  return dialog.Execute();
+}
 
 }  // namespace rizuzu

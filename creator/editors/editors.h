@@ -38,6 +38,7 @@ TAnswer* EditAnswer(QWidget* parent, const TEditorContext& context, TAnswer* ite
 TSimpleTest* EditSimpleTest(QWidget* parent, const TEditorContext& context, TSimpleTest* item);
 TAdaptiveTest* EditAdaptiveTest(QWidget* parent, const TEditorContext& context,
                                 TAdaptiveTest* item);
+// Throws std::runtime_error when the preview's private page file cannot be made.
 THelpItem* EditHelpItem(QWidget* parent, const TEditorContext& context, THelpItem* item);
 TBinaryData* EditBinaryData(QWidget* parent, const TEditorContext& context, TBinaryData* item);
 

@@ -1,0 +1,63 @@
+#include "formaddanswer.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editorparts.h"
+#include "exam.h"
+#include "exeditor.h"
+#include "itemcaption.h"
+
+namespace rizuzu {
+
+TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer* item)
+    : TFormEx(parent), FContext(context), FItem(item) {
+  setObjectName(QStringLiteral("FAddAnswer"));
+  setWindowTitle(item ? QStringLiteral("Edit answer") : QStringLiteral("Add answer"));
+  resize(460, 360);
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  cbQuestions = new QComboBox(this);
+  cbQuestions->setObjectName(QStringLiteral("cbQuestions"));
+  for (TQuestion* question : *context.Exam->Questions())
+    cbQuestions->addItem(ItemCaption(question, EditorBoxCaptionLimit), question->ID());
+  udCost = new QSpinBox(this);
+  udCost->setObjectName(QStringLiteral("udCost"));
+  udCost->setRange(0, 100);
+  form->addRow(QStringLiteral("Question:"), cbQuestions);
+  form->addRow(QStringLiteral("Cost:"), udCost);
+  layout->addWidget(new QLabel(QStringLiteral("Text:"), this));
+  mText = new QPlainTextEdit(this);
+  mText->setObjectName(QStringLiteral("mText"));
+  layout->addWidget(mText, 1);
+  sbExEditor = CreateExEditorButton(this);
+  connect(sbExEditor, &QToolButton::clicked, this,
+          [this] { EditWithExternalEditor(ExternalEditor().Program, mText); });
+  AddDialogButtons(this, layout, sbExEditor);
+
+  const int questionID = item ? item->QuestionID() : context.FilterQuestionID;
+  // A question that does not exist leaves the box without a choice: -1 on OK.
+  cbQuestions->setCurrentIndex(questionID < 0 ? -1 : cbQuestions->findData(questionID));
+  if (item) {
+    udCost->setValue(item->Cost());
+    SetMemoLines(mText, item->Text());
+  }
+}
+
+TAnswer* TFAddAnswer::Execute() {
+  if (exec() != QDialog::Accepted) return nullptr;
+  TAnswer* item = FItem ? FItem : FContext.Exam->Answers()->Add();
+  const int entry = cbQuestions->currentIndex();
+  item->SetQuestionID(entry < 0 ? -1 : cbQuestions->itemData(entry).toInt());
+  item->SetCost(udCost->value());
+  item->SetText(MemoLines(mText));
+  return item;
+}
+
+}  // namespace rizuzu

@@ -1,0 +1,192 @@
+#include "formaddquestion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "checkimage.h"
+#include "editoricons.h"
+#include "editorparts.h"
+#include "exam.h"
+#include "exeditor.h"
+#include "formhelppointanswer.h"
+#include "itemcaption.h"
+
+namespace rizuzu {
+
+namespace {
+
+QImage ToImage(const TPicture& picture) {
+  QImage image = QImage::fromData(reinterpret_cast<const uchar*>(picture.Bytes.data()),
+                                  static_cast<int>(picture.Bytes.size()));
+  if (!image.isNull()) return image;
+  const QImage view(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3,
+                    QImage::Format_RGB888);
+  return view.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQuestion* item,
+                             Qt::KeyboardModifiers modifiers)
+    : TFormEx(parent), FContext(context), FItem(item) {
+  setObjectName(QStringLiteral("FAddQuestion"));
+  setWindowTitle(item ? QStringLiteral("Edit question") : QStringLiteral("Add question"));
+  resize(520, 420);
+  auto* layout = new QVBoxLayout(this);
+  pcMain = new QTabWidget(this);
+  pcMain->setObjectName(QStringLiteral("pcMain"));
+  layout->addWidget(pcMain, 1);
+
+  auto* common = new QWidget(pcMain);
+  auto* form = new QFormLayout(common);
+  cbType = new QComboBox(common);
+  cbType->setObjectName(QStringLiteral("cbType"));
+  for (const char* name : QuestionTypeNames) cbType->addItem(QString::fromLatin1(name));
+  cbCategories = new QComboBox(common);
+  cbCategories->setObjectName(QStringLiteral("cbCategories"));
+  for (TCategory* category : *context.Exam->Categories())
+    cbCategories->addItem(ItemCaption(category, EditorBoxCaptionLimit), category->ID());
+  ebID = new QLineEdit(common);
+  ebID->setObjectName(QStringLiteral("ebID"));
+  udAnswers = new QSpinBox(common);
+  udAnswers->setObjectName(QStringLiteral("udAnswers"));
+  udAnswers->setRange(0, 32767);
+  cbAllAnswersMustBeCorrect = new QCheckBox(QStringLiteral("All answers must be correct"), common);
+  cbAllAnswersMustBeCorrect->setObjectName(QStringLiteral("cbAllAnswersMustBeCorrect"));
+  auto* valueRow = new QHBoxLayout;
+  ceValue = new QLineEdit(common);
+  ceValue->setObjectName(QStringLiteral("ceValue"));
+  btnValue = new QToolButton(common);
+  btnValue->setObjectName(QStringLiteral("btnValue"));
+  btnValue->setText(QStringLiteral("..."));
+  btnValue->setToolTip(QStringLiteral("Mark an area on the picture"));
+  valueRow->addWidget(ceValue, 1);
+  valueRow->addWidget(btnValue);
+  form->addRow(QStringLiteral("Type:"), cbType);
+  form->addRow(QStringLiteral("Category:"), cbCategories);
+  form->addRow(QStringLiteral("ID:"), ebID);
+  form->addRow(QStringLiteral("Answers:"), udAnswers);
+  form->addRow(QString(), cbAllAnswersMustBeCorrect);
+  form->addRow(QStringLiteral("Value:"), valueRow);
+  pcMain->addTab(common, QStringLiteral("Common"));
+
+  mText = new QPlainTextEdit(pcMain);
+  mText->setObjectName(QStringLiteral("mText"));
+  pcMain->addTab(mText, QStringLiteral("Text"));
+  mGrade = new QPlainTextEdit(pcMain);
+  mGrade->setObjectName(QStringLiteral("mGrade"));
+  pcMain->addTab(mGrade, QStringLiteral("Grade"));
+  lvAnswers = new QListWidget(pcMain);
+  lvAnswers->setObjectName(QStringLiteral("lvAnswers"));
+  lvAnswers->setEnabled(false);
+  pcMain->addTab(lvAnswers, QStringLiteral("Answers"));
+
+  sbExEditor = CreateExEditorButton(this);
+  connect(sbExEditor, &QToolButton::clicked, this, [this] {
+    EditWithExternalEditor(ExternalEditor().Program,
+                           pcMain->currentIndex() == tsGrade ? mGrade : mText);
+  });
+  btnOK = AddDialogButtons(this, layout, sbExEditor);
+
+  cbType->setCurrentIndex(static_cast<int>(TQuestionType::qtSingle));
+  cbCategories->setCurrentIndex(-1);
+  if (item) {
+    SetMemoLines(mText, item->Text());
+    SetMemoLines(mGrade, item->Grade());
+    cbType->setCurrentIndex(static_cast<int>(item->QuestionType()));
+    cbAllAnswersMustBeCorrect->setChecked(item->AllAnswersMustBeCorrect());
+    ceValue->setText(QString::fromStdString(item->Value()));
+    ebID->setText(QString::fromStdString(item->DisplayID()));
+    udAnswers->setValue(item->CountCurrentAnswers());
+    if (item->CategoryID() >= 0) cbCategories->setCurrentIndex(cbCategories->findData(item->CategoryID()));
+    for (TAnswer* answer : context.Exam->Answers()->OfQuestion(item->ID())) {
+      auto* row = new QListWidgetItem(ItemCaption(answer, ListCaptionLimit), lvAnswers);
+      row->setIcon(EditorIcon(AnswerIconNumber(answer)));
+    }
+  } else if (context.FilterCategoryID >= 0) {
+    cbCategories->setCurrentIndex(cbCategories->findData(context.FilterCategoryID));
+  }
+  // A template's texts come in with the template editor; until then the context's
+  // template is not read.
+
+  if (modifiers & Qt::AltModifier)
+    pcMain->setCurrentIndex(tsGrade);
+  else if (modifiers & Qt::ControlModifier)
+    pcMain->setCurrentIndex(tsText);
+  else
+    pcMain->setCurrentIndex(tsCommon);
+
+  connect(cbType, &QComboBox::currentIndexChanged, this, &TFAddQuestion::ApplyTypeRules);
+  connect(ceValue, &QLineEdit::textChanged, this, &TFAddQuestion::CheckValue);
+  connect(btnValue, &QToolButton::clicked, this, &TFAddQuestion::ShowAreaPicker);
+  connect(mText, &QPlainTextEdit::textChanged, this, &TFAddQuestion::UpdateButtons);
+  connect(pcMain, &QTabWidget::currentChanged, this, &TFAddQuestion::TabChanged);
+  ApplyTypeRules();
+  CheckValue();
+  UpdateButtons();
+  TabChanged();
+}
+
+void TFAddQuestion::ApplyTypeRules() {
+  const auto type = static_cast<TQuestionType>(cbType->currentIndex());
+  const bool picture = type == TQuestionType::qtPointOnPicture;
+  const bool counted = picture || type == TQuestionType::qtMulti;
+  udAnswers->setEnabled(counted);
+  cbAllAnswersMustBeCorrect->setEnabled(counted);
+  ceValue->setEnabled(picture);
+  btnValue->setVisible(picture);
+  if (!counted) udAnswers->setValue(0);
+  if (!picture) ceValue->clear();
+}
+
+void TFAddQuestion::CheckValue() {
+  btnValue->setEnabled(
+      LoadPictureLink(ceValue->text().toStdString(), nullptr, FContext.Exam));
+}
+
+void TFAddQuestion::UpdateButtons() { btnOK->setEnabled(!mText->toPlainText().isEmpty()); }
+
+void TFAddQuestion::TabChanged() {
+  const int tab = pcMain->currentIndex();
+  sbExEditor->setVisible(ExternalEditor().Available() && (tab == tsText || tab == tsGrade));
+}
+
+void TFAddQuestion::ShowAreaPicker() {
+  TPicture picture;
+  const QString value = ceValue->text();
+  if (!LoadPictureLink(value.toStdString(), &picture, FContext.Exam)) {
+    ShowError(this, QStringLiteral("Invalid graphic file %1.\nThe file must be a jpeg image.")
+                        .arg(value));
+    return;
+  }
+  TFHelpPointAnswer picker(this, ToImage(picture));
+  picker.exec();
+}
+
+TQuestion* TFAddQuestion::Execute() {
+  if (exec() != QDialog::Accepted) return nullptr;
+  TQuestion* item = FItem ? FItem : FContext.Exam->Questions()->Add();
+  item->SetText(MemoLines(mText));
+  item->SetGrade(MemoLines(mGrade));
+  item->SetQuestionType(static_cast<TQuestionType>(cbType->currentIndex()));
+  item->SetAllAnswersMustBeCorrect(cbAllAnswersMustBeCorrect->isChecked());
+  const int entry = cbCategories->currentIndex();
+  item->SetCategoryID(entry < 0 ? -1 : cbCategories->itemData(entry).toInt());
+  item->SetDisplayID(ebID->text().toStdString());
+  item->SetCountCurrentAnswers(udAnswers->value());
+  item->SetValue(ceValue->text().toStdString());
+  return item;
+}
+
+}  // namespace rizuzu
