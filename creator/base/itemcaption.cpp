@@ -13,11 +13,11 @@ QString Joined(const TStrings& lines) {
   return QString::fromStdString(text);
 }
 
-QString Numbered(int number, const QString& text, int limit) {
+}  // namespace
+
+QString NumberedCaption(int number, const QString& text, int limit) {
   return CutCaption(QStringLiteral("%1. %2").arg(number).arg(text), limit);
 }
-
-}  // namespace
 
 QString CutCaption(const QString& text, int limit) {
   if (text.size() <= limit) return text;
@@ -28,27 +28,31 @@ QString CutCaption(const QString& text, int limit) {
 }
 
 QString ItemCaption(const TCategory& item, int limit) {
-  return Numbered(item.ID(), QString::fromStdString(item.Text()), limit);
+  return NumberedCaption(item.ID(), QString::fromStdString(item.Text()), limit);
 }
 
 QString ItemCaption(const TQuestion& item, int limit) {
-  return Numbered(item.ID(), Joined(item.Text()), limit);
+  return NumberedCaption(item.ID(), Joined(item.Text()), limit);
+}
+
+QString ItemCaption(const TQuestion* item, int limit) {
+  return item ? ItemCaption(*item, limit) : NumberedCaption(-1, QString(), limit);
 }
 
 QString ItemCaption(const TAnswer& item, int limit) {
-  return Numbered(item.ID(), item.Text().empty() ? LoadStr(sNone) : Joined(item.Text()), limit);
+  return NumberedCaption(item.ID(), item.Text().empty() ? LoadStr(sNone) : Joined(item.Text()), limit);
 }
 
 QString ItemCaption(const TSimpleTest& item, int limit) {
-  return Numbered(item.SeqNo(), QString::fromStdString(item.Text()), limit);
+  return NumberedCaption(item.SeqNo(), QString::fromStdString(item.Text()), limit);
 }
 
 QString ItemCaption(const TAdaptiveTest& item, int limit) {
-  return Numbered(item.SeqNo(), QString::fromStdString(item.Text()), limit);
+  return NumberedCaption(item.SeqNo(), QString::fromStdString(item.Text()), limit);
 }
 
 QString ItemCaption(const THelpItem& item, int limit) {
-  return Numbered(item.SeqNo(), QString::fromStdString(item.Title()), limit);
+  return NumberedCaption(item.SeqNo(), QString::fromStdString(item.Title()), limit);
 }
 
 QString ItemCaption(const TMetaVariable& item, int limit) {

@@ -23,12 +23,16 @@ inline constexpr int TreeCaptionLimit = 32;
 
 // text cut to limit characters with "..." appended when it is longer.
 QString CutCaption(const QString& text, int limit);
+// "<number>. <text>" cut to limit.
+QString NumberedCaption(int number, const QString& text, int limit);
 
 // Categories, questions and answers are numbered by ID; simple tests, adaptive tests
 // and help items by SeqNo. Question and answer texts are their lines joined with no
 // separator; an answer without lines reads "[none]".
 QString ItemCaption(const TCategory& item, int limit = ListCaptionLimit);
 QString ItemCaption(const TQuestion& item, int limit = ListCaptionLimit);
+// A question reached through a reference that finds nothing reads "-1. ".
+QString ItemCaption(const TQuestion* item, int limit = ListCaptionLimit);
 QString ItemCaption(const TAnswer& item, int limit = ListCaptionLimit);
 QString ItemCaption(const TSimpleTest& item, int limit = ListCaptionLimit);
 QString ItemCaption(const TAdaptiveTest& item, int limit = ListCaptionLimit);

@@ -1,9 +1,9 @@
 #pragma once
-// Small pictures of the editors, drawn in code by the numbers the authoring program
-// knows them by: answer rows 200 (no cost) and 201 (a correct answer), question rows
-// 300 + type (no explanation) and 350 + type (with one), the adaptive tree's root
-// (1100), "correct" (1101) and "incorrect" (1102) branches, and the button glyphs
-// Up (9), Down (10), Add (11), Delete (12) and Properties (13).
+// Small pictures of the editors by the numbers the authoring program knows them by:
+// answer rows 200 (no cost) and 201 (a correct answer), question rows 300 + type (no
+// explanation) and 350 + type (with one), the button glyphs Up (9), Down (10), Add
+// (11), Delete (12) and Properties (13) — all shared with the main window — and the
+// adaptive tree's root (1100), "correct" (1101) and "incorrect" (1102) branches.
 
 #include <QIcon>
 

@@ -26,7 +26,7 @@ TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer
   cbQuestions = new QComboBox(this);
   cbQuestions->setObjectName(QStringLiteral("cbQuestions"));
   for (TQuestion* question : *context.Exam->Questions())
-    cbQuestions->addItem(ItemCaption(question, EditorBoxCaptionLimit), question->ID());
+    cbQuestions->addItem(ItemCaption(question, EditorCaptionLimit), question->ID());
   udCost = new QSpinBox(this);
   udCost->setObjectName(QStringLiteral("udCost"));
   udCost->setRange(0, 100);

@@ -56,7 +56,7 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   cbCategories = new QComboBox(common);
   cbCategories->setObjectName(QStringLiteral("cbCategories"));
   for (TCategory* category : *context.Exam->Categories())
-    cbCategories->addItem(ItemCaption(category, EditorBoxCaptionLimit), category->ID());
+    cbCategories->addItem(ItemCaption(*category, EditorCaptionLimit), category->ID());
   ebID = new QLineEdit(common);
   ebID->setObjectName(QStringLiteral("ebID"));
   udAnswers = new QSpinBox(common);
@@ -111,7 +111,7 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
     udAnswers->setValue(item->CountCurrentAnswers());
     if (item->CategoryID() >= 0) cbCategories->setCurrentIndex(cbCategories->findData(item->CategoryID()));
     for (TAnswer* answer : context.Exam->Answers()->OfQuestion(item->ID())) {
-      auto* row = new QListWidgetItem(ItemCaption(answer, ListCaptionLimit), lvAnswers);
+      auto* row = new QListWidgetItem(ItemCaption(*answer, ListCaptionLimit), lvAnswers);
       row->setIcon(EditorIcon(AnswerIconNumber(answer)));
     }
   } else if (context.FilterCategoryID >= 0) {

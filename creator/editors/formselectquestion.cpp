@@ -34,7 +34,7 @@ TFSelectQuestion::TFSelectQuestion(QWidget* parent, TExam* exam, bool multiSelec
   cbCategory->addItem(QStringLiteral("[ All questions ]"));
   cbCategory->addItem(QStringLiteral("[ Undefined questions ]"));
   for (TCategory* category : *exam->Categories())
-    cbCategory->addItem(ItemCaption(category, FilterCaptionLimit), category->ID());
+    cbCategory->addItem(ItemCaption(*category, FilterCaptionLimit), category->ID());
   layout->addWidget(label);
   layout->addWidget(cbCategory);
 
