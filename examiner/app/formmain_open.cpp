@@ -62,6 +62,7 @@ void TFMain::OpenSchema(const QString& fileName) {
   FPromptPassword.clear();
   FIgnoreRemembered = false;
   FRememberedTried = false;
+  FPasswordAsked = false;
 
   bool opened = schema.TrialLoad(file);
   if (!opened && FRememberedTried) {
@@ -77,11 +78,15 @@ void TFMain::OpenSchema(const QString& fileName) {
     return;
   }
 
+  // The keyring is asked only about a file that needs a password: every request may
+  // wait for the desktop's service.
   const QString guid = QString::fromStdString(schema.Guid());
-  if (FSavePassword) {
-    FPasswords->Write(guid, QString::fromStdString(FPromptPassword));
-  } else {
-    FPasswords->Remove(guid);
+  if (FPasswordAsked) {
+    if (FSavePassword) {
+      FPasswords->Write(guid, QString::fromStdString(FPromptPassword));
+    } else {
+      FPasswords->Remove(guid);
+    }
   }
 
   if (CheckErrors(nullptr, nullptr, &schema) > 0) {
@@ -110,6 +115,7 @@ bool TFMain::AcceptLicence(TExam& schema) {
 
 void TFMain::NeedPassword(TExam* sender, const std::string& fileName, std::string& password,
                           bool& cancel) {
+  FPasswordAsked = true;
   const QString guid = QString::fromStdString(sender->Guid());
   if (!FIgnoreRemembered) {
     if (std::optional<QString> remembered = FPasswords->Read(guid)) {
