@@ -137,6 +137,8 @@ void TFMain::CreateMenus() {
   test->setObjectName(QStringLiteral("mnuTest"));
   mnuStart = test->addMenu(QStringLiteral("Start"));
   mnuStart->setObjectName(QStringLiteral("mnuStart"));
+  // Long test titles are cut short in the menu; the whole title shows as the tip.
+  mnuStart->setToolTipsVisible(true);
   mnuTestsLine = mnuStart->addSeparator();
   mnuTestsLine->setObjectName(QStringLiteral("mnuTestsLine"));
   mnuStart->addAction(acStartCustomTest);

@@ -11,6 +11,7 @@
 #include "formmain.h"
 #include "formpassword.h"
 #include "func.h"
+#include "menutext.h"
 #include "messagebox.h"
 #include "passwordstore.h"
 #include "pxscommon.h"
@@ -26,11 +27,6 @@ namespace {
 // The per-schema key: the programs' key and the schema's Guid.
 QString SchemaKey(const std::string& guid) {
   return QString::fromLatin1(ProgramKey) + QString::fromStdString(guid) + QLatin1Char('\\');
-}
-
-// Menu captions of the tests are the authors' texts: an "&" in them is a character.
-QString LiteralMenuText(const std::string& text) {
-  return QString::fromStdString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 std::string FilePath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
@@ -171,7 +167,9 @@ void TFMain::FillStartMenu() {
   mnuTestsLine->setVisible(true);
   // Simple tests first, then adaptive ones, each in collection order, above the line.
   auto add = [this](const std::string& text, bool adaptive, int seqNo) {
-    auto* item = new QAction(LiteralMenuText(text), mnuStart);
+    const QString title = QString::fromStdString(text);
+    auto* item = new QAction(MenuCaption(*mnuStart, title), mnuStart);
+    item->setToolTip(title);
     item->setObjectName(adaptive ? QStringLiteral("mnuAdaptive%1").arg(seqNo)
                                  : QStringLiteral("mnuSimple%1").arg(seqNo));
     connect(item, &QAction::triggered, this,
