@@ -1,5 +1,7 @@
 #include "objectpicture.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QUrlQuery>
 #include <QWebEngineUrlRequestJob>
@@ -10,9 +12,16 @@ namespace rizuzu {
 
 namespace {
 
-TObjectPainter CurrentPainter = &PaintScoreObject;
+TObjectPainter CurrentPainter = &PaintControlPicture;
 
 }  // namespace
+
+QImage PaintControlPicture(const QString& classid, const QMap<QString, QString>& params,
+                           QSize size, bool* ok) {
+  const int own = ScoreObjectHeight(classid, params, size.width());
+  if (own > 0) size.setHeight(std::min(own, int{TObjectPictureHandler::MaxSide}));
+  return PaintScoreObject(classid, params, size, ok);
+}
 
 void SetObjectPainter(TObjectPainter painter) { CurrentPainter = painter; }
 

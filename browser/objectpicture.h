@@ -17,9 +17,15 @@ namespace rizuzu {
 using TObjectPainter = QImage (*)(const QString& classid, const QMap<QString, QString>& params,
                                   QSize size, bool* ok);
 
-// The painter every browser uses: the controls' own painting code unless set otherwise;
-// with none, the pictures stay empty.
+// The painter every browser uses: PaintControlPicture unless set otherwise; with none,
+// the pictures stay empty. A painter may answer with a picture of another height than
+// asked for: the page then gives the picture that height.
 void SetObjectPainter(TObjectPainter painter);
+
+// The controls' own painting code at the asked width and at the height the control
+// takes for itself (the score bar grows with its font), as a control in the page would.
+QImage PaintControlPicture(const QString& classid, const QMap<QString, QString>& params,
+                           QSize size, bool* ok);
 
 class TObjectPictureHandler : public QWebEngineUrlSchemeHandler {
   Q_OBJECT

@@ -30,6 +30,50 @@ QString PageHookScript() {
     set: function (value) { current = String(value); log(%1 + current); }
   });
   window.addEventListener('load', function () { log(%2 + location.href); });
+
+  // Pages colour their chosen tab with document.bgColor, which the engine leaves empty
+  // unless the body carries the attribute. Without one it answers the colour the page
+  // shows: the body's background, else the root's, else the white of the canvas.
+  function hex(element) {
+    if (!element) return '';
+    var m = /^rgba?\((\d+), *(\d+), *(\d+)(?:, *([\d.]+))?\)$/.exec(
+        getComputedStyle(element).backgroundColor);
+    if (!m || (m[4] !== undefined && Number(m[4]) === 0)) return '';
+    return '#' + [m[1], m[2], m[3]].map(function (v) {
+      return ('0' + Number(v).toString(16)).slice(-2);
+    }).join('');
+  }
+  // Ctrl+A in a text field selects the field's text, also on pages that refuse every
+  // selection to keep their questions from being copied (onselectstart).
+  var selecting = false;
+  window.addEventListener('selectstart', function (e) {
+    if (selecting) e.stopImmediatePropagation();
+  }, true);
+  window.addEventListener('keydown', function (e) {
+    if (!e.ctrlKey || e.altKey || e.shiftKey || e.metaKey) return;
+    if (e.key !== 'a' && e.key !== 'A') return;
+    var field = e.target;
+    var text = field && (field.tagName === 'TEXTAREA' || (field.tagName === 'INPUT' &&
+        /^(text|search|url|tel|password|email|number)$/i.test(field.type)));
+    if (!text || field.disabled) return;
+    e.preventDefault();
+    selecting = true;
+    try { field.select(); } finally { selecting = false; }
+  }, true);
+
+  var proto = Object.getPrototypeOf(document), bgColor;
+  while (proto && !(bgColor = Object.getOwnPropertyDescriptor(proto, 'bgColor')))
+    proto = Object.getPrototypeOf(proto);
+  if (bgColor && bgColor.get && bgColor.set) {
+    Object.defineProperty(document, 'bgColor', {
+      configurable: true,
+      get: function () {
+        return bgColor.get.call(document) || hex(document.body) ||
+            hex(document.documentElement) || '#ffffff';
+      },
+      set: function (value) { bgColor.set.call(document, value); }
+    });
+  }
 })();
 )JS")
       .arg(JsString(StatusMessagePrefix), JsString(LoadedMessagePrefix));
@@ -87,6 +131,15 @@ QString ObjectReplacementScript() {
         if (name) params.push([name, p.getAttribute('value') || '']);
       });
       pictures.set(img, { classid: classid, params: params, size: '' });
+      // The control takes its own height, which the picture brings along: the element
+      // gets it, whatever height the object asked for.
+      img.addEventListener('load', function () {
+        var height = img.naturalHeight, box = img.getBoundingClientRect();
+        if (height <= 0 || Math.round(box.height) === height) return;
+        // The picture already shows this size: no second one is asked for.
+        pictures.get(img).size = Math.round(box.width) + 'x' + height;
+        img.style.height = height + 'px';
+      });
       obj.parentNode.replaceChild(img, obj);
       update(img);
       observer.observe(img);

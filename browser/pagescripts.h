@@ -15,7 +15,8 @@ QString JsString(const QString& text);
 
 // Main world, at document creation: window.status assignments are forwarded as console
 // messages, also those made while the page is still being parsed, and so is the
-// document's load event.
+// document's load event; document.bgColor answers the page's background colour, and
+// Ctrl+A in a text field selects the field's text.
 QString PageHookScript();
 
 // Isolated world, once the document is parsed: object elements of the two bar

@@ -1,6 +1,8 @@
 #include "formabout.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -76,9 +78,24 @@ TFAbout::TFAbout(const QString& argument, QWidget* parent) : QDialog(parent) {
   connect(wbAbout->page(), &QWebEnginePage::windowCloseRequested, this, &QDialog::accept);
   connect(wbAbout, &TWebBrowser::BeforeNavigate, this, &TFAbout::BeforeNavigate);
   FLoaded = wbAbout->NavigateAndWait(QString::fromLatin1(AboutPageUrl));
+  // The page's OK button takes the keys from the start.
+  wbAbout->setFocus();
+  // The page's inner widgets get the keys before the box: Escape is taken on its way.
+  qApp->installEventFilter(this);
+}
+
+bool TFAbout::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    reject();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 TFAbout::~TFAbout() {
+  qApp->removeEventFilter(this);
   // The res: handler in this library knows only the library's own resources. Were it
   // left on the profile, the program's pages would never find theirs.
   if (FInstalledResHandler) QWebEngineProfile::defaultProfile()->removeUrlScheme(ResSchemeName);

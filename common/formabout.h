@@ -35,6 +35,10 @@ public:
   // Whether the page has loaded (false when it failed or took too long).
   bool PageLoaded() const { return FLoaded; }
 
+protected:
+  // Escape closes the box wherever the focus is, the page included.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   // The page may leave only for the maker's web site or mail, in the desktop's browser.
   void BeforeNavigate(const QString& url, bool* cancel);

@@ -79,4 +79,32 @@ QImage PaintScoreObject(const QString& classid, const QMap<QString, QString>& pa
   return image;
 }
 
+int ScoreObjectHeight(const QString& classid, const QMap<QString, QString>& params,
+                      int width) {
+  const QString id = NormalClassID(classid);
+  const bool score = id == QLatin1String(PXSScoreResultClassID);
+  const bool section = id == QLatin1String(PXSSectionResultClassID);
+  if ((!score && !section) || width <= 0)
+    return 0;
+  // Measured on a device like the pictures', so the text height is the page's.
+  QImage image(QSize(width, 1), QImage::Format_ARGB32);
+  if (image.isNull())
+    return 0;
+  image.setDevicePixelRatio(1);
+  image.setDotsPerMeterX(PageDotsPerMeter);
+  image.setDotsPerMeterY(PageDotsPerMeter);
+  QWidget host;
+  QPainter painter(&image);
+  if (score) {
+    TScoreResult control(&host);
+    control.resize(width, 1);
+    TPXSScoreResult(control).LoadFromParams(params);
+    return control.isHidden() ? 0 : std::max(control.PaintTo(painter, image.size()), 0);
+  }
+  TSectionResult control(&host);
+  control.resize(width, 1);
+  TPXSSectionResult(control).LoadFromParams(params);
+  return control.isHidden() ? 0 : std::max(control.PaintTo(painter, image.size()), 0);
+}
+
 }  // namespace rizuzu

@@ -30,4 +30,11 @@ PXSCONTROLS_EXPORT QImage PaintScoreObject(const QString& classid,
                                            const QMap<QString, QString>& params, QSize size,
                                            bool* ok = nullptr);
 
+// The height the control takes for itself at that width with those param values (the
+// score bar: the text height and two bar rows; the section bar: its ScoreHeight), in
+// the pixels of PaintScoreObject's pictures; 0 for a classid that names neither control,
+// an empty width, or a hidden control.
+PXSCONTROLS_EXPORT int ScoreObjectHeight(const QString& classid,
+                                         const QMap<QString, QString>& params, int width);
+
 }  // namespace rizuzu

@@ -1,6 +1,7 @@
 // The value of each page tag in the current rendering context, and the blocks that
 // some tags stand for (answer rows, category rows, help item tabs).
 #include <clocale>
+#include <cstring>
 #include <ctime>
 #include <locale.h>
 #include <unistd.h>
@@ -126,6 +127,35 @@ std::string NowShortDateTime() {
   return std::string(date) + " " + time;
 }
 
+// A font family as a CSS string: any name stays one valid family, whatever it holds.
+// Besides quotes and backslashes, the characters that could end the style element or
+// begin a page tag are written as escapes too.
+std::string CssString(const std::string& text) {
+  std::string css = "\"";
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F || std::strchr("\"\\<>&{}[]%", c)) {
+      static const char digits[] = "0123456789abcdef";
+      css += '\\';
+      if (u >= 0x10) css += digits[u >> 4];
+      css += digits[u & 0xF];
+      css += ' ';
+    } else {
+      css += c;
+    }
+  }
+  return css + '"';
+}
+
+// The style sheet in the page's font; the family goes in as a CSS string.
+std::string StyleSheet(const std::string& fontName) {
+  std::string css = LoadHtmlResource("STYLE.CSS");
+  const std::string tag = "{FONT_NAME}", family = CssString(fontName);
+  for (std::size_t at = css.find(tag); at != std::string::npos; at = css.find(tag, at + family.size()))
+    css.replace(at, tag.size(), family);
+  return css;
+}
+
 // a * 100 / b truncated toward zero; 0 when b is 0 (no questions, no total score).
 std::string Percent(int a, int b) {
   if (b == 0) return "0";
@@ -175,7 +205,7 @@ std::string TExam::TagValue(int index) {
     case 19: return FShortTitle;
     case 21: return FFontName;
     case 22: return FFontSize;
-    case 23: return ReplaceTags(LoadHtmlResource("STYLE.CSS"));
+    case 23: return ReplaceTags(StyleSheet(FFontName));
     case 24: return ReplaceTags(LoadHtmlResource("SCRIPT.JS"));
     case 26: return NowShortDateTime();
     case 27: return std::to_string(FTotalScore);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -157,6 +158,73 @@ private slots:
     FBrowser->Evaluate("document.forms[0].elements[0].dispatchEvent(new Event('change'))");
     QVERIFY(status.size() > 3 || status.wait(WaitLimit));
     QCOMPARE(status.last()[0].toString(), QStringLiteral("edit2=4"));
+  }
+
+  void documentBgColorIsThePageColour_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("plain body") << QByteArray("<body>text</body>") << "#ffffff";
+    QTest::newRow("attribute") << QByteArray("<body bgcolor=\"#abcdef\">text</body>") << "#abcdef";
+    QTest::newRow("body style")
+        << QByteArray("<body style=\"background-color: rgb(1, 2, 3)\">text</body>") << "#010203";
+    QTest::newRow("root style")
+        << QByteArray("<html style=\"background: #102030\"><body>text</body></html>") << "#102030";
+  }
+
+  void documentBgColorIsThePageColour() {
+    QFETCH(QByteArray, page);
+    QFETCH(QString, colour);
+    // The page's own script reads it, then writes it, which still sets the attribute.
+    QVERIFY(FBrowser->NavigateAndWait(Write(
+        "bgcolor.html",
+        page + "<script>window.onload = function () { var seen = document.bgColor;"
+               " document.bgColor = '#00ff00'; document.title = [seen,"
+               " document.body.getAttribute('bgcolor'), document.bgColor].join('|'); };"
+               "</script>")));
+    QTRY_COMPARE_WITH_TIMEOUT(FBrowser->title(), colour + "|#00ff00|#00ff00", WaitLimit);
+  }
+
+  void chosenTabOfAQuestionPageIsHighlighted() {
+    TExam schema;
+    TQuestion* question = schema.Questions()->Add();
+    question->SetQuestionType(TQuestionType::qtText);
+    question->SetText({"<p>Which river?</p>"});
+    THelpItem* help = schema.HelpItems()->Add();
+    help->SetTitle("Hint");
+    help->SetText({"Think of the north."});
+    help->Questions()->Add()->SetQuestionID(question->ID());
+    const std::string page =
+        schema.RenderQuestion(question, Path("tabs.html").toStdString());
+    QVERIFY(FBrowser->NavigateAndWait(QString::fromStdString(page)));
+    const QString colours =
+        "Array.prototype.map.call(document.querySelectorAll('[pxsuid]'), function (e) {"
+        " return getComputedStyle(e).backgroundColor; }).join('|')";
+    // The question's tab is chosen when the page loads, the hint's once it is clicked.
+    QTRY_COMPARE_WITH_TIMEOUT(FBrowser->Evaluate(colours).toString(),
+                              QStringLiteral("rgb(255, 255, 255)|rgb(221, 221, 221)"), WaitLimit);
+    FBrowser->Evaluate("document.querySelectorAll('[pxsuid]')[1].click()");
+    QTRY_COMPARE_WITH_TIMEOUT(FBrowser->Evaluate(colours).toString(),
+                              QStringLiteral("rgb(221, 221, 221)|rgb(255, 255, 255)"), WaitLimit);
+  }
+
+  void pageFontReachesTheComputedStyle_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("computed");
+    QTest::newRow("two words") << "DejaVu Serif" << "\"DejaVu Serif\"";
+    QTest::newRow("bracket and digit") << "Nimbus 3 [urw]" << "\"Nimbus 3 [urw]\"";
+    QTest::newRow("quotes and backslash") << "A \"B\" \\ C" << "\"A \\\"B\\\" \\\\ C\"";
+  }
+
+  void pageFontReachesTheComputedStyle() {
+    QFETCH(QString, family);
+    QFETCH(QString, computed);
+    TExam schema;
+    schema.SetFontName(family.toStdString());
+    TQuestion* question = schema.Questions()->Add();
+    question->SetQuestionType(TQuestionType::qtText);
+    const std::string page = schema.RenderQuestion(question, Path("font.html").toStdString());
+    QVERIFY(FBrowser->NavigateAndWait(QString::fromStdString(page)));
+    QCOMPARE(FBrowser->Evaluate("getComputedStyle(document.body).fontFamily").toString(), computed);
   }
 
   void answerFormIsCapturedWithItsFields() {
@@ -400,6 +468,41 @@ private slots:
       ++bars;
     }
     QCOMPARE(bars, 3);  // the score bar and one section bar per category
+  }
+
+  void scoreBarTakesTheControlsHeight_data() {
+    QTest::addColumn<int>("points");
+    for (int points : {10, 14, 24, 36}) QTest::addRow("%d pt", points) << points;
+  }
+
+  void scoreBarTakesTheControlsHeight() {
+    QFETCH(int, points);
+    SetObjectPainter(&PaintControlPicture);
+    // Tall enough for the page at every size: no scroll bar comes and goes.
+    FBrowser->resize(800, 900);
+    TExam schema;
+    schema.SetTotalScore(10);
+    schema.SetPassingScore(6);
+    schema.SetShowScoreResult(true);
+    schema.SetFontSize(std::to_string(points) + "pt");
+    const std::string page =
+        schema.RenderScore(Path(QStringLiteral("score-%1pt.html").arg(points)).toStdString());
+    QVERIFY(FBrowser->NavigateAndWait(QString::fromStdString(page)));
+
+    // The height of "W" in the page's font at 96 dots per inch, and two rows of 18.
+    QImage device(1, 1, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    QFont font(QString::fromStdString(schema.FontName()));
+    font.setPointSize(points);
+    const int own = QFontMetrics(font, &device).height() + 2 * 18 + 15;
+    const QString bar = "Array.prototype.filter.call(document.images, function (i) {"
+                        " return i.src.indexOf('pxsobj:') === 0; })[0]";
+    QTRY_COMPARE_WITH_TIMEOUT(
+        FBrowser->Evaluate("(function (img) { return [img.complete, img.naturalHeight,"
+                           " Math.round(img.getBoundingClientRect().height)]; })(" + bar + ")")
+            .toList(),
+        (QVariantList{true, own, own}), WaitLimit);
   }
 
   void controlPictureWithoutPainterIsBroken() {

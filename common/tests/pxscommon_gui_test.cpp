@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -57,6 +58,8 @@ class TPxsCommonGuiTest : public QObject {
 private slots:
   void AboutPageShowsItsSevenFields();
   void AboutArgumentKeepsFieldsInPlace();
+  void AboutOpensOnOKAndClosesByKey_data();
+  void AboutOpensOnOKAndClosesByKey();
   void WebEngineVersionVerdict_data();
   void WebEngineVersionVerdict();
   void CheckIEVerPassesThisEngine();
@@ -100,6 +103,43 @@ void TPxsCommonGuiTest::AboutPageShowsItsSevenFields() {
   QCOMPARE(title, QStringLiteral("About ") + expected[afProduct]);
   // The library's res: handler, which knows none of the program's pages, is gone again.
   QCOMPARE(QWebEngineProfile::defaultProfile()->urlSchemeHandler("res"), nullptr);
+}
+
+void TPxsCommonGuiTest::AboutOpensOnOKAndClosesByKey_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Return") << int(Qt::Key_Return);
+  QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TPxsCommonGuiTest::AboutOpensOnOKAndClosesByKey() {
+  QFETCH(int, key);
+  QString focused;
+  bool leftOpen = false;
+  TModalAnswerer answerer;
+  answerer.Expect(QStringLiteral("About box"),
+                  [](QWidget* w) { return w->objectName() == QLatin1String("TFAbout"); },
+                  [&](QWidget* w) {
+                    // Should the key not close it, the test goes on all the same.
+                    QPointer<QDialog> box(static_cast<QDialog*>(w));
+                    QTimer::singleShot(10000, w, [box, &leftOpen] {
+                      if (!box || !box->isVisible()) return;
+                      leftOpen = true;
+                      box->reject();
+                    });
+                    auto* view = w->findChild<QWebEngineView*>();
+                    const QString active = QStringLiteral(
+                        "document.activeElement ? document.activeElement.id : ''");
+                    QTRY_COMPARE_WITH_TIMEOUT(RunScript(view->page(), active).toString(),
+                                              QStringLiteral("ok"), 5000);
+                    focused = RunScript(view->page(), active).toString();
+                    QWidget* target = QApplication::focusWidget();
+                    QTest::keyClick(target ? target : view->focusProxy(), Qt::Key(key));
+                  });
+  answerer.Start();
+  ShowAbout(nullptr);
+  QVERIFY2(answerer.Done(), qPrintable(answerer.Failed()));
+  QCOMPARE(focused, QStringLiteral("ok"));
+  QVERIFY(!leftOpen);
 }
 
 void TPxsCommonGuiTest::AboutArgumentKeepsFieldsInPlace() {

@@ -252,8 +252,33 @@ TEST(RenderTags, ValuesOfTheSchema) {
   };
   for (const auto& c : cases) EXPECT_EQ(f.exam.ReplaceTags(c.text), c.expected) << c.text;
   const std::string css = f.exam.ReplaceTags("[%STYLESHEET%]");
-  EXPECT_NE(css.find("body { font-family: Verdana; font-size: 11pt }"), std::string::npos) << css;
+  EXPECT_NE(css.find("body { font-family: \"Verdana\"; font-size: 11pt }"), std::string::npos)
+      << css;
   EXPECT_EQ(css.find('{' + std::string("FONT_NAME}")), std::string::npos);
+}
+
+TEST(RenderTags, FontFamilyIsOneCssStringInTheStyleSheet) {
+  const struct {
+    const char* name;
+    const char* family;
+  } cases[] = {
+      {"DejaVu Sans", "\"DejaVu Sans\""},
+      {"Nimbus Mono PS [urw]", "\"Nimbus Mono PS \\5b urw\\5d \""},
+      {"3D \"Bold\" \\ Font", "\"3D \\22 Bold\\22  \\5c  Font\""},
+      {"x</style><script>", "\"x\\3c /style\\3e \\3c script\\3e \""},
+      {"{TITLE} [%SHORT_TITLE%]", "\"\\7b TITLE\\7d  \\5b \\25 SHORT_TITLE\\25 \\5d \""},
+      {"Line\nbreak", "\"Line\\a break\""},
+      {"", "\"\""},
+  };
+  for (const auto& c : cases) {
+    TExam e;
+    e.SetFontName(c.name);
+    const std::string css = e.ReplaceTags("[%STYLESHEET%]");
+    EXPECT_NE(css.find(std::string("body { font-family: ") + c.family + ";"), std::string::npos)
+        << c.name << "\n" << css;
+    // Elsewhere the name stays as written.
+    EXPECT_EQ(e.ReplaceTags("{FONT_NAME}"), c.name);
+  }
 }
 
 TEST(RenderTags, PercentagesTruncateAndNeverDivideByZero) {

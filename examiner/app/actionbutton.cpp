@@ -1,6 +1,7 @@
 #include "actionbutton.h"
 
 #include <QAction>
+#include <QKeyEvent>
 
 namespace rizuzu {
 
@@ -8,6 +9,15 @@ TActionButton::TActionButton(QWidget* parent) : QPushButton(parent) {
   connect(this, &QPushButton::clicked, this, [this] {
     if (FAction && FAction->isEnabled()) FAction->trigger();
   });
+}
+
+void TActionButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void TActionButton::SetAction(QAction* action) {

@@ -18,6 +18,11 @@ public:
   QAction* Action() const { return FAction; }
   void SetAction(QAction* action);
 
+protected:
+  // Return and Enter press the focused button, as Space does; outside a dialog a push
+  // button would leave them alone.
+  void keyPressEvent(QKeyEvent* event) override;
+
 private:
   void Update();
 

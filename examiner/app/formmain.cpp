@@ -137,6 +137,8 @@ void TFMain::CreateMenus() {
   test->setObjectName(QStringLiteral("mnuTest"));
   mnuStart = test->addMenu(QStringLiteral("Start"));
   mnuStart->setObjectName(QStringLiteral("mnuStart"));
+  // Long test titles are cut short in the menu; the whole title shows as the tip.
+  mnuStart->setToolTipsVisible(true);
   mnuTestsLine = mnuStart->addSeparator();
   mnuTestsLine->setObjectName(QStringLiteral("mnuTestsLine"));
   mnuStart->addAction(acStartCustomTest);
@@ -203,6 +205,11 @@ void TFMain::CreateControls() {
   grid->addWidget(btnMarkItem, 0, 2);
   grid->addWidget(btnNotes, 1, 2);
   grid->addWidget(btnEndTest, 0, 3);
+  // Tab goes through the buttons as they are read on screen: the top row, then the
+  // bottom one, each from left to right.
+  QWidget* const order[] = {btnPreviousItem, btnNextItem,  btnMarkItem, btnEndTest,
+                            btnReviewItems,  btnGradeItem, btnNotes};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
   lblComment = new QLabel(pnlButtons);
   lblComment->setObjectName(QStringLiteral("lblComment"));

@@ -144,6 +144,8 @@ private:
   // one did not open the file).
   bool FIgnoreRemembered = false;
   bool FRememberedTried = false;
+  // The file being opened asked for a password (only then is the keyring consulted).
+  bool FPasswordAsked = false;
   TNowFunction FNow;
   QTimer FTickTimer;
   TFInteractive* FInteractive = nullptr;

@@ -21,9 +21,9 @@ QDateTime TFMain::Now() const { return FNow(); }
 void TFMain::RefreshClock() {
   if (FCurrentIndex < 0) return;
   const bool active = FOptions.TimerOn && !FOptions.TimeExpired;
+  // The gauge stays enabled: its pop-up menu is where the clock is switched on again.
   lblRmng->setEnabled(active);
   lblTime->setEnabled(active);
-  gTime->setEnabled(active);
   if (active)
     FTickTimer.start();
   else
@@ -126,9 +126,12 @@ void TFMain::EditOptions() {
   FOptions.TimerOn = values.TimerOn;
   FOptions.RandomizeChoices = values.RandomizeChoices;
   FOptions.ShowGradeItem = values.ShowGradeItem;
-  FOptions.MinutesLeft = values.MinutesLeft;
-  // The clock then shows the minutes chosen in the dialog.
-  FOptions.StartTime = Now().addSecs(qint64{FOptions.MinutesLeft - FOptions.TestTime} * 60);
+  // The clock then shows the minutes chosen in the dialog. Whole minutes only: when
+  // they were left as they were, the seconds of the running minute must not be lost.
+  if (values.MinutesLeft != FOptions.MinutesLeft) {
+    FOptions.MinutesLeft = values.MinutesLeft;
+    FOptions.StartTime = Now().addSecs(qint64{FOptions.MinutesLeft - FOptions.TestTime} * 60);
+  }
   // Grade Item stays hidden while answers are reviewed: there is nothing to grade.
   SetGradeItemVisible(FOptions.ShowGradeItem && !FReviewMode);
   RefreshClock();

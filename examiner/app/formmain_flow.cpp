@@ -100,9 +100,15 @@ bool TFMain::NextItemPossible() const {
 void TFMain::ShowQuestion() {
   TTestQuestion* question = CurrentTestQuestion();
   if (!question) return;
-  acMarkItem->setText(LoadStr(question->Marked() ? sUnmarkItem : sMarkItem));
   FTest.PrepareAnswerOrder(*question, FOptions.RandomizeChoices);
+  // The page is written first: when that fails, the window still shows the question
+  // it showed before, with that question's buttons.
+  FExam.OnTag = [this](TExam* sender, const std::string& tag, std::string& value) {
+    PageTag(sender, tag, value);
+  };
+  FExam.RenderQuestion(question->Question(), FPageFileName.toStdString());
 
+  acMarkItem->setText(LoadStr(question->Marked() ? sUnmarkItem : sMarkItem));
   acPreviousItem->setEnabled(FCurrentIndex > 0 && !FTest.AdaptiveNode());
   acNextItem->setEnabled(NextItemPossible());
   acNotes->setEnabled(true);
@@ -114,11 +120,6 @@ void TFMain::ShowQuestion() {
     acMarkItem->setEnabled(true);
     acTimerOn->setEnabled(!FOptions.TimeExpired);
   }
-
-  FExam.OnTag = [this](TExam* sender, const std::string& tag, std::string& value) {
-    PageTag(sender, tag, value);
-  };
-  FExam.RenderQuestion(question->Question(), FPageFileName.toStdString());
   NavigateToPage();
 }
 
@@ -206,17 +207,32 @@ void TFMain::HandleSubmission(const QString& query) {
 void TFMain::NextOrPrevious(bool next) {
   if (!CurrentTestQuestion()) return;
   Capture();
+  const int shown = FCurrentIndex;
+  TAdaptiveTestQuestion* node = FTest.AdaptiveNode();
+  bool stepped = false;
   if (next) {
     if (FTest.AdaptiveNode()) {
       // A branch the tree does not have ends the walk on the question shown.
-      if (FTest.NextAdaptiveQuestion(FExam)) ++FCurrentIndex;
+      stepped = FTest.NextAdaptiveQuestion(FExam);
+      if (stepped) ++FCurrentIndex;
     } else if (FCurrentIndex < FTest.Questions()->Count() - 1) {
       ++FCurrentIndex;
     }
   } else if (FCurrentIndex > 0) {
     --FCurrentIndex;
   }
-  ShowQuestion();
+  // The move counts once its page is shown. Should that fail, the candidate stays on
+  // the question in view, and the next try goes to the same place again.
+  try {
+    ShowQuestion();
+  } catch (...) {
+    FCurrentIndex = shown;
+    if (stepped) {
+      FTest.Questions()->Delete(FTest.Questions()->Count() - 1);
+      FTest.SetAdaptiveNode(node);
+    }
+    throw;
+  }
 }
 
 void TFMain::MarkItem() {

@@ -11,6 +11,7 @@
 #include "formmain.h"
 #include "formpassword.h"
 #include "func.h"
+#include "menutext.h"
 #include "messagebox.h"
 #include "passwordstore.h"
 #include "pxscommon.h"
@@ -26,11 +27,6 @@ namespace {
 // The per-schema key: the programs' key and the schema's Guid.
 QString SchemaKey(const std::string& guid) {
   return QString::fromLatin1(ProgramKey) + QString::fromStdString(guid) + QLatin1Char('\\');
-}
-
-// Menu captions of the tests are the authors' texts: an "&" in them is a character.
-QString LiteralMenuText(const std::string& text) {
-  return QString::fromStdString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 std::string FilePath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
@@ -62,6 +58,7 @@ void TFMain::OpenSchema(const QString& fileName) {
   FPromptPassword.clear();
   FIgnoreRemembered = false;
   FRememberedTried = false;
+  FPasswordAsked = false;
 
   bool opened = schema.TrialLoad(file);
   if (!opened && FRememberedTried) {
@@ -77,11 +74,15 @@ void TFMain::OpenSchema(const QString& fileName) {
     return;
   }
 
+  // The keyring is asked only about a file that needs a password: every request may
+  // wait for the desktop's service.
   const QString guid = QString::fromStdString(schema.Guid());
-  if (FSavePassword) {
-    FPasswords->Write(guid, QString::fromStdString(FPromptPassword));
-  } else {
-    FPasswords->Remove(guid);
+  if (FPasswordAsked) {
+    if (FSavePassword) {
+      FPasswords->Write(guid, QString::fromStdString(FPromptPassword));
+    } else {
+      FPasswords->Remove(guid);
+    }
   }
 
   if (CheckErrors(nullptr, nullptr, &schema) > 0) {
@@ -110,6 +111,7 @@ bool TFMain::AcceptLicence(TExam& schema) {
 
 void TFMain::NeedPassword(TExam* sender, const std::string& fileName, std::string& password,
                           bool& cancel) {
+  FPasswordAsked = true;
   const QString guid = QString::fromStdString(sender->Guid());
   if (!FIgnoreRemembered) {
     if (std::optional<QString> remembered = FPasswords->Read(guid)) {
@@ -165,7 +167,9 @@ void TFMain::FillStartMenu() {
   mnuTestsLine->setVisible(true);
   // Simple tests first, then adaptive ones, each in collection order, above the line.
   auto add = [this](const std::string& text, bool adaptive, int seqNo) {
-    auto* item = new QAction(LiteralMenuText(text), mnuStart);
+    const QString title = QString::fromStdString(text);
+    auto* item = new QAction(MenuCaption(*mnuStart, title), mnuStart);
+    item->setToolTip(title);
     item->setObjectName(adaptive ? QStringLiteral("mnuAdaptive%1").arg(seqNo)
                                  : QStringLiteral("mnuSimple%1").arg(seqNo));
     connect(item, &QAction::triggered, this,

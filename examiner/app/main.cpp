@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <QStringList>
 
+#include "endsignals.h"
 #include "errorgen.h"
 #include "examiner_resources.h"
 #include "formmain.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   TWebBrowser::RegisterSchemes();
   RegisterResourceTable(examiner_resources);
   TErrorApplication app(argc, argv);
+  EndOnSignals();
 
   const TCommandLine line = ParseCommandLine(QCoreApplication::arguments());
   if (!line.Valid) {
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
     if (!line.FileName.isEmpty())
       QMetaObject::invokeMethod(&window, [&window, &line] { window.OpenSchema(line.FileName); },
                                 Qt::QueuedConnection);
-    result = app.exec();
+    // A signal may have come while the window was being made.
+    if (!EndRequested()) result = app.exec();
   }
   WriteOptions(options);
   return result;

@@ -11,15 +11,17 @@ class TPasswordStore {
 public:
   // service: the name the secrets are filed under in the keyring.
   explicit TPasswordStore(QString service = QStringLiteral("Provex Examiner"));
+  // Virtual, so that a caller can watch how often the service is asked.
+  virtual ~TPasswordStore() = default;
 
   // Whether a Secret Service answers. Asked on first use, then remembered.
-  bool Available();
+  virtual bool Available();
   // The password remembered for the schema of that Guid; none when there is none or it
   // cannot be read.
-  std::optional<QString> Read(const QString& guid);
+  virtual std::optional<QString> Read(const QString& guid);
   // False when it could not be stored.
-  bool Write(const QString& guid, const QString& password);
-  void Remove(const QString& guid);
+  virtual bool Write(const QString& guid, const QString& password);
+  virtual void Remove(const QString& guid);
 
   // How long one request to the service may take (milliseconds).
   int Timeout() const { return FTimeout; }

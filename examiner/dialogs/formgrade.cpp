@@ -46,7 +46,6 @@ TFGrade::TFGrade(QWidget* parent) : QDialog(parent) {
 
   btnReturn = new QPushButton(QStringLiteral("Return To Item"), this);
   btnReturn->setObjectName(QStringLiteral("btnReturn"));
-  btnReturn->setAutoDefault(false);
   btnNextItem = new QPushButton(QStringLiteral("Next Item"), this);
   btnNextItem->setObjectName(QStringLiteral("btnNextItem"));
   btnNextItem->setDefault(true);

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -51,6 +53,25 @@ public:
   }
 };
 
+// The font families of the system, each once. Where makers ship a family of the same
+// name, the font database tells them apart as "Family [Maker]"; a page can only name
+// the family, so that is what the list offers.
+QStringList FontFamilies() {
+  static const QRegularExpression maker(QStringLiteral(" \\[[^\\]]*\\]$"));
+  QStringList families;
+  QSet<QString> seen;
+  for (QString family : QFontDatabase::families()) {
+    if (QFontDatabase::isPrivateFamily(family)) continue;
+    family.remove(maker);
+    if (!family.isEmpty() && !seen.contains(family)) {
+      seen.insert(family);
+      families << family;
+    }
+  }
+  families.sort(Qt::CaseInsensitive);
+  return families;
+}
+
 }  // namespace
 
 const QStringList& TFrmOptions::SizeEntries() {
@@ -82,7 +103,7 @@ TFrmOptions::TFrmOptions(QWidget* parent) : QDialog(parent) {
   auto* gbFont = new QGroupBox(QStringLiteral(" Font "), common);
   cbFont = new QComboBox(gbFont);
   cbFont->setObjectName(QStringLiteral("cbFont"));
-  cbFont->addItems(QFontDatabase::families());
+  cbFont->addItems(FontFamilies());
   cbSize = new QComboBox(gbFont);
   cbSize->setObjectName(QStringLiteral("cbSize"));
   cbSize->setItemDelegate(new TSizeItemDelegate(cbSize));

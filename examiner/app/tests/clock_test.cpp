@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QtTest>
@@ -30,6 +32,22 @@ QString MakeClockSchema(std::vector<int>& firstAnswers) {
   // Two of the schema's four questions: half of its 60 minutes.
   s.AddSimpleTest("Half", {q[0], q[1]});
   return s.Save("clock.sch");
+}
+
+// Adds a copy of a system family from a second maker: the font database then names the
+// family twice, each with its maker in brackets. -1 when there is nothing to copy.
+int AddSecondMakersFamily() {
+  QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  QByteArray font = file.readAll();
+  const auto u16 = [&font](int at) { return (uchar(font[at]) << 8) | uchar(font[at + 1]); };
+  const auto u32 = [&u16](int at) { return (quint32(u16(at)) << 16) | quint32(u16(at + 2)); };
+  // The maker is the vendor field of the OS/2 table, 58 bytes into it.
+  for (int i = 0, tables = u16(4); i < tables; ++i) {
+    const int record = 12 + 16 * i;
+    if (font.mid(record, 4) == "OS/2") font.replace(int(u32(record + 8)) + 58, 4, "Test");
+  }
+  return QFontDatabase::addApplicationFontFromData(font);
 }
 
 }  // namespace
@@ -113,6 +131,74 @@ private slots:
     QVERIFY(Trigger(W(), "acTimerOn"));  // on again
     QCOMPARE(TimeText(), QStringLiteral("00:25:00"));
     QVERIFY(TimeEnabled());
+  }
+
+  void gaugeMenuSwitchesTheClockOnAgain() {
+    QVERIFY(Trigger(W(), "acTimerOn"));  // off
+    QVERIFY(!TimeEnabled());
+    // The menu is opened with the mouse, as a candidate would, and its "Timer On" item
+    // clicked once it is up.
+    QStringList offered;
+    QTimer finder;
+    finder.setInterval(10);
+    connect(&finder, &QTimer::timeout, this, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      finder.stop();
+      for (QAction* action : menu->actions()) offered << action->text();
+      for (QAction* action : menu->actions())
+        if (action->text() == QLatin1String("Timer On"))
+          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      if (menu->isVisible()) menu->close();
+    });
+    finder.start();
+    // Through the window, where a right button press becomes a context menu request.
+    QTest::mouseClick(W().windowHandle(), Qt::RightButton, {},
+                      Gauge()->mapTo(&W(), Gauge()->rect().center()));
+    QTRY_VERIFY_WITH_TIMEOUT(!finder.isActive(), 5000);
+    QCOMPARE(offered, QStringList({"Timer On", "Pause"}));
+    QTRY_VERIFY(W().Options().TimerOn);
+    QVERIFY(TimeEnabled());
+    QCOMPARE(TimeText(), QStringLiteral("00:30:00"));
+  }
+
+  void optionsKeepTheSecondsWhenTheMinutesStay() {
+    const QDateTime start = W().Options().StartTime;
+    FClock.Advance(13);
+    W().Tick();
+    QCOMPARE(TimeText(), QStringLiteral("00:29:47"));
+    FModal->Expect([](QWidget* w) {
+      // Only the size changes; the minutes field keeps its 29.
+      w->findChild<QComboBox*>("cbSize")->setCurrentIndex(2);
+      static_cast<QDialog*>(w)->accept();
+    });
+    QVERIFY(Trigger(W(), "acOptions"));
+    QCOMPARE(TimeText(), QStringLiteral("00:29:47"));
+    QCOMPARE(W().Options().StartTime, start);
+    QCOMPARE(W().Options().MinutesLeft, 29);
+  }
+
+  void optionsOfferFamiliesThePagesCanUse() {
+    const int added = AddSecondMakersFamily();
+    if (added < 0) QSKIP("no DejaVu Sans file to copy");
+    auto remove = qScopeGuard([added] { QFontDatabase::removeApplicationFont(added); });
+    QVERIFY(QFontDatabase::families().contains("DejaVu Sans [Test]"));
+    QStringList offered;
+    FModal->Expect([&offered](QWidget* w) {
+      auto* fonts = w->findChild<QComboBox*>("cbFont");
+      for (int i = 0; i < fonts->count(); ++i) offered << fonts->itemText(i);
+      // The candidate takes the first entry of the family.
+      fonts->setCurrentIndex(fonts->findText("DejaVu Sans", Qt::MatchStartsWith));
+      static_cast<QDialog*>(w)->accept();
+    });
+    QVERIFY(Trigger(W(), "acOptions"));
+    QCOMPARE(offered.count("DejaVu Sans"), 1);
+    QCOMPARE(QSet<QString>(offered.begin(), offered.end()).size(), offered.size());
+    for (const QString& family : offered) QVERIFY2(!family.contains('['), qPrintable(family));
+    QCOMPARE(W().Options().FontName, QStringLiteral("DejaVu Sans"));
+    QVERIFY(WaitForPage(W()));
+    QCOMPARE(W().Browser()->Evaluate("getComputedStyle(document.body).fontFamily").toString(),
+             QStringLiteral("\"DejaVu Sans\""));
   }
 
   void timeOutAnsweredNoEndsTheTest() {

@@ -4,6 +4,8 @@
 // point-on-picture dialog, and the bundled sample schema from start to score.
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -379,6 +381,57 @@ private slots:
     QVERIFY(Choose(window, {F.Q1Wrong}));
     QVERIFY(Click(window, "btnNextItem"));
     QCOMPARE(window.Test().Questions()->Items(1)->Question()->DisplayID(), std::string("Q3"));
+    QVERIFY(modal.Unexpected().isEmpty());
+  }
+
+  void failedMoveLeavesTheCandidateInPlace_data() {
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("next") << "All four" << 0 << true << "Q2";
+    QTest::newRow("previous") << "All four" << 2 << false << "Q2";
+    QTest::newRow("adaptive next") << "Walk" << 0 << true << "Q2";
+  }
+
+  void failedMoveLeavesTheCandidateInPlace() {
+    QFETCH(QString, test);
+    QFETCH(int, from);
+    QFETCH(bool, next);
+    QFETCH(QString, target);
+    TOptions options;
+    TFMain window(options);
+    window.show();
+    TModalAnswerer modal;
+    QVERIFY(Open(window, modal, F.File));
+    QVERIFY(StartTest(window, test));
+    for (int i = 0; i < from; ++i) QVERIFY(Click(window, "btnNextItem"));
+    if (test == "Walk") QVERIFY(Choose(window, {F.Q1Right}));
+    const int count = window.Test().Questions()->Count();
+
+    // The page file cannot be written while a directory stands in its place.
+    const QString page = window.PageFileName();
+    QVERIFY(QFile::remove(page));
+    QVERIFY(QDir().mkdir(page));
+    bool failed = false;
+    try {
+      Action(window, next ? "acNextItem" : "acPreviousItem")->trigger();
+    } catch (const std::exception&) {
+      failed = true;
+    }
+    QVERIFY(failed);
+    QCOMPARE(window.CurrentIndex(), from);
+    QCOMPARE(window.Test().Questions()->Count(), count);
+
+    // Once the page can be written the same move goes exactly one step.
+    QVERIFY(QDir().rmdir(page));
+    QVERIFY(Click(window, next ? "btnNextItem" : "btnPreviousItem"));
+    const int expected = next ? from + 1 : from - 1;
+    QCOMPARE(window.CurrentIndex(), expected);
+    QCOMPARE(QString::fromStdString(
+                 window.Test().Questions()->Items(expected)->Question()->DisplayID()),
+             target);
+    QVERIFY(PageText(window).contains("Question " + target));
     QVERIFY(modal.Unexpected().isEmpty());
   }
 

@@ -48,6 +48,28 @@ QStringList FilesHolding(const QString& folder, const QByteArray& text) {
   return found;
 }
 
+// The real store, counting what it is asked.
+class TCountingStore : public TPasswordStore {
+public:
+  int Requests = 0;
+  bool Available() override {
+    ++Requests;
+    return TPasswordStore::Available();
+  }
+  std::optional<QString> Read(const QString& guid) override {
+    ++Requests;
+    return TPasswordStore::Read(guid);
+  }
+  bool Write(const QString& guid, const QString& password) override {
+    ++Requests;
+    return TPasswordStore::Write(guid, password);
+  }
+  void Remove(const QString& guid) override {
+    ++Requests;
+    TPasswordStore::Remove(guid);
+  }
+};
+
 }  // namespace
 
 class TKeyringTest : public QObject {
@@ -91,6 +113,31 @@ private slots:
     QCOMPARE(window.windowTitle(), QStringLiteral("Window test schema"));
     // Kept by the keyring only: no file of the run holds it.
     QCOMPARE(FilesHolding(RunFolder(), "first-Secret"), QStringList());
+  }
+
+  void keyringIsAskedOnlyForAPasswordFile() {
+    TSchema open;
+    const int c = open.AddCategory("General");
+    open.AddSimpleTest("Only", {open.AddChoice(c, TQuestionType::qtSingle, {1, 0})});
+    const QString openFile = open.Save("open.sch");
+    TOptions options;
+    auto store = std::make_shared<TCountingStore>();
+    TFMain window(options, store);
+    TModalAnswerer modal;
+    modal.Expect([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });  // licence
+    window.OpenSchema(openFile);
+    QVERIFY(modal.Unexpected().isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Window test schema"));
+    QCOMPARE(store->Requests, 0);
+
+    // A file with a password: the keyring is asked (and a prompt follows without one).
+    QVERIFY(Trigger(window, "acFileCloseSchema"));
+    TPrompt prompt;
+    if (!KeyringRun()) modal.Expect(Password("first-Secret", false, &prompt));
+    window.OpenSchema(FFile);
+    QVERIFY(modal.Unexpected().isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Window test schema"));
+    QVERIFY(store->Requests > 0);
   }
 
   void stalePasswordIsAskedForAgain() {

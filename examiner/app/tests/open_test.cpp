@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -167,6 +169,35 @@ private slots:
     QCOMPARE(modal.Seen(), QStringList({"Password"}));
     QVERIFY(modal.Unexpected().isEmpty());
     QCOMPARE(window.windowTitle(), QStringLiteral("Window test schema"));
+  }
+
+  void longTitlesAreElidedInTheMenu() {
+    TSchema s;
+    const int c = s.AddCategory("General");
+    TQuestion* q = s.AddChoice(c, TQuestionType::qtSingle, {1, 0});
+    std::string title;
+    while (title.size() < 3000) title += "A very long test title & more ";
+    s.AddSimpleTest(title, {q});
+    s.AddSimpleTest("Short & plain", {q});
+    const QString file = s.Save("longtitle.sch");
+
+    TOptions options;
+    TFMain window(options);
+    window.show();
+    TModalAnswerer modal;
+    modal.Expect(AnswerLicence(true));
+    window.OpenSchema(file);
+    QVERIFY(modal.Unexpected().isEmpty());
+    auto* menu = window.findChild<QMenu*>("mnuStart");
+    QVERIFY(menu->toolTipsVisible());
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items[0]->toolTip(), QString::fromStdString(title));
+    QVERIFY(items[0]->text().startsWith("A very long test title && more"));
+    QVERIFY(items[0]->text().endsWith(QChar(0x2026)));
+    QCOMPARE(items[1]->text(), QStringLiteral("Short && plain"));
+    QCOMPARE(items[1]->toolTip(), QStringLiteral("Short & plain"));
+    QVERIFY2(menu->sizeHint().width() <= window.screen()->availableGeometry().width(),
+             qPrintable(QString::number(menu->sizeHint().width())));
   }
 
   void filesThatDoNotOpen() {

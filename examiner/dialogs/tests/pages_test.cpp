@@ -96,7 +96,9 @@ private slots:
     QVERIFY(!dialog.NextItemEnabled());
     QCOMPARE(ExecWith(dialog,
                       [&] {
-                        // Return presses the default button only while it is enabled.
+                        // Away from the buttons, Return presses the default button
+                        // only while it is enabled.
+                        dialog.Browser()->setFocus();
                         QTest::keyClick(&dialog, Qt::Key_Return);
                         QVERIFY(dialog.isVisible());
                         QTest::mouseClick(Button(dialog, "btnReturn"), Qt::LeftButton);
