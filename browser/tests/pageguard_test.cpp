@@ -190,6 +190,8 @@ private slots:
   void hostilePageReachesNothing() {
     QFETCH(QString, attack);
     const int redirected = FRedirect->Redirected;
+    const int connections = FListener.Connections();
+    const qsizetype opened = FDesktop.Opened.size();
     const QString page = QStringLiteral(R"(<html><head><title>schema</title></head><body>
 <p>Licence text</p>
 <script>
@@ -229,8 +231,8 @@ window.addEventListener('load', function () {
     // Whatever was going to connect has had its chance.
     QTest::qWait(300);
 
-    QCOMPARE(FListener.Connections(), 0);
-    QVERIFY(FDesktop.Opened.isEmpty());
+    QCOMPARE(FListener.Connections() - connections, 0);
+    QCOMPARE(FDesktop.Opened.size() - opened, 0);
     const QString marker = QString::fromLatin1(FMarker);
     QVERIFY2(!status.join('\n').contains(marker), qPrintable(status.join('\n')));
     QVERIFY2(!navigations.join('\n').contains(marker), qPrintable(navigations.join('\n')));
