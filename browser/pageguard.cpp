@@ -23,13 +23,15 @@ using TInfo = QWebEngineUrlRequestInfo;
 
 const char GuardedProperty[] = "rizuzuPageGuard";
 
-// Schemes answered inside the process: ours, and the engine's own that carry their
-// content in the URL or in memory.
+// Schemes answered inside the process: ours, the program's compiled-in Qt resources
+// (the About box), and the engine's own that carry their content in the URL or in
+// memory.
 bool IsServedScheme(const QString& scheme) {
   static const QStringList served = {
       QStringLiteral("res"),  QStringLiteral("sch"),  QStringLiteral("zip"),
       QString::fromLatin1(TObjectPictureHandler::Scheme), QStringLiteral("file"),
-      QStringLiteral("data"), QStringLiteral("blob"), QStringLiteral("about")};
+      QStringLiteral("qrc"),  QStringLiteral("data"), QStringLiteral("blob"),
+      QStringLiteral("about")};
   return served.contains(scheme.toLower());
 }
 
