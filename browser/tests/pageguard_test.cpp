@@ -180,6 +180,15 @@ private slots:
            " '?transport=tcp', username: SECRET, credential: 'x' }] });"
            " pc.createDataChannel('d'); pc.createOffer().then(function (o) {"
            " return pc.setLocalDescription(o); });";
+    // A fresh frame has its own, untouched globals: what stops peer connections must
+    // not live in the page.
+    QTest::newRow("peer connection from a fresh frame")
+        << "var f = document.createElement('iframe'); document.body.appendChild(f);"
+           " var pc = new f.contentWindow.RTCPeerConnection({ iceServers: [{ urls: ["
+           " 'turn:127.0.0.1:' + PORT + '?transport=tcp', 'stun:127.0.0.1:' + PORT] ,"
+           " username: SECRET, credential: 'x' }] });"
+           " pc.createDataChannel('d'); pc.createOffer().then(function (o) {"
+           " return pc.setLocalDescription(o); });";
   }
 
   void cleanupTestCase() {
