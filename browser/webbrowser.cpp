@@ -17,6 +17,7 @@
 
 #include "archproto.h"
 #include "objectpicture.h"
+#include "pageguard.h"
 #include "pagescripts.h"
 #include "resscheme.h"
 #include "webpage.h"
@@ -68,6 +69,7 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent) {
   QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
   InstallSchemeHandlers(profile);
   FPage = new TWebPage(profile, this);
+  TPageGuard::GuardPage(FPage);
   // Our pages carry no charset; their texts are UTF-8.
   FPage->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
   // Pages name a font ("Tahoma" unless the candidate chose another) that a Linux
@@ -96,6 +98,7 @@ TWebBrowser::~TWebBrowser() {
 }
 
 void TWebBrowser::RegisterSchemes() {
+  TPageGuard::SetUpEngine();
   RegisterLocalScheme(ResScheme);
   RegisterLocalScheme(QByteArray(TObjectPictureHandler::Scheme));
   RegisterArchSchemes();
@@ -109,6 +112,8 @@ void TWebBrowser::InstallSchemeHandlers(QWebEngineProfile* profile) {
   if (!profile->urlSchemeHandler(pictures))
     profile->installUrlSchemeHandler(pictures, new TObjectPictureHandler(profile));
   InstallArchHandlers(profile);
+  // A profile that serves our pages shows schema content: it gets the guard as well.
+  TPageGuard::GuardProfile(profile);
 }
 
 // ------------------------------------------------------------------ navigation
@@ -172,6 +177,9 @@ bool TWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::Navigatio
                                       bool isMainFrame) {
   bool cancel = false;
   emit BeforeNavigate(QString::fromLatin1(url.toEncoded()), &cancel);
+  // The owner saw it (and may hand a web link to the desktop); the page itself goes
+  // nowhere we do not serve.
+  if (!TPageGuard::MayNavigate(url)) cancel = true;
   if (!isMainFrame) return !cancel;
   // A cancelled navigation still makes the engine report a start and a stop; that
   // stop is not the end of a document.

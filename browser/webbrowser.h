@@ -36,11 +36,13 @@ public:
   explicit TWebBrowser(QWidget* parent = nullptr);
   ~TWebBrowser() override;
 
-  // Declares res:, sch:, zip: and the control picture scheme; call once in main()
-  // before the QApplication is created.
+  // Declares res:, sch:, zip: and the control picture scheme, and sets up the engine
+  // so that pages reach no network; call once in main() before the QApplication is
+  // created.
   static void RegisterSchemes();
-  // Installs the handlers of those schemes on profile unless it has them already; the
-  // constructor does this for the profile the browser uses.
+  // Installs the handlers of those schemes on profile unless it has them already, and
+  // the guard that keeps its pages from the network and from files; the constructor
+  // does this for the profile the browser uses.
   static void InstallSchemeHandlers(QWebEngineProfile* profile);
 
   int Timeout() const { return FTimeout; }

@@ -1,5 +1,7 @@
 #include "tempfile.h"
 
+#include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,11 +72,16 @@ std::string PrivateTempFolder() {
   return fallback + "/";
 }
 
-std::string TempFileName(const std::string& extension) {
+namespace {
+
+const std::string PagePrefix = "~px";
+const std::string PageSuffix = ".html";
+
+std::string CreateTempFile(const std::string& stem, const std::string& extension) {
   if (extension.find('/') != std::string::npos)
     throw std::invalid_argument("a file extension cannot hold a folder: " + extension);
   std::string suffix = extension.empty() ? std::string() : "." + extension;
-  std::string pattern = PrivateTempFolder() + "~pxXXXXXX" + suffix;
+  std::string pattern = PrivateTempFolder() + stem + "XXXXXX" + suffix;
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
@@ -83,6 +90,51 @@ std::string TempFileName(const std::string& extension) {
   return name.data();
 }
 
-std::string TempHtmlFileName() { return TempFileName("html"); }
+// The process that made a page file, from its name; 0 when the name is not a page's.
+pid_t PageOwner(const std::string& name) {
+  if (name.size() <= PagePrefix.size() + PageSuffix.size() || name.rfind(PagePrefix, 0) != 0 ||
+      name.compare(name.size() - PageSuffix.size(), PageSuffix.size(), PageSuffix) != 0)
+    return 0;
+  const std::size_t mark = name.find('_', PagePrefix.size());
+  if (mark == std::string::npos || mark == PagePrefix.size() || mark - PagePrefix.size() > 9)
+    return 0;
+  pid_t pid = 0;
+  for (std::size_t i = PagePrefix.size(); i < mark; ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    pid = pid * 10 + (name[i] - '0');
+  }
+  return pid;
+}
+
+bool ProcessEnded(pid_t pid) {
+  // Only "no such process" counts: a process we may not signal still runs.
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+std::string TempFileName(const std::string& extension) {
+  return CreateTempFile(PagePrefix, extension);
+}
+
+std::string TempHtmlFileName() {
+  return CreateTempFile(PagePrefix + std::to_string(::getpid()) + "_", "html");
+}
+
+int RemoveStalePages() {
+  const std::string folder = PrivateTempFolder();
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) throw SystemError("cannot read the temporary folder", folder);
+  int removed = 0;
+  const pid_t self = ::getpid();
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const pid_t owner = PageOwner(name);
+    if (owner <= 0 || owner == self || !ProcessEnded(owner)) continue;
+    if (::unlink((folder + name).c_str()) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
+}
 
 }  // namespace rizuzu

@@ -19,7 +19,14 @@ std::string PrivateTempFolder();
 // folder and returns its full path. Throws std::runtime_error when it cannot.
 std::string TempFileName(const std::string& extension);
 
-// TempFileName("html").
+// A new empty page file in the private folder, "~px<process id>_XXXXXX.html": a page
+// holds decoded texts, and the process id in its name lets a later start tell the
+// pages of programs that have ended (killed, say) from those still shown.
 std::string TempHtmlFileName();
+
+// Removes the page files (named as by TempHtmlFileName) whose process no longer runs;
+// returns how many went. Pages of running processes, this one's included, stay.
+// Throws std::runtime_error when the private folder cannot be had.
+int RemoveStalePages();
 
 }  // namespace rizuzu

@@ -528,15 +528,19 @@ private slots:
                         " width=\"200\" height=\"70\"></object></body></html>")
                            .toUtf8());
     QVERIFY(server.listen(QHostAddress::LocalHost));
-    // Web pages load each time, also right after local ones.
-    for (int i = 0; i < 5; ++i) {
-      QVERIFY(FBrowser->NavigateAndWait(
+    int connections = 0;
+    connect(&server, &QTcpServer::newConnection, this, [&connections] { ++connections; });
+    // A web page is never even asked for: the browser shows our own pages only. Its
+    // owner still hears of the navigation (to hand a link to the desktop, say).
+    QSignalSpy asked(FBrowser.get(), &TWebBrowser::BeforeNavigate);
+    for (int i = 0; i < 3; ++i) {
+      QVERIFY(!FBrowser->NavigateAndWait(
           QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())));
-      if (i < 4) QVERIFY(FBrowser->NavigateAndWait("about:blank"));
+      QVERIFY(FBrowser->NavigateAndWait("about:blank"));
     }
-    const QList<TWebImage> images = FBrowser->Images();
-    QCOMPARE(images.size(), 3);
-    for (const TWebImage& image : images) QVERIFY2(!image.Complete, qPrintable(image.Source));
+    QCOMPARE(asked.count(), 3);
+    QCOMPARE(connections, 0);
+    QVERIFY(FBrowser->Images().isEmpty());
     QVERIFY(Painted.isEmpty());
   }
 

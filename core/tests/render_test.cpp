@@ -2,6 +2,7 @@
 // the block renderers, the page files and the resource tables.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -656,6 +657,39 @@ TEST(RenderFiles, TempFilesPreferTheSessionRuntimeFolder) {
   const std::string file = TempHtmlFileName();
   EXPECT_EQ(fs::path(file).parent_path(), runtimeDir.Path() / "rizuzu");
   EXPECT_TRUE(fs::is_regular_file(file));
+}
+
+// A killed program leaves its page (a decoded question text) behind; the next start
+// removes it, but never a page another running program still shows.
+TEST(RenderFiles, StalePagesOfEndedProcessesAreRemoved) {
+  TempFolder runtimeDir;
+  fs::permissions(runtimeDir.Path(), fs::perms::owner_all);
+  ScopedEnv runtime("XDG_RUNTIME_DIR", runtimeDir.Path().c_str());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    TempHtmlFileName();  // the page of a program that then ends without removing it
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const fs::path folder = runtimeDir.Path() / "rizuzu";
+  const std::string ended = "~px" + std::to_string(child) + "_";
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind(ended, 0) == 0) left.push_back(entry.path());
+  ASSERT_EQ(left.size(), 1u);
+  const std::string own = TempHtmlFileName();
+  const std::string running = (folder / "~px1_abcdef.html").string();  // pid 1 always runs
+  const std::string other = TempFileName("ico");
+  const std::string notAPage = (folder / ("~px" + std::to_string(child) + "_abcdef.png")).string();
+  WriteAll(running, "<p>shown</p>");
+  WriteAll(notAPage, "png");
+  EXPECT_EQ(RemoveStalePages(), 1);
+  EXPECT_FALSE(fs::exists(left[0]));
+  for (const std::string& kept : {own, running, other, notAPage})
+    EXPECT_TRUE(fs::exists(kept)) << kept;
+  EXPECT_EQ(RemoveStalePages(), 0);
 }
 
 TEST(RenderFiles, TargetIsOverwrittenExactlyAndFailuresAreReported) {
