@@ -1,7 +1,6 @@
 // pxstool grade: runs a test of a schema without a window, on answers collected
 // elsewhere, and prints each question's grade, the score and the category results.
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -12,6 +11,7 @@
 #include "commands.h"
 #include "formdata.h"
 #include "options.h"
+#include "safefile.h"
 #include "test.h"
 
 using nlohmann::json;
@@ -26,6 +26,9 @@ struct AnswersError {
   std::string message;
 };
 
+// Answers to a test are small; anything far larger is not an answers file.
+constexpr std::uint64_t kMaxAnswersFileSize = 64u << 20;
+
 enum class TKind { Choices, Text, Points };
 
 struct TGiven {
@@ -38,6 +41,8 @@ struct TGiven {
 int ParseNumber(const std::string& text, const std::string& what) {
   int value = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc::result_out_of_range && ptr == text.data() + text.size())
+    throw UsageError{what + " is out of range: " + text};
   if (ec != std::errc() || ptr != text.data() + text.size() || text.empty())
     throw UsageError{what + " must be a number, not \"" + text + "\""};
   return value;
@@ -79,11 +84,11 @@ TGiven ReadGiven(const json& entry, const std::string& where) {
 }
 
 std::map<int, TGiven> ReadAnswers(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw AnswersError{"cannot be read"};
+  std::string text, reason;
+  if (!ReadRegularFile(file, kMaxAnswersFileSize, text, &reason)) throw AnswersError{reason};
   json doc;
   try {
-    doc = json::parse(in);
+    doc = json::parse(text);
   } catch (const json::parse_error& e) {
     throw AnswersError{std::string("not valid JSON: ") + e.what()};
   }
