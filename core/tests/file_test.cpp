@@ -604,7 +604,9 @@ TEST_F(FileTest, SaveKeepsModeOwnerAndGroup) {
   e.SaveToFile(Path("kept.sch"), "");
   ASSERT_EQ(::chmod(Path("kept.sch").c_str(), 0640), 0);
   const bool root = ::geteuid() == 0;
-  if (root) ASSERT_EQ(::chown(Path("kept.sch").c_str(), 65534, 65534), 0);
+  if (root) {
+    ASSERT_EQ(::chown(Path("kept.sch").c_str(), 65534, 65534), 0);
+  }
   e.SaveToFile(Path("kept.sch"), "");
   struct stat st {};
   ASSERT_EQ(::stat(Path("kept.sch").c_str(), &st), 0);
