@@ -53,10 +53,7 @@ std::string RandomSuffix() {
 // Gives the unnamed file of fd the name name; false with errno set when it cannot.
 bool LinkUnnamed(int fd, const std::string& name) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-  // Without /proc mounted, the descriptor itself can be linked where the process may.
-  if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return true;
-  return false;
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 mode_t NewFileMode() {
@@ -73,7 +70,7 @@ void SaveFileAtomically(const std::string& fileName, const std::function<void(in
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) Fail(fileName, std::strerror(errno));
   if (exists) {
-    if (!S_ISREG(old.st_mode)) Fail(fileName, "Not a regular file.");
+    if (!S_ISREG(old.st_mode)) Fail(fileName, "Not a regular file");
     // The new file replaces the old one by a rename, which needs only the folder to be
     // writable: ask as writing the file itself would, so that a read-only file stays so.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
@@ -83,8 +80,11 @@ void SaveFileAtomically(const std::string& fileName, const std::function<void(in
   // An unnamed file first: a save killed at any moment leaves nothing behind.
   std::string named;  // the temporary name, while the new file has one
   bool createdTarget = false;
-  int fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                  exists ? 0600 : 0666);
+  // It gets its name through /proc (linking the descriptor itself needs a privilege).
+  int fd = ::access("/proc/self/fd", X_OK) != 0
+               ? -1
+               : ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                        exists ? 0600 : 0666);
   if (fd < 0) {
     // The file system cannot make unnamed files: a named one beside the target.
     named = target + ".XXXXXX";
@@ -95,8 +95,7 @@ void SaveFileAtomically(const std::string& fileName, const std::function<void(in
     write(fd);
     int err = 0;
     if (exists) {
-      // Owner and group where the process may set them (root, or a group it belongs
-      // to).
+      // Owner and group where the process may set them: root, or a group it is in.
       if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
           ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
         // Neither: the file becomes the saver's own.
