@@ -560,7 +560,7 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
     Add(item, "data", EncodeField(b->Data(), hkey));
   }
 
-  // Nothing is written that the readers would refuse or cut.
+  // No value longer than a reader takes, and (below) no file larger than it reads.
   LongestValue longest;
   doc.traverse(longest);
   if (longest.Size > kMaxElementValue)
