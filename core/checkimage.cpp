@@ -1,14 +1,12 @@
 #include "checkimage.h"
 
-#include <sys/stat.h>
 #include <turbojpeg.h>
-
-#include <fstream>
-#include <iterator>
 
 #include "exam.h"
 #include "func.h"
 #include "pxszip.h"
+#include "safefile.h"
+#include "schemalimits.h"
 
 namespace rizuzu {
 
@@ -18,17 +16,9 @@ namespace {
 // that would take 12 GB. No question picture comes near this bound (about 89 megapixels).
 constexpr std::size_t MaxPixelBytes = 256u * 1024 * 1024;
 
-bool IsRegularFile(const std::string& path) {
-  struct stat st;
-  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
+// The size is checked before a byte is read: a link may name any file.
 bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
-  if (!IsRegularFile(fileName)) return false;
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  return ReadRegularFile(fileName, MaxPictureFileSize, bytes);
 }
 
 bool Deliver(const std::string& bytes, TPicture* picture) {

@@ -436,7 +436,7 @@ std::string TExam::GetIcon() const {
 }
 
 void TExam::SetIconFile(const std::string& fileName) {
-  FIconData = EncodeFile(fileName);
+  FIconData = EncodeFile(fileName, MaxIconSize);
   FModified = true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "collection.h"
+#include "schemalimits.h"
 
 namespace pugi {
 class xml_node;
@@ -527,7 +528,9 @@ public:
 
   // ------------------------------------------------------------ the file
   bool LoadFromFile(const std::string& fileName, const std::string& password, bool askPassword);
-  // Throws on any failure; the file on disk is replaced only by a complete new one.
+  // Throws on any failure; the file on disk is replaced only by a complete new one
+  // (SaveFileAtomically: through symbolic links, never over a file the process may not
+  // write), and nothing above the limits of schemalimits.h is written.
   void SaveToFile(const std::string& fileName, const std::string& password);
   bool TrialLoad(const std::string& fileName);
   bool LoadHeader(const std::string& fileName);
@@ -548,8 +551,10 @@ public:
   static std::string BodyKey(const std::string& guid, const std::string& password);
 
   // Embedded file bytes in 45-byte groups, one base64 line each, every line ending in
-  // CR LF. EncodeFile throws std::runtime_error for an unreadable file.
-  static std::string EncodeFile(const std::string& fileName);
+  // CR LF. EncodeFile throws std::runtime_error for an unreadable file, anything but a
+  // regular file, and one larger than maxSize.
+  static std::string EncodeFile(const std::string& fileName,
+                                std::uint64_t maxSize = MaxEmbeddedFileSize);
   static std::string EncodeStream(const std::string& bytes);
   static std::string DecodeToStream(const std::string& text);
 

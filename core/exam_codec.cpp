@@ -8,6 +8,7 @@
 #include "base64.h"
 #include "exam.h"
 #include "integer.h"
+#include "safefile.h"
 
 namespace rizuzu {
 
@@ -155,11 +156,10 @@ std::string TExam::EncodeStream(const std::string& bytes) {
   return out;
 }
 
-std::string TExam::EncodeFile(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot open file \"" + fileName + "\".");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw std::runtime_error("Cannot read file \"" + fileName + "\".");
+std::string TExam::EncodeFile(const std::string& fileName, std::uint64_t maxSize) {
+  std::string bytes, reason;
+  if (!ReadRegularFile(fileName, maxSize, bytes, &reason))
+    throw std::runtime_error("Cannot open file \"" + fileName + "\": " + reason + ".");
   return EncodeStream(bytes);
 }
 

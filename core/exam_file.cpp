@@ -12,7 +12,10 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "atomicsave.h"
 #include "exam.h"
+#include "schemalimits.h"
+#include "safefile.h"
 
 namespace rizuzu {
 
@@ -20,8 +23,8 @@ namespace {
 
 // Nothing a real schema holds comes near these; they keep damaged or hostile files
 // from exhausting memory.
-constexpr std::size_t kMaxFileSize = std::size_t(1) << 31;     // 2 GiB
-constexpr std::size_t kMaxElementValue = std::size_t(1) << 29;  // 512 MiB
+constexpr std::size_t kMaxFileSize = MaxSchemaFileSize;
+constexpr std::size_t kMaxElementValue = MaxElementSize;
 
 class ELoadError : public std::runtime_error {
 public:
@@ -30,23 +33,21 @@ public:
 
 // Reads a regular file whole, or up to the end of its header when headerOnly is set.
 bool ReadFileBytes(const std::string& fileName, std::string& bytes, bool headerOnly) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  std::uint64_t size = 0;
+  const int fd = OpenRegularFile(fileName, kMaxFileSize, nullptr, &size);
   if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      static_cast<std::size_t>(st.st_size) > kMaxFileSize) {
+  if (!headerOnly) {
+    const bool ok = ReadToEnd(fd, size, kMaxFileSize, bytes);
     ::close(fd);
-    return false;
+    return ok;
   }
   constexpr std::size_t kChunk = 64 * 1024;
   bytes.clear();
-  if (!headerOnly) bytes.reserve(static_cast<std::size_t>(st.st_size));
   static const std::string_view kEnd = "</header>";
   for (;;) {
     const std::size_t old = bytes.size();
-    const std::size_t want = headerOnly ? kChunk : std::max<std::size_t>(kChunk, static_cast<std::size_t>(st.st_size) + 1 - old);
-    bytes.resize(old + want);
-    ssize_t got = ::read(fd, bytes.data() + old, want);
+    bytes.resize(old + kChunk);
+    ssize_t got = ::read(fd, bytes.data() + old, kChunk);
     if (got < 0 && errno == EINTR) {
       bytes.resize(old);
       continue;
@@ -57,13 +58,11 @@ bool ReadFileBytes(const std::string& fileName, std::string& bytes, bool headerO
     }
     bytes.resize(old + static_cast<std::size_t>(got));
     if (got == 0 || bytes.size() > kMaxFileSize) break;
-    if (headerOnly) {
-      const std::size_t from = old >= kEnd.size() ? old - kEnd.size() : 0;
-      const std::size_t at = std::string_view(bytes).find(kEnd, from);
-      if (at != std::string_view::npos) {
-        bytes.resize(at + kEnd.size());
-        break;
-      }
+    const std::size_t from = old >= kEnd.size() ? old - kEnd.size() : 0;
+    const std::size_t at = std::string_view(bytes).find(kEnd, from);
+    if (at != std::string_view::npos) {
+      bytes.resize(at + kEnd.size());
+      break;
     }
   }
   ::close(fd);
@@ -162,6 +161,8 @@ void TExam::ReadHeader(const pugi::xml_node& exam) {
   text("imagefile", FImageFile);
   try {
     FIconData = DecodeField(Value(header.child("icondata")), key);
+    // An icon above the limit counts as damaged: it is never decoded.
+    if (DecodedSize(FIconData) > MaxIconSize) FIconData.clear();
   } catch (...) {
     FIconData.clear();
   }
@@ -182,7 +183,10 @@ bool TExam::ReadBinaries(const pugi::xml_node& exam) {
       if (item.type() != pugi::node_element) continue;
       TBinaryData* data = FBinariesData->Add();
       data->SetText(DecodeText(item, "text", key));
-      data->SetData(DecodeField(Required(item, "data"), key));
+      std::string text = DecodeField(Required(item, "data"), key);
+      // An item above the limit is a faulty one: nothing hands its bytes on.
+      if (DecodedSize(text) > MaxEmbeddedFileSize) throw ELoadError("embedded file too large");
+      data->SetData(std::move(text));
     }
   } catch (...) {
   }
@@ -382,8 +386,11 @@ namespace {
 
 class FileWriter : public pugi::xml_writer {
 public:
-  explicit FileWriter(int fd) : FFd(fd) {}
+  FileWriter(int fd, std::size_t limit) : FFd(fd), FLimit(limit) {}
   void write(const void* data, size_t size) override {
+    // A file above the readers' limit is never finished: they would refuse it.
+    FWritten += size;
+    if (FWritten > FLimit) FOk = false;
     const char* p = static_cast<const char*>(data);
     while (size > 0 && FOk) {
       ssize_t n = ::write(FFd, p, size);
@@ -399,9 +406,11 @@ public:
   }
   bool Ok() const { return FOk; }
   int Errno() const { return FErrno; }
+  bool TooLarge() const { return FWritten > FLimit; }
 
 private:
   int FFd;
+  std::size_t FLimit, FWritten = 0;
   bool FOk = true;
   int FErrno = 0;
 };
@@ -415,6 +424,28 @@ void Add(pugi::xml_node parent, const char* name, const std::string& value) {
   throw std::runtime_error("Cannot create file \"" + fileName + "\". " + std::strerror(err));
 }
 
+[[noreturn]] void ThrowTooLarge(const std::string& fileName, const std::string& what,
+                                std::uint64_t limit) {
+  throw std::runtime_error("Cannot create file \"" + fileName + "\". " + what +
+                           " is larger than the " + SizeText(limit) + " a schema can hold.");
+}
+
+// The longest element value of a document, and its element.
+struct LongestValue : pugi::xml_tree_walker {
+  std::size_t Size = 0;
+  std::string Element;
+  bool for_each(pugi::xml_node& node) override {
+    if (node.type() == pugi::node_pcdata) {
+      const std::size_t size = std::strlen(node.value());
+      if (size > Size) {
+        Size = size;
+        Element = node.parent().name();
+      }
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
 void TExam::SaveToFile(const std::string& fileName, const std::string& password) {
@@ -426,6 +457,11 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
     FCreated = NowText();
   }
   ++FVersion;
+  // Nothing is written that the readers would refuse or cut.
+  if (DecodedSize(FIconData) > MaxIconSize) ThrowTooLarge(fileName, "The icon", MaxIconSize);
+  for (const TBinaryData* b : *FBinariesData)
+    if (DecodedSize(b->Data()) > MaxEmbeddedFileSize)
+      ThrowTooLarge(fileName, "The embedded file \"" + b->Text() + "\"", MaxEmbeddedFileSize);
   const std::string hkey = HeaderKey(FGuid);
 
   pugi::xml_document doc;
@@ -527,32 +563,19 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
     Add(item, "data", EncodeField(b->Data(), hkey));
   }
 
-  // The document goes to a new file beside the target, which replaces the target only
-  // once it is complete on disk: a failed save never costs the user the old file.
-  std::string temp = fileName + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) ThrowSaveError(fileName, errno);
-  struct stat st {};
-  mode_t mode;
-  if (::stat(fileName.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  FileWriter writer(fd);
-  doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
-           pugi::encoding_utf8);
-  int err = writer.Ok() ? 0 : writer.Errno();
-  if (!err && ::fchmod(fd, mode) != 0) err = errno;
-  if (!err && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && !err) err = errno;
-  if (!err && ::rename(temp.c_str(), fileName.c_str()) != 0) err = errno;
-  if (err) {
-    ::unlink(temp.c_str());
-    ThrowSaveError(fileName, err);
-  }
+  // No value longer than a reader takes, and (below) no file larger than it reads.
+  LongestValue longest;
+  doc.traverse(longest);
+  if (longest.Size > kMaxElementValue)
+    ThrowTooLarge(fileName, "The value of <" + longest.Element + ">", kMaxElementValue);
+
+  SaveFileAtomically(fileName, [&](int fd) {
+    FileWriter writer(fd, kMaxFileSize);
+    doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
+             pugi::encoding_utf8);
+    if (writer.TooLarge()) ThrowTooLarge(fileName, "The schema", kMaxFileSize);
+    if (!writer.Ok()) ThrowSaveError(fileName, writer.Errno());
+  });
   FFileName = fileName;
   FModified = false;
 }

@@ -1,8 +1,12 @@
 #include "pxszip.h"
 
+#include <unistd.h>
 #include <zip.h>
 
+#include <cstdint>
+
 #include "func.h"
+#include "safefile.h"
 
 namespace rizuzu {
 
@@ -21,8 +25,15 @@ bool TArchiveEntryList::Open(const std::string& fileName) {
   // No ZIP_CHECKCONS: it reads every local header on each open (zip: links open the
   // archive once per request) and refuses archives that other tools read fine. A
   // damaged entry still fails its CRC check in Extract.
-  zip_t* archive = zip_open(fileName.c_str(), ZIP_RDONLY, &error);
-  if (!archive) return false;
+  // The archive is opened here, not by the library, so that a FIFO or a device named
+  // by a link cannot block or feed the reader for ever.
+  const int fd = OpenRegularFile(fileName, UINT64_MAX);
+  if (fd < 0) return false;
+  zip_t* archive = zip_fdopen(fd, 0, &error);
+  if (!archive) {
+    ::close(fd);
+    return false;
+  }
   zip_int64_t count = zip_get_num_entries(archive, 0);
   std::vector<std::string> entries;
   for (zip_int64_t i = 0; i < count; ++i) {

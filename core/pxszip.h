@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "schemalimits.h"
+
 struct zip;
 
 namespace rizuzu {
@@ -13,7 +15,7 @@ namespace rizuzu {
 class TArchiveEntryList {
 public:
   // Entries larger than this are never extracted into memory.
-  static constexpr std::uint64_t MaxEntrySize = 64u * 1024 * 1024;
+  static constexpr std::uint64_t MaxEntrySize = MaxArchiveEntrySize;
 
   TArchiveEntryList() = default;
   ~TArchiveEntryList();

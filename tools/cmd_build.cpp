@@ -1,7 +1,4 @@
-#include <sys/stat.h>
-
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -24,18 +21,11 @@ std::string Reason(const std::exception& e) {
 }
 
 bool ReadJson(const std::string& file, nlohmann::ordered_json& doc) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    std::cerr << "pxstool: " << file << ": no such file\n";
-    return false;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::cerr << "pxstool: " << file << ": cannot be read\n";
-    return false;
-  }
+  // A description larger than the largest schema could never be written.
+  std::string text;
+  if (!ReadInputFile(file, rizuzu::MaxSchemaFileSize, text)) return false;
   try {
-    doc = nlohmann::ordered_json::parse(in);
+    doc = nlohmann::ordered_json::parse(text);
   } catch (const nlohmann::json::exception& e) {
     std::cerr << "pxstool: " << file << ": " << Reason(e) << "\n";
     return false;

@@ -1,6 +1,6 @@
 // pxstool grade: runs a test of a schema without a window, on answers collected
 // elsewhere, and prints each question's grade, the score and the category results.
-#include <fstream>
+#include <algorithm>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -12,6 +12,7 @@
 #include "formdata.h"
 #include "integer.h"
 #include "options.h"
+#include "safefile.h"
 #include "test.h"
 
 using nlohmann::json;
@@ -26,6 +27,9 @@ struct AnswersError {
   std::string message;
 };
 
+// Answers to a test are small; anything far larger is not an answers file.
+constexpr std::uint64_t kMaxAnswersFileSize = 64u << 20;
+
 enum class TKind { Choices, Text, Points };
 
 struct TGiven {
@@ -37,9 +41,14 @@ struct TGiven {
 
 int ParseNumber(const std::string& text, const std::string& what) {
   int value = 0;
-  if (!ParseInt(text, value))
-    throw UsageError{what + " must be a number, not \"" + text + "\""};
-  return value;
+  if (ParseInt(text, value)) return value;
+  // Digits that do not fit 32 bits are a number all the same, just too large.
+  std::string_view digits = text;
+  if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+  if (!digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                     [](char c) { return c >= '0' && c <= '9'; }))
+    throw UsageError{what + " is out of range: " + text};
+  throw UsageError{what + " must be a number, not \"" + text + "\""};
 }
 
 int Int32(const json& value, const std::string& where) {
@@ -78,11 +87,11 @@ TGiven ReadGiven(const json& entry, const std::string& where) {
 }
 
 std::map<int, TGiven> ReadAnswers(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw AnswersError{"cannot be read"};
+  std::string text, reason;
+  if (!ReadRegularFile(file, kMaxAnswersFileSize, text, &reason)) throw AnswersError{reason};
   json doc;
   try {
-    doc = json::parse(in);
+    doc = json::parse(text);
   } catch (const json::parse_error& e) {
     throw AnswersError{std::string("not valid JSON: ") + e.what()};
   }

@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <iostream>
 
 #include "commands.h"
@@ -13,15 +11,7 @@ namespace {
 // The header and the binary items are what a file manager shows of a schema; both are
 // readable without its password.
 bool OpenHeader(rizuzu::TExam& exam, const std::string& file) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) {
-    std::cerr << "pxstool: " << file << ": no such file\n";
-    return false;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    std::cerr << "pxstool: " << file << ": not a regular file\n";
-    return false;
-  }
+  if (!CheckSchemaFile(file)) return false;
   if (!exam.LoadHeader(file)) {
     std::cerr << "pxstool: " << file << ": not a schema file or damaged header\n";
     return false;

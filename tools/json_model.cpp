@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "base64.h"
+#include "safefile.h"
+#include "schemalimits.h"
 
 namespace pxstool {
 
@@ -191,6 +193,11 @@ bool IsGuid(const std::string& text) {
   return true;
 }
 
+// The readers' limits are the writer's: what they would refuse is refused here.
+std::string TooLarge(const char* what, std::uint64_t maxSize) {
+  return std::string("too large: a schema holds ") + what + " of at most " + SizeText(maxSize);
+}
+
 // Strict base64: the decoder of the core skips anything it does not know, which would
 // turn a typing error into silently different bytes.
 std::string DecodeBase64(const std::string& text, const std::string& path) {
@@ -214,19 +221,19 @@ std::string DecodeBase64(const std::string& text, const std::string& path) {
   return base64::Decode(compact);
 }
 
-std::string ReadBytes(const std::filesystem::path& file, const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec))
-    Fail(path, "cannot read \"" + file.string() + "\": no such file");
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) Fail(path, "cannot read \"" + file.string() + "\"");
+std::string ReadBytes(const std::filesystem::path& file, const std::string& path,
+                      std::uint64_t maxSize, const char* what) {
+  std::string bytes, reason;
+  if (!ReadRegularFile(file.string(), maxSize, bytes, &reason))
+    Fail(path, "cannot read \"" + file.string() + "\": " +
+                   (reason.rfind("too large", 0) == 0 ? TooLarge(what, maxSize) : reason));
   return bytes;
 }
 
 // The bytes of an icon or a binary item: "data" (base64) or "file" (a path relative to
 // the JSON file). A "size" from a dump is checked against them.
-std::string ReadEmbedded(const TFields& f, const std::filesystem::path& baseDir) {
+std::string ReadEmbedded(const TFields& f, const std::filesystem::path& baseDir,
+                         std::uint64_t maxSize, const char* what) {
   const bool hasData = f.Has("data"), hasFile = f.Has("file");
   if (hasData && hasFile) Fail(f.Path(), "give either \"data\" or \"file\", not both");
   if (!hasData && !hasFile)
@@ -234,11 +241,14 @@ std::string ReadEmbedded(const TFields& f, const std::filesystem::path& baseDir)
                                    "(dump with --with-data)"
                                  : "needs \"data\" (base64) or \"file\"");
   std::string bytes;
-  if (hasData) bytes = DecodeBase64(f.Text("data"), f.KeyPath("data"));
+  if (hasData) {
+    bytes = DecodeBase64(f.Text("data"), f.KeyPath("data"));
+    if (bytes.size() > maxSize) Fail(f.KeyPath("data"), TooLarge(what, maxSize));
+  }
   if (hasFile) {
     const std::string name = f.Text("file");
     NeedText(name, f.KeyPath("file"));
-    bytes = ReadBytes(baseDir / name, f.KeyPath("file"));
+    bytes = ReadBytes(baseDir / name, f.KeyPath("file"), maxSize, what);
   }
   if (const json* size = f.Find("size")) {
     const int n = TFields::ToInt(*size, f.KeyPath("size"));
@@ -429,7 +439,7 @@ void JsonToExam(const json& doc, const std::filesystem::path& baseDir, TExam& ex
   exam.SetDescription(f.Lines("description"));
   if (const json* icon = f.Find("icon"); icon && !icon->is_null()) {
     const TFields fi(*icon, "icon", {"size", "data", "file"});
-    exam.SetIconData(TExam::EncodeStream(ReadEmbedded(fi, baseDir)));
+    exam.SetIconData(TExam::EncodeStream(ReadEmbedded(fi, baseDir, MaxIconSize, "an icon")));
   }
   exam.SetShowScoreResult(f.Bool("show_score_result", exam.ShowScoreResult()));
   exam.SetShowCategoriesResult(f.Bool("show_categories_result", exam.ShowCategoriesResult()));
@@ -529,7 +539,7 @@ void JsonToExam(const json& doc, const std::filesystem::path& baseDir, TExam& ex
     TBinaryData* b = exam.BinariesData()->Add();
     b->SetText(fb.Text("name"));
     NeedText(b->Text(), fb.KeyPath("name"));
-    const std::string bytes = ReadEmbedded(fb, baseDir);
+    const std::string bytes = ReadEmbedded(fb, baseDir, MaxEmbeddedFileSize, "an embedded file");
     // The reader of binary items stops at an empty one, which would lose every item
     // after it.
     if (bytes.empty()) Fail(fb.Path(), "holds no bytes; the schema file cannot store an empty item");

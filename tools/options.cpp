@@ -1,13 +1,22 @@
 #include "options.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 
+#include "safefile.h"
+#include "schemalimits.h"
+
 namespace pxstool {
+
+namespace {
+
+// A password file holds one line; anything far larger is not one.
+constexpr std::uint64_t kMaxPasswordFileSize = 64 * 1024;
+
+}  // namespace
 
 std::optional<std::string> TakeOption(Args& args, const std::string& name) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -33,10 +42,10 @@ std::string TakePassword(Args& args) {
   std::optional<std::string> given = TakeOption(args, "--password");
   if (std::optional<std::string> file = TakeOption(args, "--password-file")) {
     if (given) throw UsageError{"give --password or --password-file, not both"};
-    std::ifstream in(*file);
-    if (!in) throw std::runtime_error(*file + ": cannot read the password file");
-    std::string line;
-    std::getline(in, line);
+    std::string bytes, reason;
+    if (!rizuzu::ReadRegularFile(*file, kMaxPasswordFileSize, bytes, &reason))
+      throw std::runtime_error(*file + ": " + reason);
+    std::string line = bytes.substr(0, bytes.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
   }
@@ -53,16 +62,26 @@ std::string OnlyPositional(const Args& args, const char* what) {
   return args[0];
 }
 
+bool ReadInputFile(const std::string& file, std::uint64_t maxSize, std::string& bytes) {
+  std::string reason;
+  if (rizuzu::ReadRegularFile(file, maxSize, bytes, &reason)) return true;
+  std::cerr << "pxstool: " << file << ": " << reason << "\n";
+  return false;
+}
+
+bool CheckSchemaFile(const std::string& file) {
+  std::string reason;
+  const int fd = rizuzu::OpenRegularFile(file, rizuzu::MaxSchemaFileSize, &reason);
+  if (fd < 0) {
+    std::cerr << "pxstool: " << file << ": " << reason << "\n";
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
 bool OpenSchema(rizuzu::TExam& exam, const std::string& file, const std::string& password) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) {
-    std::cerr << "pxstool: " << file << ": no such file\n";
-    return false;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    std::cerr << "pxstool: " << file << ": not a regular file\n";
-    return false;
-  }
+  if (!CheckSchemaFile(file)) return false;
   if (!exam.LoadHeader(file)) {
     std::cerr << "pxstool: " << file << ": not a schema file or damaged header\n";
     return false;

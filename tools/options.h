@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the subcommands: option parsing and opening a schema.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,13 @@ bool TakeFlag(Args& args, const std::string& name);
 std::string TakePassword(Args& args);
 // The single remaining positional argument; anything else is a UsageError.
 std::string OnlyPositional(const Args& args, const char* what);
+
+// Reads a whole file named on the command line: a regular file of at most maxSize
+// bytes. On failure prints "pxstool: <file>: <reason>" to stderr and returns false.
+bool ReadInputFile(const std::string& file, std::uint64_t maxSize, std::string& bytes);
+// Checks that a schema file named on the command line can be read (a regular file
+// within the size limit); prints the reason and returns false when not.
+bool CheckSchemaFile(const std::string& file);
 
 // Loads a whole schema with the given password (no prompt). On failure prints
 // "pxstool: <file>: <reason>" to stderr and returns false.

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
+#include <vector>
 
 #include "exam.h"
 
@@ -584,4 +586,145 @@ TEST_F(FileTest, FailedSaveKeepsTheOldFile) {
   TExam e;
   EXPECT_THROW(e.SaveToFile(Path("no/such/folder/x.sch"), ""), std::runtime_error);
   EXPECT_EQ(e.Version(), 1) << "the counter still moved, as before any write";
+}
+
+// A save writes where the name leads: through symbolic links, never over a file the
+// saver could not write itself, never over something that is not a file. A hard link
+// is the one thing a replacing save cannot keep: the other name keeps the old schema.
+TEST_F(FileTest, SaveFollowsLinksAndRefusesWhatCannotBeWritten) {
+  TExam e;
+  Fill(e);
+  e.SaveToFile(Path("real.sch"), "");
+  fs::create_symlink("real.sch", Path("link.sch"));
+  fs::create_symlink(Path("link.sch"), Path("chain.sch"));
+  fs::create_hard_link(Path("real.sch"), Path("hard.sch"));
+  const std::string first = Read(Path("real.sch"));
+
+  e.SetTitle("Second");
+  e.SaveToFile(Path("chain.sch"), "");
+  EXPECT_TRUE(fs::is_symlink(Path("chain.sch")));
+  EXPECT_TRUE(fs::is_symlink(Path("link.sch")));
+  TExam back;
+  ASSERT_TRUE(back.LoadFromFile(Path("real.sch"), "", false));
+  EXPECT_EQ(back.Title(), "Second");
+  EXPECT_EQ(Read(Path("hard.sch")), first);
+  // A link to a file that is not there yet makes that file.
+  fs::create_symlink("later.sch", Path("dangling.sch"));
+  e.SaveToFile(Path("dangling.sch"), "");
+  EXPECT_TRUE(fs::is_symlink(Path("dangling.sch")));
+  EXPECT_TRUE(back.LoadFromFile(Path("later.sch"), "", false));
+
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  fs::create_directory(Path("folder"));
+  for (const char* name : {"fifo", "folder"}) {
+    try {
+      e.SaveToFile(Path(name), "");
+      ADD_FAILURE() << name << " was replaced";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find("Not a regular file"), std::string::npos) << name;
+    }
+  }
+  EXPECT_EQ(fs::status(Path("fifo")).type(), fs::file_type::fifo);
+
+  // Read-only: refused as writing the file itself would be. Root may write any file,
+  // so the check runs as an ordinary user.
+  const std::string before = Read(Path("real.sch"));
+  fs::permissions(Path("real.sch"), fs::perms::owner_read | fs::perms::group_read);
+  fs::permissions(FDir, fs::perms::all);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    TExam child;
+    Fill(child);
+    try {
+      child.SaveToFile(Path("link.sch"), "");
+    } catch (const std::runtime_error& error) {
+      ::_exit(std::string(error.what()).find("Permission denied") != std::string::npos ? 0 : 2);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved over a read-only file";
+  EXPECT_EQ(Read(Path("real.sch")), before);
+  EXPECT_EQ(fs::status(Path("real.sch")).permissions(),
+            fs::perms::owner_read | fs::perms::group_read);
+}
+
+TEST_F(FileTest, SaveKeepsModeOwnerAndGroup) {
+  TExam e;
+  Fill(e);
+  e.SaveToFile(Path("kept.sch"), "");
+  ASSERT_EQ(::chmod(Path("kept.sch").c_str(), 0640), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(Path("kept.sch").c_str(), 65534, 65534), 0);
+  }
+  e.SaveToFile(Path("kept.sch"), "");
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("kept.sch").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+  }
+  // A new file gets the usual mode of new files.
+  const mode_t mask = ::umask(022);
+  e.SaveToFile(Path("new.sch"), "");
+  ::umask(mask);
+  ASSERT_EQ(::stat(Path("new.sch").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+// A save killed at any moment leaves the old file whole and nothing beside it: the new
+// file has no name until it is complete.
+TEST_F(FileTest, KilledSaveLeavesNothingBehind) {
+  TExam e;
+  Fill(e);
+  e.BinariesData()->Items(0)->SetData(TExam::EncodeStream(std::string(6 << 20, 'k')));
+  e.SaveToFile(Path("kill.sch"), "");
+  const std::uintmax_t size = fs::file_size(Path("kill.sch"));
+
+  for (int round = 0; round < 4; ++round) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      for (;;) e.SaveToFile(Path("kill.sch"), "");
+    }
+    // Kill it once the new file is open and written up to a point that moves on with
+    // each round: before, in the middle of, and at the end of the writing.
+    const std::uintmax_t at = size * round / 4;
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    bool killed = false;
+    int status = 0;
+    while (!killed) {
+      if (::waitpid(pid, &status, WNOHANG) == pid) {
+        ADD_FAILURE() << "the saving child ended on its own";
+        break;
+      }
+      std::error_code ec;
+      for (const auto& fd : fs::directory_iterator(fds, ec)) {
+        const std::string target = fs::read_symlink(fd.path(), ec).string();
+        if (ec || target.rfind(FDir.string() + "/", 0) != 0) continue;
+        std::ifstream info("/proc/" + std::to_string(pid) + "/fdinfo/" +
+                           fd.path().filename().string());
+        std::string key;
+        std::uintmax_t pos = 0;
+        info >> key >> pos;
+        if (key == "pos:" && pos >= at) {
+          ::kill(pid, SIGKILL);
+          killed = true;
+          break;
+        }
+      }
+    }
+    if (killed) ::waitpid(pid, &status, 0);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(FDir)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"kill.sch"}) << "round " << round;
+    TExam back;
+    EXPECT_TRUE(back.LoadFromFile(Path("kill.sch"), "", false)) << "round " << round;
+  }
 }

@@ -15,6 +15,7 @@
 #include "messagebox.h"
 #include "passwordstore.h"
 #include "pxscommon.h"
+#include "safefile.h"
 #include "registry.h"
 #include "stateicons.h"
 #include "stringtable.h"
@@ -51,6 +52,11 @@ void TFMain::FileOpen() {
 void TFMain::OpenSchema(const QString& fileName) {
   const std::string file = FilePath(fileName);
   const QString caption = LoadStr(sAppTitle);
+  // A FIFO or a device would hold the window for ever: only regular files are read.
+  if (!IsRegularFile(file)) {
+    ShowMessageBox(FormatStr(sInvalidFormat, {fileName}), caption, mbOK | mbIconError, this);
+    return;
+  }
   TExam schema;
   schema.OnNeedPassword = [this](TExam* sender, const std::string& name, std::string& password,
                                  bool& cancel) { NeedPassword(sender, name, password, cancel); };

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "formeula.h"
 #include "formmain.h"
@@ -240,6 +241,27 @@ private slots:
                           caption + "Can't open " + damaged + ".\nInvalid file format.",
                           caption + "Can't open " + invalidFile + ".\nIncorrect schema file."}));
     QCOMPARE(window.windowTitle(), QStringLiteral("Provex Examiner"));
+    QVERIFY(Action(window, "acFileOpenSchema")->isEnabled());
+  }
+
+  // A FIFO would hold the window for ever waiting for a writer; a folder or a device
+  // is no schema either. Each gets the message at once.
+  void whatIsNotAFileIsRefusedAtOnce() {
+    const QString fifo = RunFolder() + "/fifo.sch";
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    TOptions options;
+    TFMain window(options);
+    window.show();
+    TModalAnswerer modal;
+    const QStringList files = {fifo, RunFolder(), QStringLiteral("/dev/zero")};
+    QStringList expected;
+    for (const QString& file : files) {
+      modal.ExpectMessage(QMessageBox::Ok);
+      window.OpenSchema(file);
+      expected << "Provex Examiner|Can't open " + file + ".\nInvalid file format.";
+    }
+    QVERIFY(modal.Unexpected().isEmpty());
+    QCOMPARE(modal.Messages(), expected);
     QVERIFY(Action(window, "acFileOpenSchema")->isEnabled());
   }
 
