@@ -67,35 +67,72 @@ std::string Encode(std::string_view bytes, std::size_t lineLength) {
   return out;
 }
 
-void DecodeAppend(std::string_view text, std::string& out) {
-  const std::size_t start = out.size();
-  out.resize(start + text.size() / 4 * 3 + 3);
-  auto* o = reinterpret_cast<unsigned char*>(out.data() + start);
+namespace {
+
+// Each character's six bits already in place for its position in a group of four; a
+// character outside the alphabet sets bit 24 in all four, so one test covers a group.
+struct TDecodeTables {
+  std::uint32_t At[4][256];
+};
+constexpr std::uint32_t kInvalid = 1u << 24;
+
+constexpr TDecodeTables MakeDecodeTables() {
+  TDecodeTables t{};
+  for (int c = 0; c < 256; ++c) {
+    const std::uint32_t v = kTable[static_cast<std::size_t>(c)];
+    for (int pos = 0; pos < 4; ++pos)
+      t.At[pos][c] = v >= 64 ? kInvalid : v << (18 - 6 * pos);
+  }
+  return t;
+}
+constexpr TDecodeTables kDecode = MakeDecodeTables();
+
+inline std::uint32_t Group(const unsigned char* p) {
+  return kDecode.At[0][p[0]] | kDecode.At[1][p[1]] | kDecode.At[2][p[2]] | kDecode.At[3][p[3]];
+}
+
+// The group's three bytes, and one more that the next group overwrites (the output has
+// room for it).
+inline void Put(unsigned char* o, std::uint32_t v) {
+  const std::uint32_t be = __builtin_bswap32(v << 8);
+  std::memcpy(o, &be, 4);
+}
+
+}  // namespace
+
+std::size_t DecodeTo(std::string_view text, char* out) {
+  auto* o = reinterpret_cast<unsigned char*>(out);
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* end = p + text.size();
   std::uint32_t acc = 0;
   int have = 0;
   while (p < end) {
-    // Fast path: four alphabet characters in a row.
-    if (have == 0 && end - p >= 4) {
-      std::uint32_t a = kTable[p[0]], b = kTable[p[1]], c = kTable[p[2]], d = kTable[p[3]];
-      if ((a | b | c | d) < 64) {
-        std::uint32_t v = a << 18 | b << 12 | c << 6 | d;
-        o[0] = static_cast<unsigned char>(v >> 16);
-        o[1] = static_cast<unsigned char>(v >> 8);
-        o[2] = static_cast<unsigned char>(v);
-        o += 3;
-        p += 4;
-        continue;
+    if (have == 0) {
+      // Whole groups, two at a time, up to the next character outside the alphabet
+      // (a line end, padding or the end).
+      while (end - p >= 8) {
+        const std::uint32_t a = Group(p), b = Group(p + 4);
+        if ((a | b) & kInvalid) break;
+        Put(o, a);
+        Put(o + 3, b);
+        o += 6;
+        p += 8;
+      }
+      if (end - p >= 4) {
+        const std::uint32_t a = Group(p);
+        if (!(a & kInvalid)) {
+          Put(o, a);
+          o += 3;
+          p += 4;
+          continue;
+        }
       }
     }
-    std::uint8_t v = kTable[*p++];
+    const std::uint8_t v = kTable[*p++];
     if (v >= 64) continue;
     acc = acc << 6 | v;
     if (++have == 4) {
-      o[0] = static_cast<unsigned char>(acc >> 16);
-      o[1] = static_cast<unsigned char>(acc >> 8);
-      o[2] = static_cast<unsigned char>(acc);
+      Put(o, acc);
       o += 3;
       have = 0;
       acc = 0;
@@ -107,7 +144,13 @@ void DecodeAppend(std::string_view text, std::string& out) {
     *o++ = static_cast<unsigned char>(acc >> 10);
     *o++ = static_cast<unsigned char>(acc >> 2);
   }
-  out.resize(static_cast<std::size_t>(reinterpret_cast<char*>(o) - out.data()));
+  return static_cast<std::size_t>(o - reinterpret_cast<unsigned char*>(out));
+}
+
+void DecodeAppend(std::string_view text, std::string& out) {
+  const std::size_t start = out.size();
+  out.resize(start + DecodedCapacity(text.size()));
+  out.resize(start + DecodeTo(text, out.data() + start));
 }
 
 std::string Decode(std::string_view text) {

@@ -9,6 +9,10 @@
 #include <ctime>
 #include <iomanip>
 #include <locale>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -28,8 +32,39 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// The bytes of a file: like a string, but growing leaves the new room unfilled, as
+// read() fills it at once.
+class TFileBytes {
+public:
+  std::size_t size() const { return FSize; }
+  char* data() { return FData.get(); }
+  operator std::string_view() const { return {FData.get(), FSize}; }
+  void clear() { FSize = 0; }
+  void reserve(std::size_t capacity) {
+    if (capacity <= FCapacity) return;
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    if (FSize) std::memcpy(bigger.get(), FData.get(), FSize);
+    FData = std::move(bigger);
+    FCapacity = capacity;
+  }
+  void resize(std::size_t size) {
+    if (size > FCapacity) reserve(std::max(size, FCapacity * 2));
+    FSize = size;
+  }
+  TFileBytes& operator+=(std::string_view more) {
+    const std::size_t old = FSize;
+    resize(old + more.size());
+    std::memcpy(FData.get() + old, more.data(), more.size());
+    return *this;
+  }
+
+private:
+  std::unique_ptr<char[]> FData;
+  std::size_t FSize = 0, FCapacity = 0;
+};
+
 // Reads a regular file whole, or up to the end of its header when headerOnly is set.
-bool ReadFileBytes(const std::string& fileName, std::string& bytes, bool headerOnly) {
+bool ReadFileBytes(const std::string& fileName, TFileBytes& bytes, bool headerOnly) {
   const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
@@ -40,7 +75,9 @@ bool ReadFileBytes(const std::string& fileName, std::string& bytes, bool headerO
   }
   constexpr std::size_t kChunk = 64 * 1024;
   bytes.clear();
-  if (!headerOnly) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  // Room for the whole file and the read that finds its end, so the buffer is never
+  // moved.
+  if (!headerOnly) bytes.reserve(static_cast<std::size_t>(st.st_size) + kChunk + 1);
   static const std::string_view kEnd = "</header>";
   for (;;) {
     const std::size_t old = bytes.size();
@@ -70,10 +107,11 @@ bool ReadFileBytes(const std::string& fileName, std::string& bytes, bool headerO
   return bytes.size() <= kMaxFileSize;
 }
 
-bool ParseDocument(pugi::xml_document& doc, std::string& bytes) {
+bool ParseDocument(pugi::xml_document& doc, TFileBytes& bytes) {
   // Line ends inside values need no normalising: every value is base64, whose decoder
-  // skips them.
-  const unsigned options = pugi::parse_default & ~pugi::parse_eol;
+  // skips them. A value is kept in its element rather than in a node of its own: half
+  // the nodes, and child_value() reads the same.
+  const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_embed_pcdata;
   return doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_utf8);
 }
 
@@ -84,33 +122,51 @@ pugi::xml_node Need(const pugi::xml_node& parent, const char* name) {
   return node;
 }
 
-std::string Value(const pugi::xml_node& node) {
+// Values are read where the parsed document holds them.
+std::string_view Value(const pugi::xml_node& node) {
   const char* text = node.child_value();
   const std::size_t len = std::strlen(text);
   if (len > kMaxElementValue) throw ELoadError("element value too large");
-  return std::string(text, len);
+  return std::string_view(text, len);
 }
 
 // "required": the element exists and holds a value.
-std::string Required(const pugi::xml_node& parent, const char* name) {
-  std::string v = Value(Need(parent, name));
+std::string_view Required(const pugi::xml_node& parent, const char* name) {
+  std::string_view v = Value(Need(parent, name));
   if (v.empty()) throw ELoadError(std::string("empty element ") + name);
   return v;
 }
 
 // "may be empty": the element exists; its value may be empty.
-std::string Optional(const pugi::xml_node& parent, const char* name) {
+std::string_view Optional(const pugi::xml_node& parent, const char* name) {
   return Value(Need(parent, name));
 }
 
+std::string Decoded(std::string_view text, const std::string& key) {
+  std::string value;
+  TExam::DecodeFieldTo(text, key, value);
+  return value;
+}
+
+// DecodeStrings of a value in place.
+TStrings DecodedLines(std::string_view text, const std::string& key) {
+  const std::string value = Decoded(text, key);
+  TStrings lines;
+  std::size_t start = 0;
+  for (std::size_t pos; (pos = value.find("\r\n", start)) != std::string::npos; start = pos + 2)
+    lines.push_back(value.substr(start, pos - start));
+  lines.push_back(value.substr(start));
+  return lines;
+}
+
 std::string DecodeText(const pugi::xml_node& parent, const char* name, const std::string& key) {
-  return TExam::DecodeField(Required(parent, name), key);
+  return Decoded(Required(parent, name), key);
 }
 int DecodeInt(const pugi::xml_node& parent, const char* name, const std::string& key) {
-  return TExam::DecodeInteger(Required(parent, name), key);
+  return TExam::DecodeInteger(std::string(Required(parent, name)), key);
 }
 bool DecodeBool(const pugi::xml_node& parent, const char* name, const std::string& key) {
-  return TExam::DecodeBoolean(Required(parent, name), key);
+  return TExam::DecodeBoolean(std::string(Required(parent, name)), key);
 }
 TDefineType DecodeDefine(const pugi::xml_node& parent, const char* name, const std::string& key) {
   const int v = DecodeInt(parent, name, key);
@@ -139,18 +195,18 @@ std::string NowText() {
 
 void TExam::ReadHeader(const pugi::xml_node& exam) {
   const pugi::xml_node header = Need(exam, "header");
-  FGuid = Required(header, "guid");
+  FGuid = std::string(Required(header, "guid"));
   const std::string key = HeaderKey(FGuid);
   FVersion = DecodeInt(header, "version", key);
   FCreated = DecodeText(header, "created", key);
   FAppVersion = DecodeText(header, "appversion", key);
   auto text = [&](const char* name, std::string& field) {
-    std::string v = Optional(header, name);
-    if (!v.empty()) field = DecodeField(v, key);
+    std::string_view v = Optional(header, name);
+    if (!v.empty()) field = Decoded(v, key);
   };
   auto lines = [&](const char* name, TStrings& field) {
-    std::string v = Optional(header, name);
-    if (!v.empty()) field = DecodeStrings(v, key);
+    std::string_view v = Optional(header, name);
+    if (!v.empty()) field = DecodedLines(v, key);
   };
   text("title", FTitle);
   text("manufacturer", FManufacturer);
@@ -161,7 +217,7 @@ void TExam::ReadHeader(const pugi::xml_node& exam) {
   text("email", FEmail);
   text("imagefile", FImageFile);
   try {
-    FIconData = DecodeField(Value(header.child("icondata")), key);
+    FIconData = Decoded(Value(header.child("icondata")), key);
   } catch (...) {
     FIconData.clear();
   }
@@ -170,7 +226,7 @@ void TExam::ReadHeader(const pugi::xml_node& exam) {
 bool TExam::ReadBinaries(const pugi::xml_node& exam) {
   std::string key;
   try {
-    key = HeaderKey(Required(Need(exam, "header"), "guid"));
+    key = HeaderKey(std::string(Required(Need(exam, "header"), "guid")));
   } catch (...) {
     Reset();
     return false;
@@ -182,7 +238,7 @@ bool TExam::ReadBinaries(const pugi::xml_node& exam) {
       if (item.type() != pugi::node_element) continue;
       TBinaryData* data = FBinariesData->Add();
       data->SetText(DecodeText(item, "text", key));
-      data->SetData(DecodeField(Required(item, "data"), key));
+      data->SetData(Decoded(Required(item, "data"), key));
     }
   } catch (...) {
   }
@@ -197,7 +253,7 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
   // tells a wrong password before anything of the body is read. Files without it are
   // read as before.
   if (const pugi::xml_node check = options.child("passcheck"); check && *check.child_value()) {
-    const std::string value = DecodeField(Value(check), key);
+    const std::string value = Decoded(Value(check), key);
     bool ok = !value.empty() && value.size() % FGuid.size() == 0;
     for (std::size_t at = 0; ok && at < value.size(); at += FGuid.size())
       ok = value.compare(at, FGuid.size(), FGuid) == 0;
@@ -215,8 +271,8 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
   SetDefineGrade(DecodeDefine(options, "definegrade", key));
   SetDefineRandomize(DecodeDefine(options, "definerandomize", key));
   SetInteractiveItemCaption(DecodeText(options, "interactiveitemcaption", key));
-  if (std::string v = Optional(options, "shorttitle"); !v.empty()) SetShortTitle(DecodeField(v, key));
-  if (std::string v = Optional(options, "eula"); !v.empty()) SetEULA(DecodeStrings(v, key));
+  if (std::string_view v = Optional(options, "shorttitle"); !v.empty()) SetShortTitle(Decoded(v, key));
+  if (std::string_view v = Optional(options, "eula"); !v.empty()) SetEULA(DecodedLines(v, key));
 
   const pugi::xml_node metadata = Need(exam, "metadata");
   auto items = [&](const char* name, auto&& read) {
@@ -227,8 +283,8 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
     if (id >= collection->NextID()) collection->SetNextID(id + 1);
   };
   auto lines = [&](const pugi::xml_node& item, const char* name, bool required) {
-    std::string v = required ? Required(item, name) : Optional(item, name);
-    return v.empty() ? TStrings() : DecodeStrings(v, key);
+    std::string_view v = required ? Required(item, name) : Optional(item, name);
+    return v.empty() ? TStrings() : DecodedLines(v, key);
   };
 
   items("categories", [&](const pugi::xml_node& item) {
@@ -243,14 +299,15 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
     q->SetID(DecodeInt(item, "id", key));
     raiseNextID(FQuestions.get(), q->ID());
     q->SetCategoryID(DecodeInt(item, "category", key));
-    q->SetText(lines(item, "text", true));
-    q->SetGrade(lines(item, "grade", false));
+    // Straight into place: the load clears Modified at its end anyway.
+    q->TextLines() = lines(item, "text", true);
+    q->GradeLines() = lines(item, "grade", false);
     const int type = DecodeInt(item, "type", key);
     if (type < 0 || type > 4) throw ELoadError("unknown question type");
     q->SetQuestionType(static_cast<TQuestionType>(type));
-    if (std::string v = Optional(item, "displayid"); !v.empty()) q->SetDisplayID(DecodeField(v, key));
+    if (std::string_view v = Optional(item, "displayid"); !v.empty()) q->SetDisplayID(Decoded(v, key));
     q->SetCountCurrentAnswers(DecodeInt(item, "countcurranswers", key));
-    if (std::string v = Optional(item, "value"); !v.empty()) q->SetValue(DecodeField(v, key));
+    if (std::string_view v = Optional(item, "value"); !v.empty()) q->SetValue(Decoded(v, key));
     q->SetAllAnswersMustBeCorrect(DecodeBool(item, "allanswersmustbecorrect", key));
   });
   items("answers", [&](const pugi::xml_node& item) {
@@ -258,14 +315,14 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
     a->SetID(DecodeInt(item, "id", key));
     raiseNextID(FAnswers.get(), a->ID());
     a->SetQuestionID(DecodeInt(item, "question", key));
-    a->SetText(lines(item, "text", false));
+    a->TextLines() = lines(item, "text", false);
     a->SetCost(DecodeInt(item, "cost", key));
   });
   items("simpletests", [&](const pugi::xml_node& item) {
     TSimpleTest* t = FSimpleTests->Add();
     t->SetText(DecodeText(item, "title", key));
-    if (std::string v = Optional(item, "questionsid"); !v.empty())
-      t->ParseQuestionIDs(DecodeField(v, key));
+    if (std::string_view v = Optional(item, "questionsid"); !v.empty())
+      t->ParseQuestionIDs(Decoded(v, key));
   });
   items("adaptivetests", [&](const pugi::xml_node& item) {
     TAdaptiveTest* t = FAdaptiveTests->Add();
@@ -276,9 +333,9 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
   items("helpitems", [&](const pugi::xml_node& item) {
     THelpItem* h = FHelpItems->Add();
     h->SetTitle(DecodeText(item, "title", key));
-    h->SetText(lines(item, "text", false));
-    if (std::string v = Optional(item, "questionsid"); !v.empty())
-      h->ParseQuestionIDs(DecodeField(v, key));
+    h->TextLines() = lines(item, "text", false);
+    if (std::string_view v = Optional(item, "questionsid"); !v.empty())
+      h->ParseQuestionIDs(Decoded(v, key));
   });
   items("metavariables", [&](const pugi::xml_node& item) {
     FMetaVariables->Add()->SetText(DecodeText(item, "text", key));
@@ -287,13 +344,13 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
 
 bool TExam::LoadHeader(const std::string& fileName) {
   try {
-    std::string bytes;
+    TFileBytes bytes;
     pugi::xml_document doc;
     bool parsed = false;
     // Only the start of the file up to the end of the header is read and parsed: the
     // file manager asks this for every schema it shows.
     if (ReadFileBytes(fileName, bytes, true)) {
-      if (bytes.size() >= 9 && bytes.compare(bytes.size() - 9, 9, "</header>") == 0) {
+      if (std::string_view(bytes).ends_with("</header>")) {
         bytes += "</exam>";
         parsed = ParseDocument(doc, bytes) && doc.child("exam").child("header");
       }
@@ -311,13 +368,93 @@ bool TExam::LoadHeader(const std::string& fileName) {
 }
 
 bool TExam::LoadBinaries(const std::string& fileName) {
-  std::string bytes;
+  TFileBytes bytes;
   pugi::xml_document doc;
   if (!ReadFileBytes(fileName, bytes, false) || !ParseDocument(doc, bytes)) {
     Reset();
     return false;
   }
   return ReadBinaries(doc.child("exam"));
+}
+
+namespace {
+
+// The value between <name> and </name> inside an element's text, or nothing when the
+// element has no such child.
+std::optional<std::string_view> ChildText(std::string_view element, std::string_view name) {
+  const std::string open = "<" + std::string(name) + ">", close = "</" + std::string(name) + ">";
+  if (element.find("<" + std::string(name) + "/>") != std::string_view::npos) return std::string_view();
+  const std::size_t from = element.find(open);
+  if (from == std::string_view::npos) return std::nullopt;
+  const std::size_t to = element.find(close, from + open.size());
+  if (to == std::string_view::npos) return std::nullopt;
+  return element.substr(from + open.size(), to - from - open.size());
+}
+
+}  // namespace
+
+int TExam::CountBinaries(const std::string& fileName) {
+  TFileBytes bytes;
+  if (!ReadFileBytes(fileName, bytes, false)) return -1;
+  const std::string_view file(bytes);
+  std::string guid;
+  {
+    // The header is small: parsed as LoadHeader parses it, for the key of the names.
+    const std::size_t end = file.find("</header>");
+    if (end == std::string_view::npos) return -1;
+    TFileBytes head;
+    head += file.substr(0, end + 9);
+    head += "</exam>";
+    pugi::xml_document doc;
+    if (!ParseDocument(doc, head)) return -1;
+    try {
+      guid = std::string(Required(Need(Need(doc, "exam"), "header"), "guid"));
+    } catch (...) {
+      return -1;
+    }
+  }
+  const std::string key = HeaderKey(guid);
+  // The list is found by its tags; the values of the files are skipped unread, as
+  // nothing in base64 looks like a tag.
+  const std::size_t metadata = file.find("<metadata>");
+  if (metadata == std::string_view::npos) return 0;
+  std::size_t at = file.find("<binarydata", metadata);
+  if (at == std::string_view::npos) return 0;
+  at += 11;
+  if (file.substr(at, 2) == "/>") return 0;
+  if (file.substr(at, 1) != ">") return 0;
+  ++at;
+  int count = 0;
+  for (;;) {
+    at = file.find('<', at);
+    if (at == std::string_view::npos || file.substr(at, 2) == "</") return count;
+    if (file.substr(at, 4) == "<!--") {
+      at = file.find("-->", at);
+      if (at == std::string_view::npos) return count;
+      continue;
+    }
+    const std::size_t nameEnd = file.find_first_of(" \t\r\n/>", at + 1);
+    if (nameEnd == std::string_view::npos) return count;
+    const std::string close = "</" + std::string(file.substr(at + 1, nameEnd - at - 1)) + ">";
+    if (file.substr(nameEnd, 2) == "/>") {
+      ++count;  // an item without text: the list ends with it
+      return count;
+    }
+    const std::size_t end = file.find(close, nameEnd);
+    if (end == std::string_view::npos) return count;
+    const std::string_view element = file.substr(nameEnd, end - nameEnd);
+    ++count;
+    const std::optional<std::string_view> text = ChildText(element, "text");
+    const std::optional<std::string_view> data = ChildText(element, "data");
+    if (!text || text->empty() || !data || data->empty()) return count;
+    try {
+      std::string name;
+      DecodeFieldTo(*text, key, name);
+    } catch (...) {
+      return count;
+    }
+    at = end + close.size();
+  }
 }
 
 bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
@@ -362,7 +499,7 @@ bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
 bool TExam::LoadFromFile(const std::string& fileName, const std::string& password,
                          bool askPassword) {
   Reset();
-  std::string bytes;
+  TFileBytes bytes;
   pugi::xml_document doc;
   if (!ReadFileBytes(fileName, bytes, false) || !ParseDocument(doc, bytes)) return false;
   pugi::xml_node exam = doc.child("exam");
