@@ -628,7 +628,8 @@ private:
 
   void ReadHeader(const pugi::xml_node& exam);
   bool ReadBinaries(const pugi::xml_node& exam);
-  void ReadBody(const pugi::xml_node& exam, const std::string& password);
+  // mayRetry: the caller reads the same document again after a checksum error.
+  void ReadBody(const pugi::xml_node& exam, const std::string& password, bool mayRetry);
   bool LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
                   const std::string& password, bool askPassword);
 

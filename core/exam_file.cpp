@@ -245,19 +245,21 @@ bool TExam::ReadBinaries(const pugi::xml_node& exam) {
   return true;
 }
 
-void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
+void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password, bool mayRetry) {
   const std::string key = BodyKey(FGuid, password);
   const pugi::xml_node options = Need(exam, "options");
   // The key is used byte by byte from its start, so a short value never meets the
   // password part of it; the check value is long enough to cover the whole key and
   // tells a wrong password before anything of the body is read. Files without it are
   // read as before.
+  bool checked = false;
   if (const pugi::xml_node check = options.child("passcheck"); check && *check.child_value()) {
     const std::string value = Decoded(Value(check), key);
     bool ok = !value.empty() && value.size() % FGuid.size() == 0;
     for (std::size_t at = 0; ok && at < value.size(); at += FGuid.size())
       ok = value.compare(at, FGuid.size(), FGuid) == 0;
     if (!ok) throw EChecksumError();
+    checked = true;
   }
   // totalscore first: a wrong password shows here, before anything of the body is kept.
   SetTotalScore(DecodeInt(options, "totalscore", key));
@@ -275,9 +277,20 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
   if (std::string_view v = Optional(options, "eula"); !v.empty()) SetEULA(DecodedLines(v, key));
 
   const pugi::xml_node metadata = Need(exam, "metadata");
+  // Items read are dropped from the document as the reading goes: the parser's memory
+  // is given back page by page and the model's items take its place, so a load never
+  // holds a whole document and a whole model at once. Only a second reading of the
+  // same document needs them: a retry with another password, which a checked password
+  // rules out (the same password fails at the same item again, another one at the check).
+  const bool release = checked || !mayRetry;
   auto items = [&](const char* name, auto&& read) {
-    for (pugi::xml_node item = Need(metadata, name).first_child(); item; item = item.next_sibling())
+    pugi::xml_node list = Need(metadata, name);
+    for (pugi::xml_node item = list.first_child(); item;) {
+      const pugi::xml_node next = item.next_sibling();
       if (item.type() == pugi::node_element) read(item);
+      if (release) list.remove_child(item);
+      item = next;
+    }
   };
   auto raiseNextID = [](auto* collection, int id) {
     if (id >= collection->NextID()) collection->SetNextID(id + 1);
@@ -468,7 +481,7 @@ bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
   }
   if (!ReadBinaries(exam)) return false;
   try {
-    ReadBody(exam, password);
+    ReadBody(exam, password, askPassword);
   } catch (const EChecksumError&) {
     if (askPassword) {
       std::string pass;
