@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "exam.h"
+#include "validation.h"
 
 using namespace rizuzu;
 
@@ -131,6 +132,17 @@ bool Load(const std::string& path) {
   return e.LoadFromFile(path, "", false);
 }
 
+// The examiner's Open: the trial load with its prompt, the checks, and the loaded model
+// handed to the window's model.
+bool Open(const std::string& path) {
+  TExam window;
+  TExam schema;
+  if (!schema.LoadFromFile(path, "", true)) return false;
+  CheckErrors(nullptr, nullptr, &schema);
+  window.TakeLoaded(schema);
+  return true;
+}
+
 double Seconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
@@ -202,7 +214,9 @@ TChild RunChild(const char* mode, const std::string& file) {
 
 int ChildMain(const std::string& mode, const std::string& file) {
   bool ok = false;
-  const double s = Seconds([&] { ok = mode == "--first-load" ? Load(file) : PlainParse(file); });
+  const double s = Seconds([&] {
+    ok = mode == "--first-load" ? Load(file) : mode == "--first-open" ? Open(file) : PlainParse(file);
+  });
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   std::printf("%.6f %ld\n", ok ? s : -1.0, ok ? usage.ru_maxrss * 1024L : -1L);
@@ -258,12 +272,22 @@ void Measure(const char* title, const std::string& file, bool full) {
     benchmark::DoNotOptimize(TExam::CountBinaries(file));
   };
   PrintSpread("info (header + CountBinaries) / LoadFromFile", Alternate(info, load), "goal <= 0.05");
+  PrintSpread("examiner Open / LoadFromFile", Alternate([&] { Open(file); }, load), "goal <= 1.3");
+  std::vector<double> openMemory;
+  for (int round = 0; round < kRounds; ++round) {
+    const TChild o = RunChild("--first-open", file);
+    const TChild l = RunChild("--first-load", file);
+    if (o.PeakBytes > 0 && l.PeakBytes > 0) openMemory.push_back(static_cast<double>(o.PeakBytes) / l.PeakBytes);
+  }
+  if (!openMemory.empty())
+    PrintSpread("peak memory of an Open / of a load", openMemory, "goal <= 1.2");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && (std::string(argv[1]) == "--first-load" || std::string(argv[1]) == "--first-base"))
+  if (argc == 3 && (std::string(argv[1]) == "--first-load" || std::string(argv[1]) == "--first-base" ||
+                    std::string(argv[1]) == "--first-open"))
     return ChildMain(argv[1], argv[2]);
   // --keep DIR: the schemas are written to DIR (or taken from it when there) and kept,
   // for profilers and for runs one after another.

@@ -404,12 +404,67 @@ std::optional<std::string_view> ChildText(std::string_view element, std::string_
   return element.substr(from + open.size(), to - from - open.size());
 }
 
+// The file with every value longer than keep characters cut to its first ones: the tags
+// and the short values of a schema, without the bulk of its embedded files. Read in
+// pieces through one small buffer.
+bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_t keep) {
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<std::size_t>(st.st_size) > kMaxFileSize) {
+    ::close(fd);
+    return false;
+  }
+  constexpr std::size_t kPiece = 1 << 20;
+  std::unique_ptr<char[]> piece(new char[kPiece]);
+  bool inValue = false;
+  std::size_t run = 0, total = 0;
+  for (;;) {
+    const ssize_t got = ::read(fd, piece.get(), kPiece);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    total += static_cast<std::size_t>(got);
+    if (total > kMaxFileSize) break;
+    const char* p = piece.get();
+    const char* end = p + got;
+    while (p < end) {
+      if (!inValue) {
+        const auto* gt = static_cast<const char*>(std::memchr(p, '>', static_cast<std::size_t>(end - p)));
+        const char* stop = gt ? gt + 1 : end;
+        skeleton.append(p, stop);
+        p = stop;
+        if (gt) {
+          inValue = true;
+          run = 0;
+        }
+      } else {
+        const auto* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+        const char* stop = lt ? lt : end;
+        const auto n = static_cast<std::size_t>(stop - p);
+        if (run < keep) skeleton.append(p, std::min(n, keep - run));
+        run += n;
+        p = stop;
+        if (lt) inValue = false;
+      }
+    }
+  }
+  ::close(fd);
+  return true;
+}
+
 }  // namespace
 
 int TExam::CountBinaries(const std::string& fileName) {
-  TFileBytes bytes;
-  if (!ReadFileBytes(fileName, bytes, false)) return -1;
-  const std::string_view file(bytes);
+  // Names of embedded files are far shorter than this; their bytes are far longer, and
+  // only whether they are there counts.
+  std::string skeleton;
+  if (!ReadSkeleton(fileName, skeleton, 4096)) return -1;
+  const std::string_view file(skeleton);
   std::string guid;
   {
     // The header is small: parsed as LoadHeader parses it, for the key of the names.
