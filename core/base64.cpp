@@ -5,6 +5,10 @@
 #include <cstring>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace rizuzu::base64 {
 
 namespace {
@@ -98,6 +102,44 @@ inline void Put(unsigned char* o, std::uint32_t v) {
   std::memcpy(o, &be, 4);
 }
 
+#if defined(__x86_64__)
+// Sixteen characters per step with byte shuffles: the characters are checked and turned
+// into their six-bit values by lookups on their two halves, then packed into twelve
+// bytes. Stops before the first block that holds anything outside the alphabet; the
+// caller goes on from there. Every x86-64 processor of the last fifteen years has these
+// instructions; the check below keeps the rest on the plain path.
+__attribute__((target("ssse3"))) void DecodeBlocks(const unsigned char*& p, const unsigned char* end,
+                                                   unsigned char*& o) {
+  const __m128i lutLo = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                      0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+  const __m128i lutHi = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10,
+                                      0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+  const __m128i lutRoll = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m128i mask2F = _mm_set1_epi8(0x2F);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i pack = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+  while (end - p >= 16) {
+    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hiNibbles = _mm_and_si128(_mm_srli_epi32(in, 4), mask2F);
+    const __m128i loNibbles = _mm_and_si128(in, mask2F);
+    const __m128i lo = _mm_shuffle_epi8(lutLo, loNibbles);
+    const __m128i hi = _mm_shuffle_epi8(lutHi, hiNibbles);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(lo, hi), zero)) != 0xFFFF) break;
+    const __m128i eq2F = _mm_cmpeq_epi8(in, mask2F);
+    const __m128i roll = _mm_shuffle_epi8(lutRoll, _mm_add_epi8(eq2F, hiNibbles));
+    const __m128i values = _mm_add_epi8(in, roll);
+    const __m128i pairs = _mm_maddubs_epi16(values, _mm_set1_epi32(0x01400140));
+    const __m128i words = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
+    // Twelve bytes and four that the next block or the caller overwrites.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_shuffle_epi8(words, pack));
+    p += 16;
+    o += 12;
+  }
+}
+
+const bool kHaveBlocks = __builtin_cpu_supports("ssse3");
+#endif
+
 }  // namespace
 
 std::size_t DecodeTo(std::string_view text, char* out) {
@@ -108,6 +150,9 @@ std::size_t DecodeTo(std::string_view text, char* out) {
   int have = 0;
   while (p < end) {
     if (have == 0) {
+#if defined(__x86_64__)
+      if (kHaveBlocks) DecodeBlocks(p, end, o);
+#endif
       // Whole groups, two at a time, up to the next character outside the alphabet
       // (a line end, padding or the end).
       while (end - p >= 8) {

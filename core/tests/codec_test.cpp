@@ -216,3 +216,20 @@ TEST(Codec, XorAndChecksumAgreeWithByteByByte) {
     }
   }
 }
+
+// Every byte value at every place of a block of sixteen characters, and blocks cut
+// anywhere: the decoder's whole-block path must stop exactly where the plain one would.
+TEST(Codec, Base64DecoderAgreesOnEveryCharacterAndPlace) {
+  std::mt19937 rng(3);
+  const std::string valid = base64::Encode(RandomBytes(rng, 60), 0);  // 80 characters
+  for (int c = 0; c < 256; ++c)
+    for (std::size_t at : {0u, 5u, 15u, 16u, 31u, 47u, 79u}) {
+      std::string text = valid;
+      text[at] = static_cast<char>(c);
+      ASSERT_EQ(base64::Decode(text), ReferenceDecode(text)) << c << " at " << at;
+      text.insert(at, 1, static_cast<char>(c));
+      ASSERT_EQ(base64::Decode(text), ReferenceDecode(text)) << c << " inserted at " << at;
+    }
+  for (std::size_t n = 0; n <= valid.size(); ++n)
+    ASSERT_EQ(base64::Decode(valid.substr(0, n)), ReferenceDecode(valid.substr(0, n))) << n;
+}
