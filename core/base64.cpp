@@ -163,18 +163,22 @@ std::size_t DecodeTo(std::string_view text, char* out) {
         o += 6;
         p += 8;
       }
-      if (end - p >= 4) {
+      while (end - p >= 4) {
         const std::uint32_t a = Group(p);
-        if (!(a & kInvalid)) {
-          Put(o, a);
-          o += 3;
-          p += 4;
-          continue;
-        }
+        if (a & kInvalid) break;
+        Put(o, a);
+        o += 3;
+        p += 4;
       }
+      if (p == end) break;
     }
     const std::uint8_t v = kTable[*p++];
-    if (v >= 64) continue;
+    if (v >= 64) {
+      // A line end or padding: the rest of the run is skipped here, not by another try
+      // of the whole-group paths for each character.
+      while (p < end && kTable[*p] >= 64) ++p;
+      continue;
+    }
     acc = acc << 6 | v;
     if (++have == 4) {
       Put(o, acc);
