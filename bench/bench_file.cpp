@@ -13,6 +13,7 @@
 // report their peak memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -106,23 +107,44 @@ void GenerateQuestions(const std::string& path) {
 
 // The baseline: the file read whole with read() into a buffer nobody fills first, and
 // parsed in place with the options the loader uses.
-bool PlainParse(const std::string& path) {
+// hugePages: the buffer in huge pages, as the loader asks for it; shows how much of a
+// first load's figure is the page faults of the buffer.
+bool PlainParse(const std::string& path, bool hugePages = false) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
   ::fstat(fd, &st);
   const auto size = static_cast<std::size_t>(st.st_size);
-  std::unique_ptr<char[]> bytes(new char[size + 1]);
+  std::unique_ptr<char[]> owned;
+  char* buffer = nullptr;
+  if (hugePages) {
+    void* p = ::mmap(nullptr, size + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return false;
+    ::madvise(p, size + 1, MADV_HUGEPAGE);
+    buffer = static_cast<char*>(p);
+  } else {
+    owned.reset(new char[size + 1]);
+    buffer = owned.get();
+  }
+  struct TUnmap {
+    char* At;
+    std::size_t Size;
+    bool Mapped;
+    ~TUnmap() {
+      if (Mapped) ::munmap(At, Size);
+    }
+  } unmap{buffer, size + 1, hugePages};
+  char* const bytes = buffer;
   std::size_t have = 0;
   while (have < size) {
-    const ssize_t got = ::read(fd, bytes.get() + have, size - have);
+    const ssize_t got = ::read(fd, bytes + have, size - have);
     if (got <= 0) break;
     have += static_cast<std::size_t>(got);
   }
   ::close(fd);
   pugi::xml_document doc;
   const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_embed_pcdata;
-  const bool ok = doc.load_buffer_inplace(bytes.get(), have, options, pugi::encoding_utf8);
+  const bool ok = doc.load_buffer_inplace(bytes, have, options, pugi::encoding_utf8);
   benchmark::DoNotOptimize(doc.first_child());
   return ok;
 }
@@ -215,7 +237,9 @@ TChild RunChild(const char* mode, const std::string& file) {
 int ChildMain(const std::string& mode, const std::string& file) {
   bool ok = false;
   const double s = Seconds([&] {
-    ok = mode == "--first-load" ? Load(file) : mode == "--first-open" ? Open(file) : PlainParse(file);
+    ok = mode == "--first-load"   ? Load(file)
+         : mode == "--first-open" ? Open(file)
+                                  : PlainParse(file, mode == "--first-base-huge");
   });
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
@@ -234,17 +258,21 @@ void Measure(const char* title, const std::string& file, bool full) {
   auto base = [&] { PlainParse(file); };
   PrintSpread("LoadFromFile / baseline, repeated", Alternate(load, base), "goal <= 1.5");
 
-  std::vector<double> first, memory, baseMemory;
+  std::vector<double> first, firstHuge, memory, baseMemory;
   for (int round = 0; round < kRounds; ++round) {
     const TChild l = RunChild("--first-load", file);
     const TChild b = RunChild("--first-base", file);
+    const TChild h = RunChild("--first-base-huge", file);
     if (l.Seconds <= 0 || b.Seconds <= 0) continue;
     first.push_back(l.Seconds / b.Seconds);
+    if (h.Seconds > 0) firstHuge.push_back(l.Seconds / h.Seconds);
     memory.push_back(l.PeakBytes / size);
     baseMemory.push_back(b.PeakBytes / size);
   }
   if (!first.empty()) {
     PrintSpread("LoadFromFile / baseline, fresh process", first, "goal <= 1.5");
+    if (!firstHuge.empty())
+      PrintSpread("  the same, baseline buffer in huge pages", firstHuge, "for comparison");
     PrintSpread("peak memory of a load / file size", memory, "goal <= 3");
     PrintSpread("peak memory of the baseline / file size", baseMemory, "for comparison");
   }
@@ -287,7 +315,7 @@ void Measure(const char* title, const std::string& file, bool full) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && (std::string(argv[1]) == "--first-load" || std::string(argv[1]) == "--first-base" ||
-                    std::string(argv[1]) == "--first-open"))
+                    std::string(argv[1]) == "--first-open" || std::string(argv[1]) == "--first-base-huge"))
     return ChildMain(argv[1], argv[2]);
   // --keep DIR: the schemas are written to DIR (or taken from it when there) and kept,
   // for profilers and for runs one after another.

@@ -1,5 +1,6 @@
 // Reading and writing schema files.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,19 +34,37 @@ public:
 };
 
 // The bytes of a file: like a string, but growing leaves the new room unfilled, as
-// read() fills it at once.
+// read() fills it at once. A large buffer is asked for in huge pages where the system
+// grants them: a first load in a process then takes a few hundred page faults instead
+// of one per 4 KiB of the file.
 class TFileBytes {
 public:
+  TFileBytes() = default;
+  TFileBytes(const TFileBytes&) = delete;
+  TFileBytes& operator=(const TFileBytes&) = delete;
+  ~TFileBytes() { Release(); }
   std::size_t size() const { return FSize; }
-  char* data() { return FData.get(); }
-  operator std::string_view() const { return {FData.get(), FSize}; }
+  char* data() { return FData; }
+  operator std::string_view() const { return {FData, FSize}; }
   void clear() { FSize = 0; }
   void reserve(std::size_t capacity) {
     if (capacity <= FCapacity) return;
-    std::unique_ptr<char[]> bigger(new char[capacity]);
-    if (FSize) std::memcpy(bigger.get(), FData.get(), FSize);
-    FData = std::move(bigger);
+    char* bigger = nullptr;
+    bool mapped = false;
+    if (capacity >= kMapFrom) {
+      void* p = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p != MAP_FAILED) {
+        ::madvise(p, capacity, MADV_HUGEPAGE);
+        bigger = static_cast<char*>(p);
+        mapped = true;
+      }
+    }
+    if (!bigger) bigger = new char[capacity];
+    if (FSize) std::memcpy(bigger, FData, FSize);
+    Release();
+    FData = bigger;
     FCapacity = capacity;
+    FMapped = mapped;
   }
   void resize(std::size_t size) {
     if (size > FCapacity) reserve(std::max(size, FCapacity * 2));
@@ -54,13 +73,22 @@ public:
   TFileBytes& operator+=(std::string_view more) {
     const std::size_t old = FSize;
     resize(old + more.size());
-    std::memcpy(FData.get() + old, more.data(), more.size());
+    std::memcpy(FData + old, more.data(), more.size());
     return *this;
   }
 
 private:
-  std::unique_ptr<char[]> FData;
+  static constexpr std::size_t kMapFrom = std::size_t(8) << 20;
+  void Release() {
+    if (FMapped)
+      ::munmap(FData, FCapacity);
+    else
+      delete[] FData;
+    FData = nullptr;
+  }
+  char* FData = nullptr;
   std::size_t FSize = 0, FCapacity = 0;
+  bool FMapped = false;
 };
 
 // Reads a regular file whole, or up to the end of its header when headerOnly is set.
