@@ -1,31 +1,47 @@
-// Reading and writing a large schema, against a plain XML parse of the same file.
+// Reading and writing large schemas, against the fastest plain parse of the same file.
 //
-// The schema: 10,000 questions, 40,000 answers, 200 categories, 100 simple tests and 200
-// embedded files of 50 MB in all. Every figure is printed as a ratio to the baseline
-// (reading the file and parsing it with pugixml); the peak memory of a load is measured
-// in a fresh process so that generating the schema does not count.
+// Two schemas: a picture-heavy one (10,000 questions, 40,000 answers, 200 categories,
+// 100 simple tests and 200 embedded files of 50 MB in all) and an item bank of 100,000
+// questions with 400,000 answers and no pictures.
+//
+// The baseline is the cheapest way to get the same file into a parsed document:
+// read() into an uninitialised buffer and a parse with the loader's own options. Each
+// measure alternates with its baseline in the same process, round after round, and the
+// ratio of every round is kept: min, median and max are printed, so that one busy moment
+// on a shared machine does not decide the figure. The first load in a process (what an
+// examiner's user meets) is measured apart, each round in fresh processes that also
+// report their peak memory.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <iostream>
-#include <map>
+#include <memory>
 #include <pugixml.hpp>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "exam.h"
+#include "validation.h"
 
 using namespace rizuzu;
 
 namespace {
 
-std::string gFile;
+constexpr int kRounds = 9;
 
-void Generate(const std::string& path) {
+void GeneratePictures(const std::string& path) {
   TExam e;
   e.Reset();
   e.SetTitle("Benchmark schema");
@@ -61,111 +77,260 @@ void Generate(const std::string& path) {
   e.SaveToFile(path, "");
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(std::filesystem::file_size(path), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
-void BM_Baseline(benchmark::State& state) {
-  for (auto _ : state) {
-    std::string bytes = ReadAll(gFile);
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_buffer_inplace(bytes.data(), bytes.size()));
-  }
-}
-
-void BM_LoadFromFile(benchmark::State& state) {
-  for (auto _ : state) {
-    TExam e;
-    if (!e.LoadFromFile(gFile, "", false)) state.SkipWithError("load failed");
-  }
-}
-
-void BM_SaveToFile(benchmark::State& state) {
+// Short values everywhere: the cost per element, not per byte, decides here.
+void GenerateQuestions(const std::string& path) {
   TExam e;
-  e.LoadFromFile(gFile, "", false);
-  const std::string out = gFile + ".saved";
-  for (auto _ : state) e.SaveToFile(out, "");
-  std::filesystem::remove(out);
-}
-
-void BM_LoadHeader(benchmark::State& state) {
-  for (auto _ : state) {
-    TExam e;
-    if (!e.LoadHeader(gFile)) state.SkipWithError("header failed");
-  }
-}
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      // Names carry the run's arguments ("LoadFromFile/min_time:2.000").
-      const std::string name = r.benchmark_name();
-      Times[name.substr(0, name.find('/'))] = r.GetAdjustedRealTime();
+  e.Reset();
+  e.SetTitle("Item bank");
+  for (int c = 0; c < 200; ++c) e.Categories()->Add()->SetText("Category " + std::to_string(c));
+  for (int q = 0; q < 100000; ++q) {
+    TQuestion* question = e.Questions()->Add();
+    question->SetCategoryID(q % 200);
+    question->SetText({"Question " + std::to_string(q) + ": which statement is true?"});
+    question->SetGrade({"See chapter " + std::to_string(q % 40) + "."});
+    question->SetQuestionType(static_cast<TQuestionType>(q % 2));
+    question->SetDisplayID(std::to_string(q + 1));
+    for (int a = 0; a < 4; ++a) {
+      TAnswer* answer = e.Answers()->Add();
+      answer->SetQuestionID(question->ID());
+      answer->SetText({"Answer " + std::to_string(a)});
+      answer->SetCost(a == 0 ? 1 : 0);
     }
   }
-  std::map<std::string, double> Times;
+  for (int t = 0; t < 100; ++t) {
+    TSimpleTest* test = e.SimpleTests()->Add();
+    test->SetText("Test " + std::to_string(t));
+    for (int q = 0; q < 50; ++q) test->Questions()->Add()->SetQuestionID((t * 50 + q) % 100000);
+  }
+  e.SaveToFile(path, "");
+}
+
+// The baseline: the file read whole with read() into a buffer nobody fills first, and
+// parsed in place with the options the loader uses.
+// hugePages: the buffer in huge pages, as the loader asks for it; shows how much of a
+// first load's figure is the page faults of the buffer.
+bool PlainParse(const std::string& path, bool hugePages = false) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  ::fstat(fd, &st);
+  const auto size = static_cast<std::size_t>(st.st_size);
+  std::unique_ptr<char[]> owned;
+  char* buffer = nullptr;
+  if (hugePages) {
+    void* p = ::mmap(nullptr, size + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return false;
+    ::madvise(p, size + 1, MADV_HUGEPAGE);
+    buffer = static_cast<char*>(p);
+  } else {
+    owned.reset(new char[size + 1]);
+    buffer = owned.get();
+  }
+  struct TUnmap {
+    char* At;
+    std::size_t Size;
+    bool Mapped;
+    ~TUnmap() {
+      if (Mapped) ::munmap(At, Size);
+    }
+  } unmap{buffer, size + 1, hugePages};
+  char* const bytes = buffer;
+  std::size_t have = 0;
+  while (have < size) {
+    const ssize_t got = ::read(fd, bytes + have, size - have);
+    if (got <= 0) break;
+    have += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  pugi::xml_document doc;
+  const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_embed_pcdata;
+  const bool ok = doc.load_buffer_inplace(bytes, have, options, pugi::encoding_utf8);
+  benchmark::DoNotOptimize(doc.first_child());
+  return ok;
+}
+
+bool Load(const std::string& path) {
+  TExam e;
+  return e.LoadFromFile(path, "", false);
+}
+
+// The examiner's Open: the trial load with its prompt, the checks, and the loaded model
+// handed to the window's model.
+bool Open(const std::string& path) {
+  TExam window;
+  TExam schema;
+  if (!schema.LoadFromFile(path, "", true)) return false;
+  CheckErrors(nullptr, nullptr, &schema);
+  window.TakeLoaded(schema);
+  return true;
+}
+
+double Seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct TSpread {
+  double Min, Median, Max;
 };
 
-// Runs in a fresh process: the peak resident memory of one load, in bytes.
-long MeasureLoadMemory() {
+TSpread Spread(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  return {values.front(), median, values.back()};
+}
+
+void PrintSpread(const char* what, const std::vector<double>& ratios, const char* goal) {
+  const TSpread s = Spread(ratios);
+  std::printf("  %-40s min %7.4f  median %7.4f  max %7.4f  (%s)\n", what, s.Min, s.Median, s.Max,
+              goal);
+}
+
+// Rounds of work and its baseline, in alternating order so that neither always runs
+// on the warmer or the colder machine; returns the ratio of each round.
+std::vector<double> Alternate(const std::function<void()>& work, const std::function<void()>& base) {
+  std::vector<double> ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    double w, b;
+    if (round % 2) {
+      b = Seconds(base);
+      w = Seconds(work);
+    } else {
+      w = Seconds(work);
+      b = Seconds(base);
+    }
+    ratios.push_back(w / b);
+  }
+  return ratios;
+}
+
+struct TChild {
+  double Seconds = -1;
+  long PeakBytes = -1;
+};
+
+// One measure in a fresh process: the time of its one run and its peak resident memory.
+TChild RunChild(const char* mode, const std::string& file) {
   int fds[2];
-  if (::pipe(fds) != 0) return -1;
+  if (::pipe(fds) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
     ::dup2(fds[1], 1);
-    ::execl("/proc/self/exe", "bench_file", "--load-only", gFile.c_str(), nullptr);
+    ::execl("/proc/self/exe", "bench_file", mode, file.c_str(), nullptr);
     ::_exit(127);
   }
   ::close(fds[1]);
-  char buf[64] = {};
-  const ssize_t n = ::read(fds[0], buf, sizeof buf - 1);
+  char buf[128] = {};
+  std::size_t have = 0;
+  for (ssize_t n; have < sizeof buf - 1 && (n = ::read(fds[0], buf + have, sizeof buf - 1 - have)) > 0;)
+    have += static_cast<std::size_t>(n);
   ::close(fds[0]);
   ::waitpid(pid, nullptr, 0);
-  return n > 0 ? std::atol(buf) : -1;
+  TChild child;
+  if (std::sscanf(buf, "%lf %ld", &child.Seconds, &child.PeakBytes) != 2) return {};
+  return child;
+}
+
+int ChildMain(const std::string& mode, const std::string& file) {
+  bool ok = false;
+  const double s = Seconds([&] {
+    ok = mode == "--first-load"   ? Load(file)
+         : mode == "--first-open" ? Open(file)
+                                  : PlainParse(file, mode == "--first-base-huge");
+  });
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  std::printf("%.6f %ld\n", ok ? s : -1.0, ok ? usage.ru_maxrss * 1024L : -1L);
+  return ok ? 0 : 1;
+}
+
+void Measure(const char* title, const std::string& file, bool full) {
+  const auto size = static_cast<double>(std::filesystem::file_size(file));
+  std::printf("\n%s: %.1f MB\n", title, size / 1e6);
+  if (!Load(file) || !PlainParse(file)) {
+    std::printf("  cannot load the schema\n");
+    return;
+  }
+  auto load = [&] { Load(file); };
+  auto base = [&] { PlainParse(file); };
+  PrintSpread("LoadFromFile / baseline, repeated", Alternate(load, base), "goal <= 1.5");
+
+  std::vector<double> first, firstHuge, memory, baseMemory;
+  for (int round = 0; round < kRounds; ++round) {
+    const TChild l = RunChild("--first-load", file);
+    const TChild b = RunChild("--first-base", file);
+    const TChild h = RunChild("--first-base-huge", file);
+    if (l.Seconds <= 0 || b.Seconds <= 0) continue;
+    first.push_back(l.Seconds / b.Seconds);
+    if (h.Seconds > 0) firstHuge.push_back(l.Seconds / h.Seconds);
+    memory.push_back(l.PeakBytes / size);
+    baseMemory.push_back(b.PeakBytes / size);
+  }
+  if (!first.empty()) {
+    PrintSpread("LoadFromFile / baseline, fresh process", first, "goal <= 1.5");
+    if (!firstHuge.empty())
+      PrintSpread("  the same, baseline buffer in huge pages", firstHuge, "for comparison");
+    PrintSpread("peak memory of a load / file size", memory, "goal <= 3");
+    PrintSpread("peak memory of the baseline / file size", baseMemory, "for comparison");
+  }
+  if (!full) return;
+
+  const std::string out = file + ".saved";
+  TExam loaded;
+  loaded.LoadFromFile(file, "", false);
+  PrintSpread("SaveToFile / LoadFromFile", Alternate([&] { loaded.SaveToFile(out, ""); }, load),
+              "goal <= 2");
+  std::filesystem::remove(out);
+  auto header = [&] {
+    for (int i = 0; i < 10; ++i) {
+      TExam e;
+      e.LoadHeader(file);
+    }
+  };
+  std::vector<double> headerRatios = Alternate(header, load);
+  for (double& r : headerRatios) r /= 10;
+  PrintSpread("LoadHeader / LoadFromFile", headerRatios, "goal <= 0.02");
+  // What pxstool info reads: the header and the number of embedded files.
+  auto info = [&] {
+    TExam e;
+    e.LoadHeader(file);
+    benchmark::DoNotOptimize(TExam::CountBinaries(file));
+  };
+  PrintSpread("info (header + CountBinaries) / LoadFromFile", Alternate(info, load), "goal <= 0.05");
+  PrintSpread("examiner Open / LoadFromFile", Alternate([&] { Open(file); }, load), "goal <= 1.3");
+  std::vector<double> openMemory;
+  for (int round = 0; round < kRounds; ++round) {
+    const TChild o = RunChild("--first-open", file);
+    const TChild l = RunChild("--first-load", file);
+    if (o.PeakBytes > 0 && l.PeakBytes > 0) openMemory.push_back(static_cast<double>(o.PeakBytes) / l.PeakBytes);
+  }
+  if (!openMemory.empty())
+    PrintSpread("peak memory of an Open / of a load", openMemory, "goal <= 1.2");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--load-only") {
-    TExam e;
-    const bool ok = e.LoadFromFile(argv[2], "", false);
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", ok ? usage.ru_maxrss * 1024L : -1L);
-    return ok ? 0 : 1;
-  }
-  const std::string dir = std::filesystem::temp_directory_path() / ("rizuzu-bench-" + std::to_string(::getpid()));
+  if (argc == 3 && (std::string(argv[1]) == "--first-load" || std::string(argv[1]) == "--first-base" ||
+                    std::string(argv[1]) == "--first-open" || std::string(argv[1]) == "--first-base-huge"))
+    return ChildMain(argv[1], argv[2]);
+  // --keep DIR: the schemas are written to DIR (or taken from it when there) and kept,
+  // for profilers and for runs one after another.
+  const bool keep = argc == 3 && std::string(argv[1]) == "--keep";
+  const std::string dir =
+      keep ? std::string(argv[2])
+           : (std::filesystem::temp_directory_path() / ("rizuzu-bench-" + std::to_string(::getpid()))).string();
   std::filesystem::create_directories(dir);
-  gFile = dir + "/large.sch";
-  std::cout << "Generating the schema..." << std::endl;
-  Generate(gFile);
-  const auto fileSize = std::filesystem::file_size(gFile);
-
-  benchmark::RegisterBenchmark("Baseline (read + pugixml parse)", BM_Baseline)->Unit(benchmark::kMillisecond)->MinTime(2);
-  benchmark::RegisterBenchmark("LoadFromFile", BM_LoadFromFile)->Unit(benchmark::kMillisecond)->MinTime(2);
-  benchmark::RegisterBenchmark("SaveToFile", BM_SaveToFile)->Unit(benchmark::kMillisecond)->MinTime(2);
-  benchmark::RegisterBenchmark("LoadHeader", BM_LoadHeader)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-
-  const long peak = MeasureLoadMemory();
-  auto t = [&](const char* name) { return reporter.Times[name]; };
-  const double base = t("Baseline (read + pugixml parse)");
-  const double load = t("LoadFromFile");
-  std::printf("\nfile size                       %.1f MB\n", fileSize / 1e6);
-  std::printf("LoadFromFile / baseline         %.2f  (goal <= 1.5)\n", load / base);
-  std::printf("SaveToFile / LoadFromFile       %.2f  (goal <= 2)\n", t("SaveToFile") / load);
-  std::printf("LoadHeader / LoadFromFile       %.5f  (goal <= 0.02)\n", t("LoadHeader") / load);
-  std::printf("peak memory of a load / size    %.2f  (goal <= 3; %.1f MB)\n",
-              static_cast<double>(peak) / fileSize, peak / 1e6);
-  std::filesystem::remove_all(dir);
+  const std::string pictures = dir + "/pictures.sch", questions = dir + "/questions.sch";
+  std::cout << "Generating the schemas..." << std::endl;
+  if (!keep || !std::filesystem::exists(pictures)) GeneratePictures(pictures);
+  if (!keep || !std::filesystem::exists(questions)) GenerateQuestions(questions);
+  std::printf("%d rounds each; ratios are this round's measure over its baseline\n", kRounds);
+  Measure("Picture-heavy schema", pictures, true);
+  Measure("100,000 questions, no pictures", questions, false);
+  if (!keep) std::filesystem::remove_all(dir);
   return 0;
 }

@@ -3,9 +3,9 @@
 // the ratios printed at the end are the time in the large schema over the time in the
 // small one and should stay near 1 (limit 1.5).
 //
-// The last pair lets every third question of the bank share a help item. Help items
-// are walked entry by entry for each page, so that pair grows with the number of help
-// item entries (about a nanosecond each); it is printed for information.
+// The last pairs let every third question of the bank share a help item, up to a bank
+// of 100,000 questions: the help items of a page come from an index, so these stay
+// near 1 as well.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -99,6 +99,7 @@ BENCHMARK(BM_SubstituteQuestion)
     ->Args({10000, 0})
     ->Args({10, 1})
     ->Args({10000, 1})
+    ->Args({100000, 1})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5);
 
@@ -120,8 +121,7 @@ public:
                   const char* limit) const {
     const double s = Time(small), l = Time(large);
     if (s > 0 && l > 0)
-      std::printf("%s, 10000/10 questions: %.1f us / %.1f us, ratio %.2f (%s)\n", what, l, s,
-                  l / s, limit);
+      std::printf("%s: %.1f us / %.1f us, ratio %.2f (%s)\n", what, l, s, l / s, limit);
   }
 
 private:
@@ -140,11 +140,13 @@ int main(int argc, char** argv) {
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  reporter.PrintRatio("Question page to file", "BM_RenderQuestion/10", "BM_RenderQuestion/10000",
-                      "limit 1.5");
-  reporter.PrintRatio("Question page substituted", "BM_SubstituteQuestion/10/0",
+  reporter.PrintRatio("Question page to file, 10000/10 questions", "BM_RenderQuestion/10",
+                      "BM_RenderQuestion/10000", "limit 1.5");
+  reporter.PrintRatio("Question page substituted, 10000/10 questions", "BM_SubstituteQuestion/10/0",
                       "BM_SubstituteQuestion/10000/0", "limit 1.5");
-  reporter.PrintRatio("Same, help item on every third question", "BM_SubstituteQuestion/10/1",
-                      "BM_SubstituteQuestion/10000/1", "grows with help item entries");
+  reporter.PrintRatio("Same, help item on every third question, 10000/10",
+                      "BM_SubstituteQuestion/10/1", "BM_SubstituteQuestion/10000/1", "limit 1.5");
+  reporter.PrintRatio("Same, help item on every third question, 100000/10",
+                      "BM_SubstituteQuestion/10/1", "BM_SubstituteQuestion/100000/1", "limit 1.5");
   return 0;
 }

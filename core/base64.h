@@ -16,5 +16,10 @@ void EncodeTo(std::string_view bytes, char* out);
 std::string Decode(std::string_view text);
 // Appends the decoded bytes of text to out.
 void DecodeAppend(std::string_view text, std::string& out);
+// Room DecodeTo needs for text, a little more than the bytes it can give.
+inline std::size_t DecodedCapacity(std::size_t textSize) { return textSize / 4 * 3 + 4; }
+// Writes the decoded bytes of text to out, which holds DecodedCapacity(text.size())
+// bytes; returns how many it wrote.
+std::size_t DecodeTo(std::string_view text, char* out);
 
 }  // namespace rizuzu::base64

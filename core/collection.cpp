@@ -17,6 +17,10 @@ void TCollectionItem::Changed() const {
   if (FCollection) FCollection->SetModified();
 }
 
+void TCollectionItem::ValuesChanged() const {
+  if (FCollection) FCollection->ItemsChanged();
+}
+
 void TCollectionBase::SetModified() const {
   if (TExam* exam = Exam()) exam->SetModified(true);
 }

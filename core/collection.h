@@ -25,6 +25,8 @@ public:
 protected:
   explicit TCollectionItem(TCollectionBase* collection);
   void Changed() const;  // sets Modified of the owning exam
+  // Lets the collection drop caches that depend on this item's values.
+  void ValuesChanged() const;
 
 private:
   friend class TCollectionBase;

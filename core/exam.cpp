@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <random>
+#include <type_traits>
 
 #include "base64.h"
 #include "embedded.h"
@@ -189,7 +190,11 @@ const std::vector<TAnswer*>& TAnswers::OfQuestion(int questionID) const {
 
 // ---------------------------------------------------------------- entries
 
-RIZUZU_ITEM_SETTER(TQuestionRef, QuestionID, int, FQuestionID)
+void TQuestionRef::SetQuestionID(int value) {
+  if (!StoreIfDifferent(FQuestionID, value)) return;
+  ValuesChanged();
+  Changed();
+}
 TQuestion* TQuestionRef::Question() const { return Exam()->Questions()->FindByID(FQuestionID); }
 void TQuestionRef::Delete() { Collection()->Delete(Index()); }
 
@@ -250,6 +255,23 @@ std::string THelpItem::QuestionIDsText() const {
 }
 void THelpItem::ParseQuestionIDs(const std::string& text) { ParseIDs(text, FQuestions.get()); }
 void THelpItem::Delete() { Collection()->Delete(Index()); }
+
+void THelpItemQuestions::ItemsChanged() {
+  static_cast<const THelpItems*>(GetOwner()->Collection())->InvalidateQuestionIndex();
+}
+
+const std::vector<THelpItem*>& THelpItems::OfQuestion(int questionID) const {
+  if (!FByQuestionValid) {
+    FByQuestion.clear();
+    for (THelpItem* item : *this)
+      for (const THelpItemQuestion* entry : *item->Questions())
+        FByQuestion[entry->QuestionID()].push_back(item);
+    FByQuestionValid = true;
+  }
+  static const std::vector<THelpItem*> none;
+  auto it = FByQuestion.find(questionID);
+  return it == FByQuestion.end() ? none : it->second;
+}
 
 RIZUZU_ITEM_SETTER(TMetaVariable, Text, const std::string&, FText)
 void TMetaVariable::Delete() { Collection()->Delete(Index()); }
@@ -367,6 +389,53 @@ void TExam::Reset() {
   FIconData.clear();
   FFileName.clear();
   FModified = false;
+}
+
+void TExam::TakeLoaded(TExam& source) {
+  using std::swap;
+  swap(FTitle, source.FTitle);
+  swap(FShortTitle, source.FShortTitle);
+  swap(FManufacturer, source.FManufacturer);
+  swap(FCopyright, source.FCopyright);
+  swap(FTime, source.FTime);
+  swap(FTotalScore, source.FTotalScore);
+  swap(FPassingScore, source.FPassingScore);
+  swap(FDescription, source.FDescription);
+  swap(FMail, source.FMail);
+  swap(FEULA, source.FEULA);
+  swap(FShowScoreResult, source.FShowScoreResult);
+  swap(FShowCategoriesResult, source.FShowCategoriesResult);
+  swap(FImageFile, source.FImageFile);
+  swap(FDefineCustomTest, source.FDefineCustomTest);
+  swap(FDefinePause, source.FDefinePause);
+  swap(FDefineTimer, source.FDefineTimer);
+  swap(FDefineGrade, source.FDefineGrade);
+  swap(FDefineRandomize, source.FDefineRandomize);
+  swap(FWeb, source.FWeb);
+  swap(FEmail, source.FEmail);
+  swap(FInteractiveItemCaption, source.FInteractiveItemCaption);
+  swap(FGuid, source.FGuid);
+  swap(FCreated, source.FCreated);
+  swap(FAppVersion, source.FAppVersion);
+  swap(FIconData, source.FIconData);
+  swap(FFileName, source.FFileName);
+  swap(FVersion, source.FVersion);
+  swap(FModified, source.FModified);
+  // Items reach their exam through their collection: each collection is told its new one.
+  auto exchange = [this, &source](auto& mine, auto& theirs) {
+    swap(mine, theirs);
+    using TBase = TExamCollection<std::remove_reference_t<decltype(*mine->Items(0))>>;
+    static_cast<TBase&>(*mine).FExam = this;
+    static_cast<TBase&>(*theirs).FExam = &source;
+  };
+  exchange(FAnswers, source.FAnswers);
+  exchange(FCategories, source.FCategories);
+  exchange(FQuestions, source.FQuestions);
+  exchange(FSimpleTests, source.FSimpleTests);
+  exchange(FAdaptiveTests, source.FAdaptiveTests);
+  exchange(FHelpItems, source.FHelpItems);
+  exchange(FMetaVariables, source.FMetaVariables);
+  exchange(FBinariesData, source.FBinariesData);
 }
 
 #define RIZUZU_EXAM_SETTER(Name, Type, Field) \

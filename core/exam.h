@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -84,6 +85,7 @@ public:
   }
 
 private:
+  friend class TExam;  // TakeLoaded hands whole collections from one exam to another
   TExam* FExam;
 };
 
@@ -282,7 +284,14 @@ class THelpItemQuestion : public TQuestionRef {
   template <class, class> friend class TSubCollection;
   explicit THelpItemQuestion(TCollectionBase* c) : TQuestionRef(c) {}
 };
-using THelpItemQuestions = TSubCollection<THelpItemQuestion, THelpItem>;
+// Tells the help items' question index when an entry comes, goes or changes.
+class THelpItemQuestions : public TSubCollection<THelpItemQuestion, THelpItem> {
+public:
+  using TSubCollection<THelpItemQuestion, THelpItem>::TSubCollection;
+
+protected:
+  void ItemsChanged() override;
+};
 
 class TSimpleTest : public TCollectionItem {
 public:
@@ -389,7 +398,23 @@ private:
   std::string FTitle;
   TStrings FText;
 };
-using THelpItems = TExamCollection<THelpItem>;
+class THelpItems : public TExamCollection<THelpItem> {
+public:
+  using TExamCollection<THelpItem>::TExamCollection;
+  // The index below must still be there while the items go.
+  ~THelpItems() override { Clear(); }
+  // The help items listing a question, once per entry, in collection order (cached
+  // until an item or an entry changes).
+  const std::vector<THelpItem*>& OfQuestion(int questionID) const;
+  void InvalidateQuestionIndex() const { FByQuestionValid = false; }
+
+protected:
+  void ItemsChanged() override { FByQuestionValid = false; }
+
+private:
+  mutable std::unordered_map<int, std::vector<THelpItem*>> FByQuestion;
+  mutable bool FByQuestionValid = false;
+};
 
 class TMetaVariable : public TCollectionItem {
 public:
@@ -533,12 +558,22 @@ public:
   // write), and nothing above the limits of schemalimits.h is written.
   void SaveToFile(const std::string& fileName, const std::string& password);
   bool TrialLoad(const std::string& fileName);
+  // Takes over everything a load reads (header, options, collections, file name,
+  // Modified) from source, which is left with this model's former content; handlers,
+  // owner and program settings stay. One load can so become another model's content.
+  void TakeLoaded(TExam& source);
   bool LoadHeader(const std::string& fileName);
   bool LoadBinaries(const std::string& fileName);
+  // How many binary items LoadBinaries would give, found from the file's tags without
+  // decoding the files' bytes: an item whose name fails its check, or that lacks a
+  // name or bytes, ends the list as it would there. -1 for an unreadable file or header.
+  static int CountBinaries(const std::string& fileName);
 
   // ------------------------------------------------------------ field protection
   static std::string EncodeField(const std::string& value, const std::string& key);
   static std::string DecodeField(const std::string& text, const std::string& key);
+  // DecodeField into out, for readers that hold the text in place.
+  static void DecodeFieldTo(std::string_view text, const std::string& key, std::string& out);
   static std::string EncodeInteger(std::int32_t value, const std::string& key);
   static std::int32_t DecodeInteger(const std::string& text, const std::string& key);
   static std::string EncodeBoolean(bool value, const std::string& key);
@@ -599,7 +634,8 @@ private:
 
   void ReadHeader(const pugi::xml_node& exam);
   bool ReadBinaries(const pugi::xml_node& exam);
-  void ReadBody(const pugi::xml_node& exam, const std::string& password);
+  // mayRetry: the caller reads the same document again after a checksum error.
+  void ReadBody(const pugi::xml_node& exam, const std::string& password, bool mayRetry);
   bool LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
                   const std::string& password, bool askPassword);
 

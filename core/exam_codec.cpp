@@ -4,11 +4,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <algorithm>
 
 #include "base64.h"
 #include "exam.h"
 #include "integer.h"
 #include "safefile.h"
+#include "scope_exit.h"
 
 namespace rizuzu {
 
@@ -21,17 +24,81 @@ constexpr const char* kHeaderSuffix = "B04D62F8";
 constexpr const char* kBodyPrefix = "C71E09A4";
 constexpr const char* kBodySuffix = "3F8B5D26";
 
-void XorInPlace(std::string& bytes, const std::string& key) {
+// Sixteen bytes per step in the vector unit of every x86-64 (and other) target; the
+// loads and stores go through memcpy, so no alignment is needed.
+using TBlock = unsigned char __attribute__((vector_size(16)));
+
+inline TBlock LoadBlock(const unsigned char* p) {
+  TBlock b;
+  std::memcpy(&b, p, sizeof b);
+  return b;
+}
+inline void StoreBlock(unsigned char* p, TBlock b) { std::memcpy(p, &b, sizeof b); }
+
+void XorBytes(unsigned char* p, std::size_t n, const std::string& key) {
   const std::size_t k = key.size();
   if (k == 0) return;
-  // Whole key lengths at a time: the inner loop has no wrap-around test and vectorises.
-  auto* p = reinterpret_cast<unsigned char*>(bytes.data());
   const auto* kp = reinterpret_cast<const unsigned char*>(key.data());
-  std::size_t n = bytes.size();
-  for (; n >= k; n -= k, p += k)
-    for (std::size_t j = 0; j < k; ++j) p[j] ^= kp[j];
-  for (std::size_t j = 0; j < n; ++j) p[j] ^= kp[j];
+  constexpr std::size_t kMaxPattern = 4096;
+  const std::size_t period = k * sizeof(TBlock);  // a whole number of keys and of blocks
+  if (n < 64 || period > kMaxPattern) {
+    for (std::size_t i = 0, j = 0; i < n; ++i) {
+      p[i] ^= kp[j];
+      if (++j == k) j = 0;
+    }
+    return;
+  }
+  // The key repeated over one period: every block of the value then meets the block of
+  // the pattern at the same offset, with no wrap-around inside a step.
+  alignas(16) unsigned char pattern[kMaxPattern];
+  const std::size_t used = std::min(period, n);
+  for (std::size_t i = 0; i < used; i += k) std::memcpy(pattern + i, kp, std::min(k, used - i));
+  for (; n >= period; n -= period, p += period)
+    for (std::size_t j = 0; j < period; j += sizeof(TBlock))
+      StoreBlock(p + j, LoadBlock(p + j) ^ LoadBlock(pattern + j));
+  std::size_t j = 0;
+  for (; j + sizeof(TBlock) <= n; j += sizeof(TBlock))
+    StoreBlock(p + j, LoadBlock(p + j) ^ LoadBlock(pattern + j));
+  for (; j < n; ++j) p[j] ^= pattern[j];
 }
+
+void XorInPlace(std::string& bytes, const std::string& key) {
+  XorBytes(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), key);
+}
+
+// Byte i belongs to lane i mod 4; the result is the sum of the four lanes' XORs.
+std::uint16_t Checksum(const unsigned char* p, std::size_t n) {
+  TBlock acc{};
+  std::size_t i = 0;
+  for (; i + sizeof(TBlock) <= n; i += sizeof(TBlock)) acc ^= LoadBlock(p + i);
+  unsigned lanes[4] = {};
+  for (std::size_t j = 0; j < sizeof(TBlock); ++j) lanes[j % 4] ^= acc[j];
+  for (; i < n; ++i) lanes[i % 4] ^= p[i];
+  return static_cast<std::uint16_t>(lanes[0] + lanes[1] + lanes[2] + lanes[3]);
+}
+
+// The outer layer of a field is decoded into a buffer that stays with the thread, so a
+// load does not ask for a new one per field; very large ones are given back at once.
+class TScratch {
+public:
+  char* Get(std::size_t size) {
+    if (size > kKeep) {
+      FLarge.reset(new char[size]);
+      return FLarge.get();
+    }
+    if (size > FSize) {
+      FSmall.reset(new char[kKeep]);
+      FSize = kKeep;
+    }
+    return FSmall.get();
+  }
+  void Release() { FLarge.reset(); }
+
+private:
+  static constexpr std::size_t kKeep = 1 << 20;
+  std::unique_ptr<char[]> FSmall, FLarge;
+  std::size_t FSize = 0;
+};
 
 // The trailing "$XXXX" read as an integer: "$" introduces hexadecimal digits, a plain
 // decimal text is read as such, anything else counts as 0.
@@ -48,23 +115,7 @@ unsigned ReadChecksumTag(std::string_view tag) {
 }  // namespace
 
 std::uint16_t TExam::FieldChecksum(const std::string& bytes) {
-  // Eight bytes at a time: byte j of the word belongs to lane j mod 4 (x86-64 and every
-  // other little-endian target load the word in memory order).
-  static_assert(std::endian::native == std::endian::little);
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
-  std::uint64_t acc = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p + i, 8);
-    acc ^= word;
-  }
-  unsigned lanes[4];
-  for (int j = 0; j < 4; ++j)
-    lanes[j] = static_cast<unsigned>((acc >> (8 * j)) & 0xFF) ^ static_cast<unsigned>((acc >> (8 * (j + 4))) & 0xFF);
-  for (; i < n; ++i) lanes[i % 4] ^= p[i];
-  return static_cast<std::uint16_t>(lanes[0] + lanes[1] + lanes[2] + lanes[3]);
+  return Checksum(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 std::string TExam::XorWithKey(const std::string& bytes, const std::string& key) {
@@ -92,14 +143,26 @@ std::string TExam::EncodeField(const std::string& value, const std::string& key)
 }
 
 std::string TExam::DecodeField(const std::string& text, const std::string& key) {
-  if (text.empty()) return {};
-  std::string tagged = base64::Decode(text);
-  XorInPlace(tagged, key);
-  const std::size_t cut = tagged.size() >= 5 ? tagged.size() - 5 : 0;
-  const unsigned stored = ReadChecksumTag(std::string_view(tagged).substr(cut));
-  tagged.resize(cut);
-  if ((FieldChecksum(tagged) & 0xFFFF) != (stored & 0xFFFF)) throw EChecksumError();
-  return base64::Decode(tagged);
+  std::string value;
+  DecodeFieldTo(text, key, value);
+  return value;
+}
+
+void TExam::DecodeFieldTo(std::string_view text, const std::string& key, std::string& out) {
+  out.clear();
+  if (text.empty()) return;
+  thread_local TScratch scratch;
+  ScopeExit release([] { scratch.Release(); });
+  auto* tagged = reinterpret_cast<unsigned char*>(scratch.Get(base64::DecodedCapacity(text.size())));
+  const std::size_t size = base64::DecodeTo(text, reinterpret_cast<char*>(tagged));
+  XorBytes(tagged, size, key);
+  const std::size_t cut = size >= 5 ? size - 5 : 0;
+  const unsigned stored =
+      ReadChecksumTag(std::string_view(reinterpret_cast<const char*>(tagged) + cut, size - cut));
+  if ((Checksum(tagged, cut) & 0xFFFF) != (stored & 0xFFFF)) throw EChecksumError();
+  const std::string_view inner(reinterpret_cast<const char*>(tagged), cut);
+  out.resize(base64::DecodedCapacity(inner.size()));
+  out.resize(base64::DecodeTo(inner, out.data()));
 }
 
 std::string TExam::EncodeInteger(std::int32_t value, const std::string& key) {

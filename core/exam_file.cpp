@@ -1,5 +1,6 @@
 // Reading and writing schema files.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,10 @@
 #include <ctime>
 #include <iomanip>
 #include <locale>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -31,23 +36,82 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// The bytes of a file: like a string, but growing leaves the new room unfilled, as
+// read() fills it at once. A large buffer is asked for in huge pages where the system
+// grants them: a first load in a process then takes a few hundred page faults instead
+// of one per 4 KiB of the file.
+class TFileBytes {
+public:
+  TFileBytes() = default;
+  TFileBytes(const TFileBytes&) = delete;
+  TFileBytes& operator=(const TFileBytes&) = delete;
+  ~TFileBytes() { Release(); }
+  std::size_t size() const { return FSize; }
+  char* data() { return FData; }
+  operator std::string_view() const { return {FData, FSize}; }
+  void clear() { FSize = 0; }
+  void reserve(std::size_t capacity) {
+    if (capacity <= FCapacity) return;
+    char* bigger = nullptr;
+    bool mapped = false;
+    if (capacity >= kMapFrom) {
+      void* p = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p != MAP_FAILED) {
+        ::madvise(p, capacity, MADV_HUGEPAGE);
+        bigger = static_cast<char*>(p);
+        mapped = true;
+      }
+    }
+    if (!bigger) bigger = new char[capacity];
+    if (FSize) std::memcpy(bigger, FData, FSize);
+    Release();
+    FData = bigger;
+    FCapacity = capacity;
+    FMapped = mapped;
+  }
+  void resize(std::size_t size) {
+    if (size > FCapacity) reserve(std::max(size, FCapacity * 2));
+    FSize = size;
+  }
+  TFileBytes& operator+=(std::string_view more) {
+    const std::size_t old = FSize;
+    resize(old + more.size());
+    std::memcpy(FData + old, more.data(), more.size());
+    return *this;
+  }
+
+private:
+  static constexpr std::size_t kMapFrom = std::size_t(8) << 20;
+  void Release() {
+    if (FMapped)
+      ::munmap(FData, FCapacity);
+    else
+      delete[] FData;
+    FData = nullptr;
+  }
+  char* FData = nullptr;
+  std::size_t FSize = 0, FCapacity = 0;
+  bool FMapped = false;
+};
+
 // Reads a regular file whole, or up to the end of its header when headerOnly is set.
-bool ReadFileBytes(const std::string& fileName, std::string& bytes, bool headerOnly) {
+bool ReadFileBytes(const std::string& fileName, TFileBytes& bytes, bool headerOnly) {
   std::uint64_t size = 0;
   const int fd = OpenRegularFile(fileName, kMaxFileSize, nullptr, &size);
   if (fd < 0) return false;
-  if (!headerOnly) {
-    const bool ok = ReadToEnd(fd, size, kMaxFileSize, bytes);
-    ::close(fd);
-    return ok;
-  }
   constexpr std::size_t kChunk = 64 * 1024;
   bytes.clear();
+  // Room for the whole file and the read that finds its end, so the buffer is never
+  // moved.
+  if (!headerOnly) bytes.reserve(static_cast<std::size_t>(size) + kChunk + 1);
   static const std::string_view kEnd = "</header>";
   for (;;) {
     const std::size_t old = bytes.size();
-    bytes.resize(old + kChunk);
-    ssize_t got = ::read(fd, bytes.data() + old, kChunk);
+    const std::size_t want =
+        headerOnly ? kChunk
+                   : std::max<std::size_t>(kChunk, static_cast<std::size_t>(size) + 1 - std::min<std::size_t>(old, size));
+    bytes.resize(old + want);
+    ssize_t got = ::read(fd, bytes.data() + old, want);
     if (got < 0 && errno == EINTR) {
       bytes.resize(old);
       continue;
@@ -58,21 +122,24 @@ bool ReadFileBytes(const std::string& fileName, std::string& bytes, bool headerO
     }
     bytes.resize(old + static_cast<std::size_t>(got));
     if (got == 0 || bytes.size() > kMaxFileSize) break;
-    const std::size_t from = old >= kEnd.size() ? old - kEnd.size() : 0;
-    const std::size_t at = std::string_view(bytes).find(kEnd, from);
-    if (at != std::string_view::npos) {
-      bytes.resize(at + kEnd.size());
-      break;
+    if (headerOnly) {
+      const std::size_t from = old >= kEnd.size() ? old - kEnd.size() : 0;
+      const std::size_t at = std::string_view(bytes).find(kEnd, from);
+      if (at != std::string_view::npos) {
+        bytes.resize(at + kEnd.size());
+        break;
+      }
     }
   }
   ::close(fd);
   return bytes.size() <= kMaxFileSize;
 }
 
-bool ParseDocument(pugi::xml_document& doc, std::string& bytes) {
+bool ParseDocument(pugi::xml_document& doc, TFileBytes& bytes) {
   // Line ends inside values need no normalising: every value is base64, whose decoder
-  // skips them.
-  const unsigned options = pugi::parse_default & ~pugi::parse_eol;
+  // skips them. A value is kept in its element rather than in a node of its own: half
+  // the nodes, and child_value() reads the same.
+  const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_embed_pcdata;
   return doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_utf8);
 }
 
@@ -83,33 +150,51 @@ pugi::xml_node Need(const pugi::xml_node& parent, const char* name) {
   return node;
 }
 
-std::string Value(const pugi::xml_node& node) {
+// Values are read where the parsed document holds them.
+std::string_view Value(const pugi::xml_node& node) {
   const char* text = node.child_value();
   const std::size_t len = std::strlen(text);
   if (len > kMaxElementValue) throw ELoadError("element value too large");
-  return std::string(text, len);
+  return std::string_view(text, len);
 }
 
 // "required": the element exists and holds a value.
-std::string Required(const pugi::xml_node& parent, const char* name) {
-  std::string v = Value(Need(parent, name));
+std::string_view Required(const pugi::xml_node& parent, const char* name) {
+  std::string_view v = Value(Need(parent, name));
   if (v.empty()) throw ELoadError(std::string("empty element ") + name);
   return v;
 }
 
 // "may be empty": the element exists; its value may be empty.
-std::string Optional(const pugi::xml_node& parent, const char* name) {
+std::string_view Optional(const pugi::xml_node& parent, const char* name) {
   return Value(Need(parent, name));
 }
 
+std::string Decoded(std::string_view text, const std::string& key) {
+  std::string value;
+  TExam::DecodeFieldTo(text, key, value);
+  return value;
+}
+
+// DecodeStrings of a value in place.
+TStrings DecodedLines(std::string_view text, const std::string& key) {
+  const std::string value = Decoded(text, key);
+  TStrings lines;
+  std::size_t start = 0;
+  for (std::size_t pos; (pos = value.find("\r\n", start)) != std::string::npos; start = pos + 2)
+    lines.push_back(value.substr(start, pos - start));
+  lines.push_back(value.substr(start));
+  return lines;
+}
+
 std::string DecodeText(const pugi::xml_node& parent, const char* name, const std::string& key) {
-  return TExam::DecodeField(Required(parent, name), key);
+  return Decoded(Required(parent, name), key);
 }
 int DecodeInt(const pugi::xml_node& parent, const char* name, const std::string& key) {
-  return TExam::DecodeInteger(Required(parent, name), key);
+  return TExam::DecodeInteger(std::string(Required(parent, name)), key);
 }
 bool DecodeBool(const pugi::xml_node& parent, const char* name, const std::string& key) {
-  return TExam::DecodeBoolean(Required(parent, name), key);
+  return TExam::DecodeBoolean(std::string(Required(parent, name)), key);
 }
 TDefineType DecodeDefine(const pugi::xml_node& parent, const char* name, const std::string& key) {
   const int v = DecodeInt(parent, name, key);
@@ -138,18 +223,18 @@ std::string NowText() {
 
 void TExam::ReadHeader(const pugi::xml_node& exam) {
   const pugi::xml_node header = Need(exam, "header");
-  FGuid = Required(header, "guid");
+  FGuid = std::string(Required(header, "guid"));
   const std::string key = HeaderKey(FGuid);
   FVersion = DecodeInt(header, "version", key);
   FCreated = DecodeText(header, "created", key);
   FAppVersion = DecodeText(header, "appversion", key);
   auto text = [&](const char* name, std::string& field) {
-    std::string v = Optional(header, name);
-    if (!v.empty()) field = DecodeField(v, key);
+    std::string_view v = Optional(header, name);
+    if (!v.empty()) field = Decoded(v, key);
   };
   auto lines = [&](const char* name, TStrings& field) {
-    std::string v = Optional(header, name);
-    if (!v.empty()) field = DecodeStrings(v, key);
+    std::string_view v = Optional(header, name);
+    if (!v.empty()) field = DecodedLines(v, key);
   };
   text("title", FTitle);
   text("manufacturer", FManufacturer);
@@ -160,7 +245,7 @@ void TExam::ReadHeader(const pugi::xml_node& exam) {
   text("email", FEmail);
   text("imagefile", FImageFile);
   try {
-    FIconData = DecodeField(Value(header.child("icondata")), key);
+    FIconData = Decoded(Value(header.child("icondata")), key);
     // An icon above the limit counts as damaged: it is never decoded.
     if (DecodedSize(FIconData) > MaxIconSize) FIconData.clear();
   } catch (...) {
@@ -171,7 +256,7 @@ void TExam::ReadHeader(const pugi::xml_node& exam) {
 bool TExam::ReadBinaries(const pugi::xml_node& exam) {
   std::string key;
   try {
-    key = HeaderKey(Required(Need(exam, "header"), "guid"));
+    key = HeaderKey(std::string(Required(Need(exam, "header"), "guid")));
   } catch (...) {
     Reset();
     return false;
@@ -183,7 +268,7 @@ bool TExam::ReadBinaries(const pugi::xml_node& exam) {
       if (item.type() != pugi::node_element) continue;
       TBinaryData* data = FBinariesData->Add();
       data->SetText(DecodeText(item, "text", key));
-      std::string text = DecodeField(Required(item, "data"), key);
+      std::string text = Decoded(Required(item, "data"), key);
       // An item above the limit is a faulty one: nothing hands its bytes on.
       if (DecodedSize(text) > MaxEmbeddedFileSize) throw ELoadError("embedded file too large");
       data->SetData(std::move(text));
@@ -193,19 +278,21 @@ bool TExam::ReadBinaries(const pugi::xml_node& exam) {
   return true;
 }
 
-void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
+void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password, bool mayRetry) {
   const std::string key = BodyKey(FGuid, password);
   const pugi::xml_node options = Need(exam, "options");
   // The key is used byte by byte from its start, so a short value never meets the
   // password part of it; the check value is long enough to cover the whole key and
   // tells a wrong password before anything of the body is read. Files without it are
   // read as before.
+  bool checked = false;
   if (const pugi::xml_node check = options.child("passcheck"); check && *check.child_value()) {
-    const std::string value = DecodeField(Value(check), key);
+    const std::string value = Decoded(Value(check), key);
     bool ok = !value.empty() && value.size() % FGuid.size() == 0;
     for (std::size_t at = 0; ok && at < value.size(); at += FGuid.size())
       ok = value.compare(at, FGuid.size(), FGuid) == 0;
     if (!ok) throw EChecksumError();
+    checked = true;
   }
   // totalscore first: a wrong password shows here, before anything of the body is kept.
   SetTotalScore(DecodeInt(options, "totalscore", key));
@@ -219,20 +306,31 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
   SetDefineGrade(DecodeDefine(options, "definegrade", key));
   SetDefineRandomize(DecodeDefine(options, "definerandomize", key));
   SetInteractiveItemCaption(DecodeText(options, "interactiveitemcaption", key));
-  if (std::string v = Optional(options, "shorttitle"); !v.empty()) SetShortTitle(DecodeField(v, key));
-  if (std::string v = Optional(options, "eula"); !v.empty()) SetEULA(DecodeStrings(v, key));
+  if (std::string_view v = Optional(options, "shorttitle"); !v.empty()) SetShortTitle(Decoded(v, key));
+  if (std::string_view v = Optional(options, "eula"); !v.empty()) SetEULA(DecodedLines(v, key));
 
   const pugi::xml_node metadata = Need(exam, "metadata");
+  // Items read are dropped from the document as the reading goes: the parser's memory
+  // is given back page by page and the model's items take its place, so a load never
+  // holds a whole document and a whole model at once. Only a second reading of the
+  // same document needs them: a retry with another password, which a checked password
+  // rules out (the same password fails at the same item again, another one at the check).
+  const bool release = checked || !mayRetry;
   auto items = [&](const char* name, auto&& read) {
-    for (pugi::xml_node item = Need(metadata, name).first_child(); item; item = item.next_sibling())
+    pugi::xml_node list = Need(metadata, name);
+    for (pugi::xml_node item = list.first_child(); item;) {
+      const pugi::xml_node next = item.next_sibling();
       if (item.type() == pugi::node_element) read(item);
+      if (release) list.remove_child(item);
+      item = next;
+    }
   };
   auto raiseNextID = [](auto* collection, int id) {
     if (id >= collection->NextID()) collection->SetNextID(id + 1);
   };
   auto lines = [&](const pugi::xml_node& item, const char* name, bool required) {
-    std::string v = required ? Required(item, name) : Optional(item, name);
-    return v.empty() ? TStrings() : DecodeStrings(v, key);
+    std::string_view v = required ? Required(item, name) : Optional(item, name);
+    return v.empty() ? TStrings() : DecodedLines(v, key);
   };
 
   items("categories", [&](const pugi::xml_node& item) {
@@ -247,14 +345,15 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
     q->SetID(DecodeInt(item, "id", key));
     raiseNextID(FQuestions.get(), q->ID());
     q->SetCategoryID(DecodeInt(item, "category", key));
-    q->SetText(lines(item, "text", true));
-    q->SetGrade(lines(item, "grade", false));
+    // Straight into place: the load clears Modified at its end anyway.
+    q->TextLines() = lines(item, "text", true);
+    q->GradeLines() = lines(item, "grade", false);
     const int type = DecodeInt(item, "type", key);
     if (type < 0 || type > 4) throw ELoadError("unknown question type");
     q->SetQuestionType(static_cast<TQuestionType>(type));
-    if (std::string v = Optional(item, "displayid"); !v.empty()) q->SetDisplayID(DecodeField(v, key));
+    if (std::string_view v = Optional(item, "displayid"); !v.empty()) q->SetDisplayID(Decoded(v, key));
     q->SetCountCurrentAnswers(DecodeInt(item, "countcurranswers", key));
-    if (std::string v = Optional(item, "value"); !v.empty()) q->SetValue(DecodeField(v, key));
+    if (std::string_view v = Optional(item, "value"); !v.empty()) q->SetValue(Decoded(v, key));
     q->SetAllAnswersMustBeCorrect(DecodeBool(item, "allanswersmustbecorrect", key));
   });
   items("answers", [&](const pugi::xml_node& item) {
@@ -262,14 +361,14 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
     a->SetID(DecodeInt(item, "id", key));
     raiseNextID(FAnswers.get(), a->ID());
     a->SetQuestionID(DecodeInt(item, "question", key));
-    a->SetText(lines(item, "text", false));
+    a->TextLines() = lines(item, "text", false);
     a->SetCost(DecodeInt(item, "cost", key));
   });
   items("simpletests", [&](const pugi::xml_node& item) {
     TSimpleTest* t = FSimpleTests->Add();
     t->SetText(DecodeText(item, "title", key));
-    if (std::string v = Optional(item, "questionsid"); !v.empty())
-      t->ParseQuestionIDs(DecodeField(v, key));
+    if (std::string_view v = Optional(item, "questionsid"); !v.empty())
+      t->ParseQuestionIDs(Decoded(v, key));
   });
   items("adaptivetests", [&](const pugi::xml_node& item) {
     TAdaptiveTest* t = FAdaptiveTests->Add();
@@ -280,9 +379,9 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
   items("helpitems", [&](const pugi::xml_node& item) {
     THelpItem* h = FHelpItems->Add();
     h->SetTitle(DecodeText(item, "title", key));
-    h->SetText(lines(item, "text", false));
-    if (std::string v = Optional(item, "questionsid"); !v.empty())
-      h->ParseQuestionIDs(DecodeField(v, key));
+    h->TextLines() = lines(item, "text", false);
+    if (std::string_view v = Optional(item, "questionsid"); !v.empty())
+      h->ParseQuestionIDs(Decoded(v, key));
   });
   items("metavariables", [&](const pugi::xml_node& item) {
     FMetaVariables->Add()->SetText(DecodeText(item, "text", key));
@@ -291,13 +390,13 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password) {
 
 bool TExam::LoadHeader(const std::string& fileName) {
   try {
-    std::string bytes;
+    TFileBytes bytes;
     pugi::xml_document doc;
     bool parsed = false;
     // Only the start of the file up to the end of the header is read and parsed: the
     // file manager asks this for every schema it shows.
     if (ReadFileBytes(fileName, bytes, true)) {
-      if (bytes.size() >= 9 && bytes.compare(bytes.size() - 9, 9, "</header>") == 0) {
+      if (std::string_view(bytes).ends_with("</header>")) {
         bytes += "</exam>";
         parsed = ParseDocument(doc, bytes) && doc.child("exam").child("header");
       }
@@ -315,13 +414,142 @@ bool TExam::LoadHeader(const std::string& fileName) {
 }
 
 bool TExam::LoadBinaries(const std::string& fileName) {
-  std::string bytes;
+  TFileBytes bytes;
   pugi::xml_document doc;
   if (!ReadFileBytes(fileName, bytes, false) || !ParseDocument(doc, bytes)) {
     Reset();
     return false;
   }
   return ReadBinaries(doc.child("exam"));
+}
+
+namespace {
+
+// The value between <name> and </name> inside an element's text, or nothing when the
+// element has no such child.
+std::optional<std::string_view> ChildText(std::string_view element, std::string_view name) {
+  const std::string open = "<" + std::string(name) + ">", close = "</" + std::string(name) + ">";
+  if (element.find("<" + std::string(name) + "/>") != std::string_view::npos) return std::string_view();
+  const std::size_t from = element.find(open);
+  if (from == std::string_view::npos) return std::nullopt;
+  const std::size_t to = element.find(close, from + open.size());
+  if (to == std::string_view::npos) return std::nullopt;
+  return element.substr(from + open.size(), to - from - open.size());
+}
+
+// The file with every value longer than keep characters cut to its first ones: the tags
+// and the short values of a schema, without the bulk of its embedded files. Read in
+// pieces through one small buffer.
+bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_t keep) {
+  const int fd = OpenRegularFile(fileName, kMaxFileSize);
+  if (fd < 0) return false;
+  constexpr std::size_t kPiece = 1 << 20;
+  std::unique_ptr<char[]> piece(new char[kPiece]);
+  bool inValue = false;
+  std::size_t run = 0, total = 0;
+  for (;;) {
+    const ssize_t got = ::read(fd, piece.get(), kPiece);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    total += static_cast<std::size_t>(got);
+    if (total > kMaxFileSize) break;
+    const char* p = piece.get();
+    const char* end = p + got;
+    while (p < end) {
+      if (!inValue) {
+        const auto* gt = static_cast<const char*>(std::memchr(p, '>', static_cast<std::size_t>(end - p)));
+        const char* stop = gt ? gt + 1 : end;
+        skeleton.append(p, stop);
+        p = stop;
+        if (gt) {
+          inValue = true;
+          run = 0;
+        }
+      } else {
+        const auto* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+        const char* stop = lt ? lt : end;
+        const auto n = static_cast<std::size_t>(stop - p);
+        if (run < keep) skeleton.append(p, std::min(n, keep - run));
+        run += n;
+        p = stop;
+        if (lt) inValue = false;
+      }
+    }
+  }
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
+
+int TExam::CountBinaries(const std::string& fileName) {
+  // Names of embedded files are far shorter than this; their bytes are far longer, and
+  // only whether they are there counts.
+  std::string skeleton;
+  if (!ReadSkeleton(fileName, skeleton, 4096)) return -1;
+  const std::string_view file(skeleton);
+  std::string guid;
+  {
+    // The header is small: parsed as LoadHeader parses it, for the key of the names.
+    const std::size_t end = file.find("</header>");
+    if (end == std::string_view::npos) return -1;
+    TFileBytes head;
+    head += file.substr(0, end + 9);
+    head += "</exam>";
+    pugi::xml_document doc;
+    if (!ParseDocument(doc, head)) return -1;
+    try {
+      guid = std::string(Required(Need(Need(doc, "exam"), "header"), "guid"));
+    } catch (...) {
+      return -1;
+    }
+  }
+  const std::string key = HeaderKey(guid);
+  // The list is found by its tags; the values of the files are skipped unread, as
+  // nothing in base64 looks like a tag.
+  const std::size_t metadata = file.find("<metadata>");
+  if (metadata == std::string_view::npos) return 0;
+  std::size_t at = file.find("<binarydata", metadata);
+  if (at == std::string_view::npos) return 0;
+  at += 11;
+  if (file.substr(at, 2) == "/>") return 0;
+  if (file.substr(at, 1) != ">") return 0;
+  ++at;
+  int count = 0;
+  for (;;) {
+    at = file.find('<', at);
+    if (at == std::string_view::npos || file.substr(at, 2) == "</") return count;
+    if (file.substr(at, 4) == "<!--") {
+      at = file.find("-->", at);
+      if (at == std::string_view::npos) return count;
+      continue;
+    }
+    const std::size_t nameEnd = file.find_first_of(" \t\r\n/>", at + 1);
+    if (nameEnd == std::string_view::npos) return count;
+    const std::string close = "</" + std::string(file.substr(at + 1, nameEnd - at - 1)) + ">";
+    if (file.substr(nameEnd, 2) == "/>") {
+      ++count;  // an item without text: the list ends with it
+      return count;
+    }
+    const std::size_t end = file.find(close, nameEnd);
+    if (end == std::string_view::npos) return count;
+    const std::string_view element = file.substr(nameEnd, end - nameEnd);
+    ++count;
+    const std::optional<std::string_view> text = ChildText(element, "text");
+    const std::optional<std::string_view> data = ChildText(element, "data");
+    if (!text || text->empty() || !data || data->empty()) return count;
+    try {
+      std::string name;
+      DecodeFieldTo(*text, key, name);
+    } catch (...) {
+      return count;
+    }
+    at = end + close.size();
+  }
 }
 
 bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
@@ -335,7 +563,7 @@ bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
   }
   if (!ReadBinaries(exam)) return false;
   try {
-    ReadBody(exam, password);
+    ReadBody(exam, password, askPassword);
   } catch (const EChecksumError&) {
     if (askPassword) {
       std::string pass;
@@ -366,7 +594,7 @@ bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
 bool TExam::LoadFromFile(const std::string& fileName, const std::string& password,
                          bool askPassword) {
   Reset();
-  std::string bytes;
+  TFileBytes bytes;
   pugi::xml_document doc;
   if (!ReadFileBytes(fileName, bytes, false) || !ParseDocument(doc, bytes)) return false;
   pugi::xml_node exam = doc.child("exam");

@@ -306,13 +306,13 @@ std::string TExam::RenderHelpItems() {
   const int questionID = CurrentQuestion->ID();
   const std::string tab = LoadHtmlResource("HELPITEM.HTML");
   std::string tabs;
-  for (THelpItem* item : *FHelpItems)
-    for (const THelpItemQuestion* entry : *item->Questions())
-      if (entry->QuestionID() == questionID) {
-        CurrentHelpItem = item;
-        tabs += ReplaceTags(tab);
-        CurrentHelpItem = nullptr;
-      }
+  // A copy: a host tag handler may change the help items while the tabs are made.
+  const std::vector<THelpItem*> items = FHelpItems->OfQuestion(questionID);
+  for (THelpItem* item : items) {
+    CurrentHelpItem = item;
+    tabs += ReplaceTags(tab);
+    CurrentHelpItem = nullptr;
+  }
   return tabs;
 }
 

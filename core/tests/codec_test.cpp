@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "base64.h"
 #include "exam.h"
 
@@ -141,4 +144,106 @@ TEST(Codec, Base64PartialGroups) {
   EXPECT_EQ(base64::Decode("Y"), "");
   EXPECT_EQ(base64::Encode("abc", 0), "YWJj");
   EXPECT_EQ(base64::Encode(std::string(60, 'a')).find("\r\n"), 76u);
+}
+
+namespace {
+
+// The plain reading of the format, kept simple to judge the fast decoder by: drop every
+// character outside the alphabet, then six bits per character.
+std::string ReferenceDecode(const std::string& text) {
+  static const std::string alphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  unsigned bits = 0, count = 0;
+  for (char c : text) {
+    const std::size_t v = alphabet.find(c);
+    if (v == std::string::npos) continue;
+    bits = bits << 6 | static_cast<unsigned>(v);
+    count += 6;
+    if (count >= 8) {
+      count -= 8;
+      out += static_cast<char>((bits >> count) & 0xFF);
+    }
+  }
+  return out;
+}
+
+std::string RandomBytes(std::mt19937& rng, std::size_t n) {
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(rng());
+  return bytes;
+}
+
+// The line ends of a text written with CR LF, in another layout the format allows.
+std::string WithLineEnds(const std::string& text, const std::string& end) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\r') continue;
+    if (c == '\n')
+      out += end;
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(Codec, Base64DecoderAgreesWithReference) {
+  std::mt19937 rng(7);
+  std::vector<std::size_t> sizes;
+  for (std::size_t n = 0; n < 100; ++n) sizes.push_back(n);
+  for (std::size_t n : {1000u, 4095u, 65537u}) sizes.push_back(n);
+  for (std::size_t n : sizes) {
+    const std::string bytes = RandomBytes(rng, n);
+    for (const std::string& text :
+         {base64::Encode(bytes, 0), base64::Encode(bytes), TExam::EncodeStream(bytes)}) {
+      for (const char* end : {"\r\n", "\n", "\r", "\r\r\n", ""}) {
+        const std::string laid = WithLineEnds(text, end);
+        ASSERT_EQ(base64::Decode(laid), bytes) << n << " bytes, line end " << end;
+      }
+    }
+  }
+  // Damaged or odd texts: stray characters anywhere, padding inside, groups cut short.
+  const std::string junk = "=\r\n \t*.-_\x80\xFF";
+  for (int round = 0; round < 2000; ++round) {
+    std::string text = base64::Encode(RandomBytes(rng, rng() % 90), rng() % 2 ? 76 : 0);
+    for (int k = static_cast<int>(rng() % 6); k > 0; --k)
+      text.insert(rng() % (text.size() + 1), 1, junk[rng() % junk.size()]);
+    if (!text.empty() && rng() % 3 == 0) text.resize(rng() % text.size());
+    ASSERT_EQ(base64::Decode(text), ReferenceDecode(text)) << text;
+  }
+}
+
+TEST(Codec, XorAndChecksumAgreeWithByteByByte) {
+  std::mt19937 rng(11);
+  for (std::size_t keySize : {1u, 7u, 16u, 56u, 59u, 300u}) {
+    const std::string key = RandomBytes(rng, keySize);
+    for (std::size_t n : {0u, 15u, 63u, 64u, 65u, 200u, 4096u, 10007u}) {
+      const std::string bytes = RandomBytes(rng, n);
+      std::string expected = bytes;
+      for (std::size_t i = 0; i < n; ++i) expected[i] ^= key[i % keySize];
+      ASSERT_EQ(TExam::XorWithKey(bytes, key), expected) << keySize << " " << n;
+      unsigned lanes[4] = {0, 0, 0, 0};
+      for (std::size_t i = 0; i < n; ++i) lanes[i % 4] ^= static_cast<unsigned char>(bytes[i]);
+      ASSERT_EQ(TExam::FieldChecksum(bytes), lanes[0] + lanes[1] + lanes[2] + lanes[3]) << n;
+    }
+  }
+}
+
+// Every byte value at every place of a block of sixteen characters, and blocks cut
+// anywhere: the decoder's whole-block path must stop exactly where the plain one would.
+TEST(Codec, Base64DecoderAgreesOnEveryCharacterAndPlace) {
+  std::mt19937 rng(3);
+  const std::string valid = base64::Encode(RandomBytes(rng, 60), 0);  // 80 characters
+  for (int c = 0; c < 256; ++c)
+    for (std::size_t at : {0u, 5u, 15u, 16u, 31u, 47u, 79u}) {
+      std::string text = valid;
+      text[at] = static_cast<char>(c);
+      ASSERT_EQ(base64::Decode(text), ReferenceDecode(text)) << c << " at " << at;
+      text.insert(at, 1, static_cast<char>(c));
+      ASSERT_EQ(base64::Decode(text), ReferenceDecode(text)) << c << " inserted at " << at;
+    }
+  for (std::size_t n = 0; n <= valid.size(); ++n)
+    ASSERT_EQ(base64::Decode(valid.substr(0, n)), ReferenceDecode(valid.substr(0, n))) << n;
 }

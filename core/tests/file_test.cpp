@@ -728,3 +728,115 @@ TEST_F(FileTest, KilledSaveLeavesNothingBehind) {
     EXPECT_TRUE(back.LoadFromFile(Path("kill.sch"), "", false)) << "round " << round;
   }
 }
+
+namespace {
+
+// The count of embedded files read from the tags agrees with the items a full reading
+// of the binary data gives, on good and on damaged lists.
+class BinaryCountTest : public FileTest {};
+
+}  // namespace
+
+TEST_F(BinaryCountTest, AgreesWithTheFullReading) {
+  auto save = [&](const std::string& name, std::vector<std::string> names) {
+    TExam e;
+    for (const std::string& n : names) {
+      TBinaryData* b = e.BinariesData()->Add();
+      b->SetText(n);
+      b->SetData(TExam::EncodeStream(n + " bytes"));
+    }
+    e.SaveToFile(Path(name), "");
+    return Path(name);
+  };
+  const std::string three = save("three.sch", {"a.jpg", "b.jpg", "c.jpg"});
+  const std::string original = Read(three);
+  auto edited = [&](const std::string& name, const std::string& from, const std::string& to) {
+    std::string bytes = original;
+    const std::size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) bytes.replace(at, from.size(), to);
+    Write(Path(name), bytes);
+    return Path(name);
+  };
+  TExam key;
+  ASSERT_TRUE(key.LoadHeader(three));
+  const std::string hkey = TExam::HeaderKey(key.Guid());
+  const std::string secondName = "<text>" + TExam::EncodeField("b.jpg", hkey) + "</text>";
+  const std::string files[] = {
+      three,
+      save("none.sch", {}),
+      save("unnamed.sch", {"one", "", "three"}),
+      edited("damaged.sch", secondName, "<text>QUJD</text>"),
+      edited("nodata.sch",
+             "<data>" + TExam::EncodeField(TExam::EncodeStream("b.jpg bytes"), hkey) + "</data>",
+             "<data></data>"),
+  };
+  for (const std::string& file : files) {
+    TExam full;
+    ASSERT_TRUE(full.LoadBinaries(file)) << file;
+    EXPECT_EQ(TExam::CountBinaries(file), full.BinariesData()->Count()) << file;
+  }
+  EXPECT_EQ(TExam::CountBinaries(three), 3);
+  EXPECT_EQ(TExam::CountBinaries(Path("missing.sch")), -1);
+}
+
+TEST_F(FileTest, TakeLoadedMovesTheWholeModel) {
+  TExam e;
+  Fill(e);
+  e.SaveToFile(Path("m.sch"), "pw");
+  TExam loaded, direct;
+  ASSERT_TRUE(loaded.LoadFromFile(Path("m.sch"), "pw", false));
+  ASSERT_TRUE(direct.LoadFromFile(Path("m.sch"), "pw", false));
+  const std::string expected = Describe(direct);
+
+  TExam window;
+  window.SetFontName("Verdana");
+  bool asked = false;
+  window.OnNeedPassword = [&](TExam*, const std::string&, std::string&, bool&) { asked = true; };
+  window.TakeLoaded(loaded);
+  EXPECT_EQ(Describe(window), expected);
+  EXPECT_EQ(window.FileName(), Path("m.sch"));
+  EXPECT_FALSE(window.Modified());
+  EXPECT_EQ(window.FontName(), "Verdana") << "settings of the window's model stay";
+  EXPECT_TRUE(window.OnNeedPassword);
+  // Items now answer for the window's model: edits mark it, lookups find its items.
+  EXPECT_EQ(window.Questions()->Items(0)->Exam(), &window);
+  EXPECT_EQ(window.HelpItems()->Items(0)->Questions()->Items(0)->Question(),
+            window.Questions()->Items(0));
+  window.Answers()->Items(0)->SetCost(9);
+  EXPECT_TRUE(window.Modified());
+  loaded.SetModified(false);
+  EXPECT_EQ(loaded.Questions()->Count(), 0);
+  loaded.Questions()->Add();
+  EXPECT_TRUE(loaded.Modified());
+  EXPECT_EQ(window.Questions()->Count(), 1);
+}
+
+// A file written before the password check: a wrong password passes the short values
+// and fails at the first long one. The retry with the asked password reads the whole
+// body again, items the first attempt had already read included.
+TEST_F(FileTest, RetryWithoutPasswordCheckReadsEverything) {
+  TExam e;
+  Fill(e);
+  e.Questions()->Add()->SetText({std::string(300, 'L')});
+  e.SaveToFile(Path("old.sch"), "pw");
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file(Path("old.sch").c_str()));
+  ASSERT_TRUE(doc.child("exam").child("options").remove_child("passcheck"));
+  ASSERT_TRUE(doc.save_file(Path("old.sch").c_str()));
+
+  TExam asked;
+  int prompts = 0;
+  asked.OnNeedPassword = [&](TExam*, const std::string&, std::string& pass, bool& cancel) {
+    ++prompts;
+    pass = "pw";
+    cancel = false;
+  };
+  ASSERT_TRUE(asked.LoadFromFile(Path("old.sch"), "", true));
+  EXPECT_EQ(prompts, 1);
+  TExam direct;
+  ASSERT_TRUE(direct.LoadFromFile(Path("old.sch"), "pw", false));
+  EXPECT_EQ(Describe(asked), Describe(direct));
+  EXPECT_EQ(asked.Categories()->Count(), 1);
+  EXPECT_EQ(asked.Questions()->Count(), 2);
+}

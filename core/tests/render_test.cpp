@@ -818,3 +818,40 @@ TEST(RenderTool, PxstoolWritesThePagesOfASavedSchema) {
   EXPECT_EQ(run(schema + " --password secret"), 2 << 8);
   EXPECT_EQ(run(schema + " --password secret --page eula -o " + dir / "no/such/out.html"), 1 << 8);
 }
+
+// The help items of a page come from an index: every way the items or their entries
+// change must show on the next page.
+TEST(RenderBlocks, HelpItemTabsFollowEveryChange) {
+  Fixture f;
+  auto captions = [&](TQuestion* q) {
+    f.exam.CurrentQuestion = q;
+    const std::string tabs = f.exam.ReplaceTags("[%HELPITEMS%]");
+    f.exam.CurrentQuestion = nullptr;
+    std::string found;
+    for (std::size_t at = 0; (at = tabs.find("class=\"tabheader\">", at)) != std::string::npos;) {
+      at += 18;
+      found += tabs.substr(at, tabs.find('<', at) - at) + ";";
+    }
+    return found;
+  };
+  THelpItem* hint = f.exam.HelpItems()->Items(0);
+  THelpItem* rule = f.exam.HelpItems()->Items(1);
+  EXPECT_EQ(captions(f.single), "Hint;Rule;");
+  EXPECT_EQ(captions(f.multi), "Rule;");
+  EXPECT_EQ(captions(f.text), "");
+
+  hint->Questions()->Add()->SetQuestionID(f.single->ID());
+  EXPECT_EQ(captions(f.single), "Hint;Hint;Rule;") << "one tab per entry";
+  hint->Questions()->Items(1)->SetQuestionID(f.text->ID());
+  EXPECT_EQ(captions(f.single), "Hint;Rule;");
+  EXPECT_EQ(captions(f.text), "Hint;");
+  rule->Questions()->Items(0)->Delete();
+  EXPECT_EQ(captions(f.multi), "");
+  THelpItem* extra = f.exam.HelpItems()->Add();
+  extra->SetTitle("Extra");
+  extra->ParseQuestionIDs(std::to_string(f.multi->ID()) + ";");
+  EXPECT_EQ(captions(f.multi), "Extra;");
+  hint->Delete();
+  EXPECT_EQ(captions(f.single), "Rule;");
+  EXPECT_EQ(captions(f.text), "");
+}

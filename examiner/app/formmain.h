@@ -77,6 +77,8 @@ private:
   QAction* NewAction(const char* name, const QString& text);
   void Reset();
   void Load();
+  // The window's side of a loaded schema: menus, start page, title.
+  void ShowSchema();
   void FileOpen();
   void NeedPassword(TExam* sender, const std::string& fileName, std::string& password,
                     bool& cancel);

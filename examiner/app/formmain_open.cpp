@@ -66,16 +66,18 @@ void TFMain::OpenSchema(const QString& fileName) {
   FRememberedTried = false;
   FPasswordAsked = false;
 
-  bool opened = schema.TrialLoad(file);
+  // The trial load, with the password prompt, is the one load: the model that passes it
+  // and the checks becomes the window's model, so a large schema is read and parsed once.
+  bool opened = schema.LoadFromFile(file, std::string(), true);
   if (!opened && FRememberedTried) {
     // The remembered password no longer fits (the author changed it): ask instead of
     // shutting the candidate out of the schema for good.
     FIgnoreRemembered = true;
     FSavePassword = false;
     FPromptPassword.clear();
-    opened = schema.TrialLoad(file);
+    opened = schema.LoadFromFile(file, std::string(), true);
   }
-  if (!opened || !schema.LoadFromFile(file, FPromptPassword, true)) {
+  if (!opened) {
     ShowMessageBox(FormatStr(sInvalidFormat, {fileName}), caption, mbOK | mbIconError, this);
     return;
   }
@@ -99,7 +101,9 @@ void TFMain::OpenSchema(const QString& fileName) {
 
   FSchemaFileName = fileName;
   FSchemaPassword = FPromptPassword;
-  Load();
+  Reset();
+  FExam.TakeLoaded(schema);
+  ShowSchema();
 }
 
 bool TFMain::AcceptLicence(TExam& schema) {
@@ -151,6 +155,10 @@ void TFMain::Load() {
                    mbOK | mbIconError, this);
     return;
   }
+  ShowSchema();
+}
+
+void TFMain::ShowSchema() {
   acFileOpenSchema->setEnabled(false);
   acFileCloseSchema->setEnabled(true);
   acOptions->setEnabled(true);

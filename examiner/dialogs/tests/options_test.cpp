@@ -39,9 +39,18 @@ T* Child(QWidget& parent, const char* name) {
   return child;
 }
 
+// The families the font box offers, in its order.
+QStringList OfferedFonts() {
+  TFrmOptions dialog;
+  auto* box = dialog.findChild<QComboBox*>("cbFont");
+  QStringList fonts;
+  for (int i = 0; box && i < box->count(); ++i) fonts << box->itemText(i);
+  return fonts;
+}
+
 TOptionsValues Running() {
   TOptionsValues values;
-  values.FontName = QFontDatabase::families().value(0);
+  values.FontName = OfferedFonts().value(0);
   values.FontSize = QStringLiteral("14pt");
   values.StudentName = QStringLiteral("Ann");
   values.TimerOn = true;
@@ -73,8 +82,12 @@ private slots:
     QVERIFY(Child<QPushButton>(dialog, "btnOK")->isDefault());
 
     auto* cbFont = Child<QComboBox>(dialog, "cbFont");
-    QCOMPARE(cbFont->count(), QFontDatabase::families().size());
+    // Family names only, each once, whatever makers the font database tells apart.
+    QVERIFY(cbFont->count() > 0);
     QVERIFY(cbFont->currentIndex() >= 0);
+    const QStringList offered = OfferedFonts();
+    QCOMPARE(QSet<QString>(offered.begin(), offered.end()).size(), offered.size());
+    for (const QString& family : offered) QVERIFY2(!family.endsWith(']'), qPrintable(family));
 
     // The rows show the part before ":".
     auto* cbSize = Child<QComboBox>(dialog, "cbSize");
@@ -102,7 +115,7 @@ private slots:
     QVERIFY(same.TestStarted && !same.TimeExpired);
 
     // The candidate changes everything that is enabled and confirms.
-    const QString lastFont = QFontDatabase::families().last();
+    const QString lastFont = OfferedFonts().last();
     QCOMPARE(ExecWith(dialog,
                       [&] {
                         auto* name = Child<QLineEdit>(dialog, "ebStudentName");
