@@ -1,8 +1,10 @@
 // The model: items, collections, lookups, cascades and the Modified rules.
 #include "exam.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <random>
 
 #include "base64.h"
@@ -101,14 +103,17 @@ void TQuestion::SetID(int value) {
 }
 
 int TQuestion::MaxScore() const {
-  int score = 0;
+  // Costs are any 32-bit values a file holds; their sum stays at the end of the range,
+  // as the grades do, instead of wrapping into a maximum of the wrong sign.
+  std::int64_t score = 0;
   for (const TAnswer* a : Exam()->Answers()->OfQuestion(FID)) {
     score += a->Cost();
     if (FQuestionType == TQuestionType::qtText ||
         FQuestionType == TQuestionType::qtCaseSensitiveText)
       break;
   }
-  return score;
+  return static_cast<int>(std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
 }
 
 void TQuestion::Delete() {
