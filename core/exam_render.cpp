@@ -21,6 +21,12 @@ namespace rizuzu {
 namespace {
 
 constexpr std::string_view kReferenceStart = "{ANSWER:ID=";
+// The most text substitution inserts into one page, nested values included. Values
+// may name other tags (a title holding the category rows, a category text naming the
+// help items ...), and each level multiplies the page, so a few hundred bytes of a
+// schema could ask for a page of gigabytes. Once this much is inserted, the remaining
+// tags stay as written. No real page comes near it.
+constexpr std::size_t kMaxInsertedPerPage = std::size_t(64) << 20;
 // The longest reference, "{ANSWER:ID=-2147483648}".
 constexpr std::size_t kLongestReference = kReferenceStart.size() + 12;
 
@@ -64,13 +70,21 @@ void WritePage(const std::string& fileName, const std::string& text) {
 
 // ---------------------------------------------------------------- substitution
 
+// A call made while no tag is being expanded starts a page: the budget of inserted
+// text is full again. Calls from inside a value share the page's budget.
+void TExam::StartPage() {
+  if (FExpandingTags == 0) FInsertBudget = kMaxInsertedPerPage;
+}
+
 std::string TExam::ReplaceTags(const std::string& text) {
+  StartPage();
   std::string line = text;
   ReplaceTagsInLine(line);
   return line;
 }
 
 void TExam::ReplaceTagsInList(TStrings& lines) {
+  StartPage();
   for (std::string& line : lines) ReplaceTagsInLine(line);
 }
 
@@ -80,19 +94,30 @@ void TExam::ReplaceTagsInList(TStrings& lines) {
 // and its copy of the tag stays as written, instead of growing the page without end.
 // Likewise a tag met while its own value is being computed (a question text holding
 // [%QUESTION_TEXT%], directly or through other tags) stays as written.
+// Each pass copies the line once, so a pass costs the length of the line however many
+// occurrences it replaces.
 void TExam::ReplaceTagsInLine(std::string& line) {
   for (int index = 0; index < PageTagCount; ++index) {
     const std::string_view tag = PageTags[index];
-    const bool expanding = (FExpandingTags >> index) & 1;
-    for (std::size_t at = line.find(tag); at != std::string::npos; at = line.find(tag, at)) {
-      if (expanding) {
-        at += tag.size();
-        continue;
+    std::size_t at = line.find(tag);
+    if (at == std::string::npos || ((FExpandingTags >> index) & 1)) continue;
+    std::string out;
+    out.reserve(line.size());
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = line.find(tag, from)) {
+      out.append(line, from, at - from);
+      std::string value = FInsertBudget > 0 ? GetTagValue(index) : std::string(tag);
+      if (value.size() > FInsertBudget) {
+        FInsertBudget = 0;
+        value = tag;
+      } else {
+        FInsertBudget -= value.size();
       }
-      const std::string value = GetTagValue(index);
-      line.replace(at, tag.size(), value);
-      at += value.size();
+      out += value;
+      from = at + tag.size();
     }
+    out.append(line, from);
+    line = std::move(out);
   }
   ReplaceAnswerReferences(line);
 }
@@ -126,6 +151,12 @@ void TExam::ReplaceAnswerReferences(std::string& line) {
         CurrentAnswer = answer;
         value = GetTagValue(AnswerReferenceTag);
       }
+      if (value.size() > FInsertBudget) {
+        FInsertBudget = 0;
+        at += pattern.size();
+        continue;
+      }
+      FInsertBudget -= value.size();
       line.replace(at, pattern.size(), value);
       // A reference may also form across the edge of the inserted text.
       collect(at > kLongestReference ? at - kLongestReference : 0, at + value.size(), index);
