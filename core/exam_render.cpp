@@ -26,7 +26,7 @@ constexpr std::string_view kReferenceStart = "{ANSWER:ID=";
 // help items ...), and each level multiplies the page, so a few hundred bytes of a
 // schema could ask for a page of gigabytes. Once this much is inserted, the remaining
 // tags stay as written. No real page comes near it.
-constexpr std::size_t kMaxInsertedPerPage = std::size_t(64) << 20;
+constexpr std::size_t kMaxInsertedPerPage = std::size_t(32) << 20;
 // The longest reference, "{ANSWER:ID=-2147483648}".
 constexpr std::size_t kLongestReference = kReferenceStart.size() + 12;
 

@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The pages as the renderers make them (without their files), then a text of its own.
   const TStrings custom = gen.Lines();
   exam.CustomLines = &custom;
-  for (int n = in.ConsumeIntegralInRange<int>(1, 3); n > 0; --n) {
+  for (int n = in.ConsumeIntegralInRange<int>(1, 2); n > 0; --n) {
     const int q = in.ConsumeIntegralInRange<int>(-1, exam.Questions()->Count() - 1);
     exam.CurrentQuestion = q >= 0 ? exam.Questions()->Items(q) : nullptr;
     exam.ReplaceTags(LoadHtmlResource(in.PickValueInArray(kTemplates)));

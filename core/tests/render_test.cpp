@@ -392,7 +392,7 @@ TEST(RenderRules, NestedValuesCannotGrowThePageWithoutBound) {
   f.exam.MetaVariables()->Clear();
   f.exam.MetaVariables()->Add()->SetText(std::string(1024, 'x'));
   const std::string page = f.exam.ReplaceTags("[%QUESTION_TEXT%]");
-  EXPECT_LE(page.size(), std::size_t(65) << 20);
+  EXPECT_LE(page.size(), std::size_t(33) << 20);
   EXPECT_NE(page.find("[%"), std::string::npos);
   // The next page has the whole budget again.
   f.exam.SetImageFile("small");
