@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "exam.h"
 #include "render_tags.h"
@@ -130,8 +133,11 @@ void TExam::ReplaceAnswerReferences(std::string& line) {
   if (line.find(kReferenceStart) == std::string::npos) return;
   std::set<int> pending;  // Answers indexes still to visit
   auto collect = [&](std::size_t from, std::size_t to, int after) {
-    for (std::size_t at = line.find(kReferenceStart, from); at != std::string::npos && at < to;
-         at = line.find(kReferenceStart, at + 1))
+    // Only references that start before to: the search never runs on to the line's end.
+    const std::string_view window =
+        std::string_view(line).substr(0, std::min(line.size(), to + kReferenceStart.size() - 1));
+    for (std::size_t at = window.find(kReferenceStart, from); at != std::string::npos && at < to;
+         at = window.find(kReferenceStart, at + 1))
       if (std::optional<int> id = ReferenceAt(line, at))
         if (TAnswer* answer = FAnswers->FindByID(*id); answer && answer->Index() > after)
           pending.insert(answer->Index());
@@ -142,26 +148,37 @@ void TExam::ReplaceAnswerReferences(std::string& line) {
     pending.erase(pending.begin());
     TAnswer* answer = FAnswers->Items(index);
     const std::string pattern = std::string(kReferenceStart) + std::to_string(answer->ID()) + "}";
-    for (std::size_t at = line.find(pattern); at != std::string::npos;
-         at = line.find(pattern, at)) {
+    std::size_t at = line.find(pattern);
+    if (at == std::string::npos) continue;
+    // One copy of the line for all references to this answer, as for the tags.
+    std::string out;
+    out.reserve(line.size());
+    std::vector<std::pair<std::size_t, std::size_t>> inserted;  // start and length in out
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = line.find(pattern, from)) {
+      out.append(line, from, at - from);
+      from = at + pattern.size();
       std::string value;
-      {
+      if (FInsertBudget > 0) {
         TAnswer* outer = CurrentAnswer;
         ScopeExit restore([&] { CurrentAnswer = outer; });
         CurrentAnswer = answer;
         value = GetTagValue(AnswerReferenceTag);
       }
-      if (value.size() > FInsertBudget) {
+      if (FInsertBudget == 0 || value.size() > FInsertBudget) {
         FInsertBudget = 0;
-        at += pattern.size();
+        out += pattern;
         continue;
       }
       FInsertBudget -= value.size();
-      line.replace(at, pattern.size(), value);
-      // A reference may also form across the edge of the inserted text.
-      collect(at > kLongestReference ? at - kLongestReference : 0, at + value.size(), index);
-      at += value.size();
+      inserted.emplace_back(out.size(), value.size());
+      out += value;
     }
+    out.append(line, from);
+    line = std::move(out);
+    // A reference may also form across the edge of the inserted text.
+    for (const auto& [start, length] : inserted)
+      collect(start > kLongestReference ? start - kLongestReference : 0, start + length, index);
   }
 }
 
