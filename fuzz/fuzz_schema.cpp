@@ -68,11 +68,10 @@ public:
 
   // Fills exam and returns the password to save it with.
   std::string Build(TExam& exam) {
-    std::string guid = Bool() ? std::string(kGuid) : Text(40);
-    // The program makes GUIDs itself and build takes only well-formed ones; what matters
-    // here is that the reader copes with any text, but a zero byte cannot be written.
+    // The program makes GUIDs itself and build takes only well-formed ones, so any text
+    // in braces will do; a zero byte cannot be written.
+    std::string guid = Bool() ? std::string(kGuid) : "{" + Text(40) + "}";
     std::erase(guid, '\0');
-    if (guid.empty()) guid = kGuid;  // an empty one would be drawn at random on save
     exam.SetGuid(guid);
     exam.SetCreated(Text(20, true));
     exam.SetProgramVersion(Text(12, true));
