@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include <QBuffer>
-#include <QUrlQuery>
 #include <QWebEngineUrlRequestJob>
 
+#include "requesturls.h"
 #include "scorepaint.h"
 
 namespace rizuzu {
@@ -26,27 +26,14 @@ QImage PaintControlPicture(const QString& classid, const QMap<QString, QString>&
 void SetObjectPainter(TObjectPainter painter) { CurrentPainter = painter; }
 
 void TObjectPictureHandler::requestStarted(QWebEngineUrlRequestJob* job) {
-  const QUrlQuery query(job->requestUrl());
-  QString classid;
-  QSize size;
-  QMap<QString, QString> params;
-  for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded)) {
-    if (name == QLatin1String("_classid"))
-      classid = value;
-    else if (name == QLatin1String("_width"))
-      size.setWidth(value.toInt());
-    else if (name == QLatin1String("_height"))
-      size.setHeight(value.toInt());
-    else
-      params.insert(name, value);
-  }
-  // The size comes from the page: refuse what no score page asks for rather than
-  // allocate a picture of any size a page names.
-  if (classid.isEmpty() || size.width() <= 0 || size.height() <= 0 || size.width() > MaxSide ||
-      size.height() > MaxSide) {
+  TObjectRequest request;
+  if (!ParseObjectRequest(job->requestUrl(), request)) {
     job->fail(QWebEngineUrlRequestJob::UrlInvalid);
     return;
   }
+  const QString& classid = request.ClassID;
+  const QSize size = request.Size;
+  const QMap<QString, QString>& params = request.Params;
   bool ok = false;
   QImage picture;
   if (CurrentPainter) picture = CurrentPainter(classid, params, size, &ok);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWebEngineUrlSchemeHandler>
 
+#include "requesturls.h"
+
 namespace rizuzu {
 
 // Paints the control of class classid (as the page writes it, "clsid:...") with the
@@ -32,7 +34,7 @@ class TObjectPictureHandler : public QWebEngineUrlSchemeHandler {
 public:
   static constexpr const char* Scheme = "pxsobj";
   // Pictures larger than this on either side are refused.
-  static constexpr int MaxSide = 8192;
+  static constexpr int MaxSide = ObjectPictureMaxSide;
 
   using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
   void requestStarted(QWebEngineUrlRequestJob* job) override;

@@ -5,16 +5,12 @@
 #include <QWebEngineUrlRequestJob>
 
 #include "archproto.h"
+#include "requesturls.h"
 #include "resources.h"
 
 namespace rizuzu {
 
-QString TResSchemeHandler::ResourceName(const QUrl& url) {
-  // Every compiled-in resource of the process is one name space, so the program path
-  // in front of the name only serves to resolve a page's relative links.
-  const QString path = url.path(QUrl::FullyDecoded);
-  return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
+QString TResSchemeHandler::ResourceName(const QUrl& url) { return ResourceNameOf(url); }
 
 void TResSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   const QString name = ResourceName(job->requestUrl());

@@ -1,6 +1,7 @@
 // The model: items, collections, lookups, cascades and the Modified rules.
 #include "exam.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <type_traits>

@@ -631,6 +631,9 @@ private:
   std::string RenderHelpItems();
   // Tags whose value is being computed; a value never expands its own tag again.
   std::uint64_t FExpandingTags = 0;
+  // What substitution may still insert into the page being made (exam_render.cpp).
+  std::size_t FInsertBudget = 0;
+  void StartPage();
 
   void ReadHeader(const pugi::xml_node& exam);
   bool ReadBinaries(const pugi::xml_node& exam);

@@ -325,8 +325,10 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password, bo
       item = next;
     }
   };
+  // After an ID of the largest integer the next one wraps round to the smallest (in
+  // 64 bits first: the sum itself must not overflow).
   auto raiseNextID = [](auto* collection, int id) {
-    if (id >= collection->NextID()) collection->SetNextID(id + 1);
+    if (id >= collection->NextID()) collection->SetNextID(static_cast<int>(std::int64_t{id} + 1));
   };
   auto lines = [&](const pugi::xml_node& item, const char* name, bool required) {
     std::string_view v = required ? Required(item, name) : Optional(item, name);

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "exam.h"
 #include "integer.h"
@@ -21,6 +24,12 @@ namespace rizuzu {
 namespace {
 
 constexpr std::string_view kReferenceStart = "{ANSWER:ID=";
+// The most text substitution inserts into one page, nested values included. Values
+// may name other tags (a title holding the category rows, a category text naming the
+// help items ...), and each level multiplies the page, so a few hundred bytes of a
+// schema could ask for a page of gigabytes. Once this much is inserted, the remaining
+// tags stay as written. No real page comes near it.
+constexpr std::size_t kMaxInsertedPerPage = std::size_t(32) << 20;
 // The longest reference, "{ANSWER:ID=-2147483648}".
 constexpr std::size_t kLongestReference = kReferenceStart.size() + 12;
 
@@ -63,13 +72,21 @@ void WritePage(const std::string& fileName, const std::string& text) {
 
 // ---------------------------------------------------------------- substitution
 
+// A call made while no tag is being expanded starts a page: the budget of inserted
+// text is full again. Calls from inside a value share the page's budget.
+void TExam::StartPage() {
+  if (FExpandingTags == 0) FInsertBudget = kMaxInsertedPerPage;
+}
+
 std::string TExam::ReplaceTags(const std::string& text) {
+  StartPage();
   std::string line = text;
   ReplaceTagsInLine(line);
   return line;
 }
 
 void TExam::ReplaceTagsInList(TStrings& lines) {
+  StartPage();
   for (std::string& line : lines) ReplaceTagsInLine(line);
 }
 
@@ -79,19 +96,30 @@ void TExam::ReplaceTagsInList(TStrings& lines) {
 // and its copy of the tag stays as written, instead of growing the page without end.
 // Likewise a tag met while its own value is being computed (a question text holding
 // [%QUESTION_TEXT%], directly or through other tags) stays as written.
+// Each pass copies the line once, so a pass costs the length of the line however many
+// occurrences it replaces.
 void TExam::ReplaceTagsInLine(std::string& line) {
   for (int index = 0; index < PageTagCount; ++index) {
     const std::string_view tag = PageTags[index];
-    const bool expanding = (FExpandingTags >> index) & 1;
-    for (std::size_t at = line.find(tag); at != std::string::npos; at = line.find(tag, at)) {
-      if (expanding) {
-        at += tag.size();
-        continue;
+    std::size_t at = line.find(tag);
+    if (at == std::string::npos || ((FExpandingTags >> index) & 1)) continue;
+    std::string out;
+    out.reserve(line.size());
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = line.find(tag, from)) {
+      out.append(line, from, at - from);
+      std::string value = FInsertBudget > 0 ? GetTagValue(index) : std::string(tag);
+      if (value.size() > FInsertBudget) {
+        FInsertBudget = 0;
+        value = tag;
+      } else {
+        FInsertBudget -= value.size();
       }
-      const std::string value = GetTagValue(index);
-      line.replace(at, tag.size(), value);
-      at += value.size();
+      out += value;
+      from = at + tag.size();
     }
+    out.append(line, from);
+    line = std::move(out);
   }
   ReplaceAnswerReferences(line);
 }
@@ -104,8 +132,11 @@ void TExam::ReplaceAnswerReferences(std::string& line) {
   if (line.find(kReferenceStart) == std::string::npos) return;
   std::set<int> pending;  // Answers indexes still to visit
   auto collect = [&](std::size_t from, std::size_t to, int after) {
-    for (std::size_t at = line.find(kReferenceStart, from); at != std::string::npos && at < to;
-         at = line.find(kReferenceStart, at + 1))
+    // Only references that start before to: the search never runs on to the line's end.
+    const std::string_view window =
+        std::string_view(line).substr(0, std::min(line.size(), to + kReferenceStart.size() - 1));
+    for (std::size_t at = window.find(kReferenceStart, from); at != std::string::npos && at < to;
+         at = window.find(kReferenceStart, at + 1))
       if (std::optional<int> id = ReferenceAt(line, at))
         if (TAnswer* answer = FAnswers->FindByID(*id); answer && answer->Index() > after)
           pending.insert(answer->Index());
@@ -116,20 +147,37 @@ void TExam::ReplaceAnswerReferences(std::string& line) {
     pending.erase(pending.begin());
     TAnswer* answer = FAnswers->Items(index);
     const std::string pattern = std::string(kReferenceStart) + std::to_string(answer->ID()) + "}";
-    for (std::size_t at = line.find(pattern); at != std::string::npos;
-         at = line.find(pattern, at)) {
+    std::size_t at = line.find(pattern);
+    if (at == std::string::npos) continue;
+    // One copy of the line for all references to this answer, as for the tags.
+    std::string out;
+    out.reserve(line.size());
+    std::vector<std::pair<std::size_t, std::size_t>> inserted;  // start and length in out
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = line.find(pattern, from)) {
+      out.append(line, from, at - from);
+      from = at + pattern.size();
       std::string value;
-      {
+      if (FInsertBudget > 0) {
         TAnswer* outer = CurrentAnswer;
         ScopeExit restore([&] { CurrentAnswer = outer; });
         CurrentAnswer = answer;
         value = GetTagValue(AnswerReferenceTag);
       }
-      line.replace(at, pattern.size(), value);
-      // A reference may also form across the edge of the inserted text.
-      collect(at > kLongestReference ? at - kLongestReference : 0, at + value.size(), index);
-      at += value.size();
+      if (FInsertBudget == 0 || value.size() > FInsertBudget) {
+        FInsertBudget = 0;
+        out += pattern;
+        continue;
+      }
+      FInsertBudget -= value.size();
+      inserted.emplace_back(out.size(), value.size());
+      out += value;
     }
+    out.append(line, from);
+    line = std::move(out);
+    // A reference may also form across the edge of the inserted text.
+    for (const auto& [start, length] : inserted)
+      collect(start > kLongestReference ? start - kLongestReference : 0, start + length, index);
   }
 }
 

@@ -92,7 +92,8 @@ std::map<int, TGiven> ReadAnswers(const std::string& file) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Not only syntax: a number too large for any type is refused while parsing too.
     throw AnswersError{std::string("not valid JSON: ") + e.what()};
   }
   if (!doc.is_object()) throw AnswersError{"must hold a JSON object"};

@@ -485,7 +485,8 @@ void JsonToExam(const json& doc, const std::filesystem::path& baseDir, TExam& ex
   // Ids are kept as given; new items added later by an editor must not collide.
   auto raiseNextID = [](auto* collection) {
     for (const auto* item : *collection)
-      if (item->ID() >= collection->NextID()) collection->SetNextID(item->ID() + 1);
+      if (item->ID() >= collection->NextID())
+        collection->SetNextID(static_cast<int>(std::int64_t{item->ID()} + 1));  // wraps, as the reader's
   };
   raiseNextID(exam.Answers());
   raiseNextID(exam.Categories());

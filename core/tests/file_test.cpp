@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -230,6 +231,19 @@ TEST_F(FileTest, MultiLineValuesKeepTheirLines) {
   ASSERT_TRUE(back.LoadFromFile(Path("m.sch"), "", false));
   EXPECT_EQ(back.Questions()->Items(0)->Text(), (TStrings{"ab", "cd"}));
   EXPECT_EQ(back.EULA(), (TStrings{"You agree.", "", "Really."}));
+}
+
+// An ID at the top of the range loads; the next ID wraps round to the smallest integer
+// (well defined: sanitized builds check the sum does not overflow).
+TEST_F(FileTest, LargestIdLoadsAndTheNextOneWraps) {
+  TExam e;
+  Fill(e);
+  e.Questions()->Items(0)->SetID(std::numeric_limits<int>::max());
+  e.SaveToFile(Path("top.sch"), "");
+  TExam back;
+  ASSERT_TRUE(back.LoadFromFile(Path("top.sch"), "", false));
+  EXPECT_EQ(back.Questions()->Items(0)->ID(), std::numeric_limits<int>::max());
+  EXPECT_EQ(back.Questions()->NextID(), std::numeric_limits<int>::min());
 }
 
 TEST_F(FileTest, EmptyRequiredValueMakesFileUnreadable) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "exam.h"
 
 using namespace rizuzu;
@@ -174,6 +176,19 @@ TEST(Model, MaxScore) {
   EXPECT_EQ(none->MaxScore(), 0);
   e.Answers()->Items(0)->SetQuestionID(text->ID());  // the cached lookup follows
   EXPECT_EQ(multi->MaxScore(), 2);
+}
+
+// A file may hold any 32-bit costs: the sum stays at the end of the range instead of
+// wrapping into a maximum of the wrong sign.
+TEST(Model, MaxScoreBeyondTheIntegerRange) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  TExam e;
+  TQuestion* high = AddQuestion(e, TQuestionType::qtMulti);
+  TQuestion* low = AddQuestion(e, TQuestionType::qtPointOnPicture);
+  for (int cost : {kMax, kMax}) AddAnswer(e, high, cost);
+  for (int cost : {kMin, kMin}) AddAnswer(e, low, cost);
+  EXPECT_EQ(high->MaxScore(), kMax);
+  EXPECT_EQ(low->MaxScore(), kMin);
 }
 
 TEST(Model, LookupsFollowIdChanges) {

@@ -400,6 +400,32 @@ TEST(RenderRules, SelfReferenceStopsAfterOneExpansion) {
   f.exam.CurrentQuestion = nullptr;
 }
 
+// Values that name other tags multiply the page at each level: 48 x 48 x 48 copies of
+// a kilobyte would be a page of 108 MiB from a few kilobytes of schema. What one page
+// inserts, nested values counted at each level, is capped; past the cap the tags stay
+// as written.
+TEST(RenderRules, NestedValuesCannotGrowThePageWithoutBound) {
+  Fixture f;
+  f.exam.CurrentQuestion = f.single;
+  auto times = [](const std::string& text, int n) {
+    std::string all;
+    for (int i = 0; i < n; ++i) all += text;
+    return all;
+  };
+  f.single->SetText({times("[%QUESTION_GRADE%]", 48)});
+  f.single->SetGrade({times("{TEST_IMAGE}", 48)});
+  f.exam.SetImageFile(times("[%METAVARIABLES%]", 48));
+  f.exam.MetaVariables()->Clear();
+  f.exam.MetaVariables()->Add()->SetText(std::string(1024, 'x'));
+  const std::string page = f.exam.ReplaceTags("[%QUESTION_TEXT%]");
+  EXPECT_LE(page.size(), std::size_t(33) << 20);
+  EXPECT_NE(page.find("[%"), std::string::npos);
+  // The next page has the whole budget again.
+  f.exam.SetImageFile("small");
+  EXPECT_EQ(f.exam.ReplaceTags("{TEST_IMAGE}"), "small");
+  f.exam.CurrentQuestion = nullptr;
+}
+
 TEST(RenderRules, HostTagsAreEmptyWhenTheHostLeavesThemAlone) {
   Fixture f;
   EXPECT_EQ(f.exam.ReplaceTags("<[%DISABLED%]>"), "<>");  // no handler

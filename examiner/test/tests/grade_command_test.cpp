@@ -175,10 +175,13 @@ TEST_F(GradeCommand, BadInputIsNamedAndNothingIsPrinted) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
-  Write("broken.json", "{\"answers\": ");
-  RunResult run = Grade(Schema() + " --simple 0 --answers '" + Path("broken.json") + "'");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("not valid JSON"), std::string::npos) << run.err;
+  // Cut short, and a number beyond any type: both named with the file.
+  for (const char* text : {"{\"answers\": ", "{\"answers\": {\"0\": {\"choices\": [1e999]}}}"}) {
+    Write("broken.json", text);
+    RunResult run = Grade(Schema() + " --simple 0 --answers '" + Path("broken.json") + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(Path("broken.json") + ": not valid JSON"), std::string::npos) << run.err;
+  }
 }
 
 TEST_F(GradeCommand, UnknownQuestionIsOnlyAWarning) {
