@@ -20,7 +20,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "bindatalist.h"
 #include "checkimage.h"
+#include "editortesting.h"
 #include "formpassword.h"
 #include "modalanswerer.h"
 #include "test.h"
@@ -413,6 +415,53 @@ private slots:
     } while (walk.NextAdaptiveQuestion(examined));
     QCOMPARE(walk.Questions()->Count(), 2);
     QCOMPARE(walk.ComputeScore(examined).Score, 50);
+  }
+
+  // Every item of the sample opened in its real editor from the main window and
+  // confirmed unchanged: the schema stays as it was, item by item.
+  void confirmingEveryEditorUnchangedKeepsTheSchema() {
+    TExam original;
+    QVERIFY(original.LoadFromFile(PXCREATOR_SAMPLE_SCHEMA, "", false));
+    TFMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.OpenFile(QStringLiteral(PXCREATOR_SAMPLE_SCHEMA));
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    const struct {
+      int Tab;
+      const char* List;
+      const char* Button;
+      const char* Dialog;
+    } lists[] = {
+        {1, "lvCategories", "btnEditCategory", "FAddCategory"},
+        {2, "lvQuestions", "btnEditQuestion", "FAddQuestion"},
+        {3, "lvAnswers", "btnEditAnswer", "FAddAnswer"},
+        {4, "lvSimpleTests", "btnEditSimpleTest", "FAddTest"},
+        {5, "lvAdaptiveTests", "btnEditAdaptiveTest", "FAddAdaptiveTest"},
+        {6, "lvHelpItems", "btnEditHelpItem", "FAddHelpItem"},
+        {8, nullptr, "btnEditBinData", "FAddBinData"},
+    };
+    for (const auto& l : lists) {
+      tabs->setCurrentIndex(l.Tab);
+      auto* binData = window.findChild<TBinDataList*>(QStringLiteral("lvBinData"));
+      auto* list = l.List ? window.findChild<QListWidget*>(QString::fromLatin1(l.List)) : nullptr;
+      const int count = list ? list->count() : binData->Count();
+      QVERIFY2(count > 0, l.Dialog);
+      for (int row = 0; row < count; ++row) {
+        if (list)
+          list->setCurrentRow(row);
+        else
+          binData->Select(binData->Item(row));
+        TModalAnswerer answerer(Bound);
+        answerer.Expect(l.Dialog, Named(l.Dialog), [](QWidget* d) { Press(d, "btnOK"); });
+        Through(window, l.Button, answerer);
+      }
+    }
+    auto withoutFlag = [](const TExam& exam) {
+      std::string text = testing::Snapshot(exam);
+      return text.substr(0, text.rfind("modified "));
+    };
+    QCOMPARE(withoutFlag(window.Exam()), withoutFlag(original));
   }
 };
 
