@@ -112,11 +112,13 @@ const std::vector<TQuestionInput>& QuestionInputs() {
   static const std::vector<TQuestionInput> inputs = {
       {TQuestionType::qtSingle, "Which is the largest ocean?", 0, 0, {}, "The Pacific.",
        {{"Atlantic", 0}, {"Pacific", 1}}},
-      {TQuestionType::qtMulti, "Which continents lie wholly in the south?", 0, 2, {}, {},
+      {TQuestionType::qtMulti, "Which continents lie wholly in the south?", 0, 2, {},
+       "Australia and Antarctica.",
        {{"Australia", 1}, {"Africa", 0}, {"Antarctica", 1}}},
-      {TQuestionType::qtText, "Capital of France?", 1, 0, {}, {}, {{"Paris", 2}}},
-      {TQuestionType::qtCaseSensitiveText, "Code of Germany?", 1, 0, {}, {}, {{"DE", 1}}},
-      {TQuestionType::qtPointOnPicture, "Click the lake and the mountain.", 0, 2, Value, {},
+      {TQuestionType::qtText, "Capital of France?", 1, 0, {}, "Paris.", {{"Paris", 2}}},
+      {TQuestionType::qtCaseSensitiveText, "Code of Germany?", 1, 0, {}, "DE.", {{"DE", 1}}},
+      {TQuestionType::qtPointOnPicture, "Click the lake and the mountain.", 0, 2, Value,
+       "Top left and top right.",
        {{"10.10:40.40", 1}, {"60.10:90.40", 1}}},
   };
   return inputs;
@@ -184,6 +186,7 @@ private slots:
           Control<QComboBox>(d, "cbType")->setCurrentIndex(static_cast<int>(input.Type));
           SelectComboData(d, "cbCategories", category);
           if (input.CountAnswers) Control<QSpinBox>(d, "udAnswers")->setValue(input.CountAnswers);
+          Type(Control<QLineEdit>(d, "ebID"), QString::number(questionIDs.size() + 1));
           if (!input.Value.isEmpty()) {
             Type(Control<QLineEdit>(d, "ceValue"), input.Value);
             // The picture is in the schema, which is not saved yet.
@@ -192,10 +195,8 @@ private slots:
           auto* tabs = Control<QTabWidget>(d, "pcMain");
           tabs->setCurrentIndex(1);
           QTest::keyClicks(Control<QPlainTextEdit>(d, "mText"), input.Text);
-          if (!input.Grade.isEmpty()) {
-            tabs->setCurrentIndex(2);
-            QTest::keyClicks(Control<QPlainTextEdit>(d, "mGrade"), input.Grade);
-          }
+          tabs->setCurrentIndex(2);
+          QTest::keyClicks(Control<QPlainTextEdit>(d, "mGrade"), input.Grade);
           Press(d, "btnOK");
         });
         Through(window, "btnAddQuestion", answerer);
@@ -265,9 +266,11 @@ private slots:
           {"ebTime", "25"}};
       for (const auto& [name, text] : fields)
         Type(window.findChild<QLineEdit*>(QString::fromLatin1(name)), QString::fromLatin1(text));
+      Type(window.findChild<QLineEdit*>(QStringLiteral("ceImage")), Value);
       QTest::keyClicks(window.findChild<QPlainTextEdit*>(QStringLiteral("mDescription")),
                        QStringLiteral("<p>Every kind of question.</p>"));
 
+      QVERIFY(exam.Modified());
       // No place in the window sets the password yet: it is handed to the window here.
       window.SetPassword("secret");
       TModalAnswerer save(Bound);
@@ -305,6 +308,7 @@ private slots:
     QCOMPARE(exam.TotalScore(), 50);
     QCOMPARE(exam.PassingScore(), 40);
     QCOMPARE(exam.Time(), 25);
+    QCOMPARE(QString::fromStdString(exam.ImageFile()), Value);
     QCOMPARE(reopened.findChild<QLineEdit*>("ebTScp")->text(), QStringLiteral("50"));
 
     QCOMPARE(Rows(reopened, "lvCategories").size(), 2);
@@ -327,7 +331,8 @@ private slots:
       ids.push_back(q->ID());
       QCOMPARE(q->QuestionType(), input.Type);
       QCOMPARE(q->Text(), TStrings{input.Text.toStdString()});
-      QCOMPARE(q->Grade().empty(), input.Grade.isEmpty());
+      QCOMPARE(q->Grade(), TStrings{input.Grade.toStdString()});
+      QCOMPARE(q->DisplayID(), std::to_string(i + 1));
       QCOMPARE(q->CategoryID(), exam.Categories()->Items(input.CategoryIndex)->ID());
       QCOMPARE(q->CountCurrentAnswers(), input.CountAnswers);
       QCOMPARE(QString::fromStdString(q->Value()), input.Value);
@@ -370,6 +375,9 @@ private slots:
 
     TStrings errors, warnings;
     QCOMPARE(CheckErrors(&errors, &warnings, &exam), 0);
+    QString found;
+    for (const std::string& w : warnings) found += QString::fromStdString(w) + "\n";
+    QVERIFY2(warnings.empty(), qPrintable(found));
 
     // Every question answered right scores the whole TotalScore.
     TExam examined;
