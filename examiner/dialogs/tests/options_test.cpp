@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "formoptions.h"
@@ -41,7 +42,9 @@ T* Child(QWidget& parent, const char* name) {
 
 TOptionsValues Running() {
   TOptionsValues values;
-  values.FontName = QFontDatabase::families().value(0);
+  // A page names the family alone, without the maker the font database may add.
+  values.FontName = QFontDatabase::families().value(0).remove(
+      QRegularExpression(QStringLiteral(" \\[[^\\]]*\\]$")));
   values.FontSize = QStringLiteral("14pt");
   values.StudentName = QStringLiteral("Ann");
   values.TimerOn = true;
@@ -73,7 +76,16 @@ private slots:
     QVERIFY(Child<QPushButton>(dialog, "btnOK")->isDefault());
 
     auto* cbFont = Child<QComboBox>(dialog, "cbFont");
-    QCOMPARE(cbFont->count(), QFontDatabase::families().size());
+    // Every family of the system is offered once, by its name alone.
+    QStringList offered;
+    for (int i = 0; i < cbFont->count(); ++i) offered << cbFont->itemText(i);
+    QCOMPARE(QSet<QString>(offered.begin(), offered.end()).size(), offered.size());
+    for (const QString& family : QFontDatabase::families()) {
+      if (QFontDatabase::isPrivateFamily(family)) continue;
+      const QString name = family.section(QStringLiteral(" ["), 0, 0);
+      QVERIFY2(offered.contains(name), qPrintable(family));
+    }
+    QVERIFY(!offered.isEmpty());
     QVERIFY(cbFont->currentIndex() >= 0);
 
     // The rows show the part before ":".
@@ -102,7 +114,8 @@ private slots:
     QVERIFY(same.TestStarted && !same.TimeExpired);
 
     // The candidate changes everything that is enabled and confirms.
-    const QString lastFont = QFontDatabase::families().last();
+    auto* fonts = Child<QComboBox>(dialog, "cbFont");
+    const QString lastFont = fonts->itemText(fonts->count() - 1);
     QCOMPARE(ExecWith(dialog,
                       [&] {
                         auto* name = Child<QLineEdit>(dialog, "ebStudentName");
