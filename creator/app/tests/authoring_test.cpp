@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "bindatalist.h"
 #include "checkimage.h"
 #include "editortesting.h"
+#include "formhelppointanswer.h"
 #include "formpassword.h"
 #include "modalanswerer.h"
 #include "test.h"
@@ -60,6 +62,19 @@ void Type(QWidget* field, const QString& text) {
   field->setFocus();
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(field, text);
+}
+
+void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+           Qt::MouseButtons buttons) {
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+// The left button held from one point of the picture to another.
+void Drag(QWidget* widget, QPoint from, QPoint to) {
+  Mouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  Mouse(widget, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+  Mouse(widget, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 TModalAnswerer::TMatch Named(const char* name) {
@@ -179,6 +194,7 @@ private slots:
 
       std::vector<int> questionIDs;
       bool areaPicker = false;
+      QString pickedArea;
       for (const TQuestionInput& input : QuestionInputs()) {
         const int category = exam.Categories()->Items(input.CategoryIndex)->ID();
         TModalAnswerer answerer(Bound);
@@ -191,6 +207,7 @@ private slots:
             Type(Control<QLineEdit>(d, "ceValue"), input.Value);
             // The picture is in the schema, which is not saved yet.
             areaPicker = Control<QToolButton>(d, "btnValue")->isEnabled();
+            if (areaPicker) Press(d, "btnValue");
           }
           auto* tabs = Control<QTabWidget>(d, "pcMain");
           tabs->setCurrentIndex(1);
@@ -199,6 +216,13 @@ private slots:
           QTest::keyClicks(Control<QPlainTextEdit>(d, "mGrade"), input.Grade);
           Press(d, "btnOK");
         });
+        if (!input.Value.isEmpty())
+          answerer.Expect("area picker", Named("FHelpPointAnswer"), [&](QWidget* picker) {
+            QWidget* picture = static_cast<TFHelpPointAnswer*>(picker)->PictureControl();
+            Drag(picture, QPoint(40, 40), QPoint(10, 10));
+            pickedArea = Control<QLineEdit>(picker, "ebValue")->text();
+            Press(picker, "btnClose");
+          });
         Through(window, "btnAddQuestion", answerer);
         const TQuestion* added = exam.Questions()->Items(exam.Questions()->Count() - 1);
         questionIDs.push_back(added->ID());
@@ -216,6 +240,8 @@ private slots:
       }
       QCOMPARE(Rows(window, "lvQuestions").size(), 5);
       QVERIFY(areaPicker);
+      // The author copies the marked area into the answer, as typed below.
+      QCOMPARE(pickedArea, QuestionInputs()[4].Answers[0].first);
       QCOMPARE(Rows(window, "lvAnswers").size(), 9);
 
       TModalAnswerer simple(Bound);
