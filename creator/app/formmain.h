@@ -85,6 +85,8 @@ public:
   TExam& Exam() { return FExam; }
   // The password the open schema is saved with (empty for a new schema).
   const std::string& Password() const { return FPassword; }
+  // The password the next save writes the schema with; empty saves it unprotected.
+  void SetPassword(const std::string& password) { FPassword = password; }
   void SetEditors(const TItemEditors& editors) { FEditors = editors; }
   int ThumbnailSize() const { return FThumbnailSize; }
 

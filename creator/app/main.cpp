@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "errorgen.h"
+#include "exeditor.h"
 #include "formmain.h"
 #include "webbrowser.h"
 
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   TWebBrowser::RegisterSchemes();
   TErrorApplication app(argc, argv);
   InstallErrorReport();
+  // Looked up once, before any editor shows its button: a program installed while the
+  // author works is offered from the next start on.
+  SetExternalEditor(FindExternalEditor());
 
   // Every parameter up to the web engine's own belongs to the schema's path.
   QStringList parameters = QCoreApplication::arguments().mid(1);

@@ -20,6 +20,7 @@
 #include "exam.h"
 #include "exeditor.h"
 #include "formhelppointanswer.h"
+#include "func.h"
 #include "itemcaption.h"
 
 namespace rizuzu {
@@ -33,6 +34,33 @@ QImage ToImage(const TPicture& picture) {
   const QImage view(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3,
                     QImage::Format_RGB888);
   return view.convertToFormat(QImage::Format_RGB32);
+}
+
+// The value's picture as the examiner will load it, else, for an "sch://" link into the
+// schema being edited, its item of that name in memory: a picture added since the last
+// save (or to a schema never saved) is not in the file yet, and the author marks the
+// areas before saving.
+bool LoadValuePicture(const std::string& value, TPicture* picture, TExam* exam) {
+  if (LoadPictureLink(value, picture, exam)) return true;
+  try {
+    const std::string link = exam->ReplaceTags(value);
+    if (LowerCase(link.substr(0, 6)) != "sch://") return false;
+    const std::string rest = link.substr(6);
+    const auto slash = rest.rfind('/');
+    if (slash == std::string::npos) return false;
+    if (!exam->FileName().empty() && rest.substr(0, slash) != exam->FileName()) return false;
+    const std::string entry = LowerCase(rest.substr(slash + 1));
+    for (const TBinaryData* item : *exam->BinariesData()) {
+      if (LowerCase(item->Text()) != entry) continue;
+      TPicture decoded;
+      if (!DecodeJPEG(TExam::DecodeToStream(item->Data()), decoded)) return false;
+      if (picture) *picture = std::move(decoded);
+      return true;
+    }
+  } catch (...) {
+    // A failing tag handler or damaged data: the link just does not load.
+  }
+  return false;
 }
 
 }  // namespace
@@ -151,8 +179,7 @@ void TFAddQuestion::ApplyTypeRules() {
 }
 
 void TFAddQuestion::CheckValue() {
-  btnValue->setEnabled(
-      LoadPictureLink(ceValue->text().toStdString(), nullptr, FContext.Exam));
+  btnValue->setEnabled(LoadValuePicture(ceValue->text().toStdString(), nullptr, FContext.Exam));
 }
 
 void TFAddQuestion::UpdateButtons() { btnOK->setEnabled(!mText->toPlainText().isEmpty()); }
@@ -165,7 +192,7 @@ void TFAddQuestion::TabChanged() {
 void TFAddQuestion::ShowAreaPicker() {
   TPicture picture;
   const QString value = ceValue->text();
-  if (!LoadPictureLink(value.toStdString(), &picture, FContext.Exam)) {
+  if (!LoadValuePicture(value.toStdString(), &picture, FContext.Exam)) {
     ShowError(this, QStringLiteral("Invalid graphic file %1.\nThe file must be a jpeg image.")
                         .arg(value));
     return;

@@ -75,6 +75,7 @@ private slots:
   void addTakesTheFilteredCategory();
   void valueButtonFollowsThePicture();
   void unreadablePictureIsReported();
+  void pictureOfTheUnsavedSchemaIsFound();
   void areaPickerDragsANormalisedRectangle();
 };
 
@@ -216,6 +217,32 @@ void TQuestionEditorTest::unreadablePictureIsReported() {
   RunWith(answerer, [&] { dialog.ShowAreaPicker(); });
   QCOMPARE(answerer.Messages(),
            QStringList{Q("Invalid graphic file %1.\nThe file must be a jpeg image.").arg(moved)});
+}
+
+// A picture just added to a schema that has no file yet: the link into the schema finds
+// it in memory, by its name in any case; a name the schema lacks, or an item that is
+// not a JPEG picture, leaves the button off.
+void TQuestionEditorTest::pictureOfTheUnsavedSchemaIsFound() {
+  QFile file(QString::fromStdString(FPicture));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  TBinaryData* map = FExam->BinariesData()->Add();
+  map->SetText("Map.JPG");
+  map->SetData(TExam::EncodeStream(file.readAll().toStdString()));
+  TFAddQuestion dialog(nullptr, {FExam.get()}, FExam->Questions()->Items(3));
+  auto* value = Control<QLineEdit>(&dialog, "ceValue");
+  auto* button = Control<QToolButton>(&dialog, "btnValue");
+  for (const char* link : {"sch://{TEST_PATH}new.sch/photo.jpg", "sch://{TEST_PATH}new.sch/none.jpg"}) {
+    value->setText(Q(link));
+    QVERIFY2(!button->isEnabled(), link);
+  }
+  value->setText(Q("sch://{TEST_PATH}new.sch/map.jpg"));
+  QVERIFY(button->isEnabled());
+  TModalAnswerer answerer;
+  answerer.Expect(Q("area picker"), DialogNamed("FHelpPointAnswer"), [](QWidget* picker) {
+    QCOMPARE(static_cast<TFHelpPointAnswer*>(picker)->PictureControl()->size(), QSize(300, 200));
+    Click(picker, "btnClose");
+  });
+  RunWith(answerer, [&] { button->click(); });
 }
 
 void TQuestionEditorTest::areaPickerDragsANormalisedRectangle() {
