@@ -292,7 +292,9 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password, bo
     for (std::size_t at = 0; ok && at < value.size(); at += FGuid.size())
       ok = value.compare(at, FGuid.size(), FGuid) == 0;
     if (!ok) throw EChecksumError();
-    checked = true;
+    // Only a check value as long as the key has met every byte of it; a short one (a
+    // file whose GUID is short) lets some other passwords through, to fail later.
+    checked = value.size() >= key.size();
   }
   // totalscore first: a wrong password shows here, before anything of the body is kept.
   SetTotalScore(DecodeInt(options, "totalscore", key));
