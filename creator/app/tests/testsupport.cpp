@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testprocess.h"
 #include "webbrowser.h"
 
 using namespace rizuzu;
@@ -87,19 +88,7 @@ QListWidget* List(TFMain& window, const char* name) {
 }  // namespace
 
 int RunTests(QObject& tests, int argc, char** argv) {
-  const QString folder = Folder()->path();
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + "/config"));
-  qputenv("XDG_DATA_HOME", QFile::encodeName(folder + "/data"));
-  qputenv("XDG_CACHE_HOME", QFile::encodeName(folder + "/cache"));
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder + "/runtime"));
-  QDir().mkpath(folder + "/runtime");
-  QFile::setPermissions(folder + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + "/config");
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "/config");
-  QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, folder + "/system");
-  TWebBrowser::RegisterSchemes();
+  IsolateTestProcess(Folder()->path());
   QApplication app(argc, argv);
   return QTest::qExec(&tests, argc, argv);
 }

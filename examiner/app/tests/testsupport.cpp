@@ -16,6 +16,7 @@
 #include "examiner_resources.h"
 #include "formmain.h"
 #include "resources.h"
+#include "testprocess.h"
 #include "webbrowser.h"
 
 using namespace rizuzu;
@@ -51,22 +52,8 @@ QString Js(const QString& text) {
 }  // namespace
 
 void PrepareProcess(const char* testName) {
-  const QString folder = Folder()->path();
-  // Settings, the private temporary folder and the web engine's data stay in the run.
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + "/config"));
-  qputenv("XDG_DATA_HOME", QFile::encodeName(folder + "/data"));
-  qputenv("XDG_CACHE_HOME", QFile::encodeName(folder + "/cache"));
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder + "/runtime"));
-  QDir().mkpath(folder + "/runtime");
-  QFile::setPermissions(folder + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + "/config");
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "/config");
-  QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, folder + "/system");
-  QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder + "/system");
+  IsolateTestProcess(Folder()->path());
   (void)testName;
-  TWebBrowser::RegisterSchemes();
   RegisterResourceTable(examiner_resources);
 }
 
