@@ -1,0 +1,233 @@
+// Writing schema files.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <pugixml.hpp>
+#include <string>
+
+#include "atomicsave.h"
+#include "exam.h"
+#include "schemalimits.h"
+
+namespace rizuzu {
+
+namespace {
+
+// Short date and long time of the user's locale, joined by one blank.
+std::string NowText() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  std::ostringstream out;
+  try {
+    out.imbue(std::locale(""));
+  } catch (...) {
+    // An unknown locale in the environment: the classic one still gives a date.
+  }
+  out << std::put_time(&tm, "%x %X");
+  return out.str();
+}
+
+class FileWriter : public pugi::xml_writer {
+public:
+  FileWriter(int fd, std::size_t limit) : FFd(fd), FLimit(limit) {}
+  void write(const void* data, size_t size) override {
+    // A file above the readers' limit is never finished: they would refuse it.
+    FWritten += size;
+    if (FWritten > FLimit) FOk = false;
+    const char* p = static_cast<const char*>(data);
+    while (size > 0 && FOk) {
+      ssize_t n = ::write(FFd, p, size);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        FOk = false;
+        FErrno = n < 0 ? errno : EIO;
+        break;
+      }
+      p += n;
+      size -= static_cast<size_t>(n);
+    }
+  }
+  bool Ok() const { return FOk; }
+  int Errno() const { return FErrno; }
+  bool TooLarge() const { return FWritten > FLimit; }
+
+private:
+  int FFd;
+  std::size_t FLimit, FWritten = 0;
+  bool FOk = true;
+  int FErrno = 0;
+};
+
+void Add(pugi::xml_node parent, const char* name, const std::string& value) {
+  pugi::xml_node node = parent.append_child(name);
+  if (!value.empty()) node.append_child(pugi::node_pcdata).set_value(value.c_str());
+}
+
+[[noreturn]] void ThrowSaveError(const std::string& fileName, int err) {
+  throw std::runtime_error("Cannot create file \"" + fileName + "\". " + std::strerror(err));
+}
+
+[[noreturn]] void ThrowTooLarge(const std::string& fileName, const std::string& what,
+                                std::uint64_t limit) {
+  throw std::runtime_error("Cannot create file \"" + fileName + "\". " + what +
+                           " is larger than the " + SizeText(limit) + " a schema can hold.");
+}
+
+// The longest element value of a document, and its element.
+struct LongestValue : pugi::xml_tree_walker {
+  std::size_t Size = 0;
+  std::string Element;
+  bool for_each(pugi::xml_node& node) override {
+    if (node.type() == pugi::node_pcdata) {
+      const std::size_t size = std::strlen(node.value());
+      if (size > Size) {
+        Size = size;
+        Element = node.parent().name();
+      }
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+void TExam::SaveToFile(const std::string& fileName, const std::string& password) {
+  // A tree the file cannot keep whole stops the save before anything is changed.
+  TStrings trees;
+  for (const TAdaptiveTest* t : *FAdaptiveTests) trees.push_back(t->TreeText());
+  if (FGuid.empty()) {
+    FGuid = NewGuid();
+    FCreated = NowText();
+  }
+  ++FVersion;
+  // Nothing is written that the readers would refuse or cut.
+  if (DecodedSize(FIconData) > MaxIconSize) ThrowTooLarge(fileName, "The icon", MaxIconSize);
+  for (const TBinaryData* b : *FBinariesData)
+    if (DecodedSize(b->Data()) > MaxEmbeddedFileSize)
+      ThrowTooLarge(fileName, "The embedded file \"" + b->Text() + "\"", MaxEmbeddedFileSize);
+  const std::string hkey = HeaderKey(FGuid);
+
+  pugi::xml_document doc;
+  doc.load_string("<?xml version=\"1.0\"?>\r\n<exam>\r\n</exam>", pugi::parse_declaration);
+  pugi::xml_node exam = doc.child("exam");
+
+  pugi::xml_node header = exam.append_child("header");
+  Add(header, "guid", FGuid);
+  Add(header, "appversion", EncodeField(FProgramVersion, hkey));
+  Add(header, "created", EncodeField(FCreated, hkey));
+  Add(header, "version", EncodeInteger(FVersion, hkey));
+  Add(header, "title", EncodeField(FTitle, hkey));
+  Add(header, "manufacturer", EncodeField(FManufacturer, hkey));
+  Add(header, "copyright", EncodeField(FCopyright, hkey));
+  Add(header, "description", EncodeStrings(FDescription, hkey));
+  Add(header, "mail", EncodeStrings(FMail, hkey));
+  Add(header, "www", EncodeField(FWeb, hkey));
+  Add(header, "email", EncodeField(FEmail, hkey));
+  Add(header, "imagefile", EncodeField(FImageFile, hkey));
+  Add(header, "icondata", EncodeField(FIconData, hkey));
+
+  const std::string key = BodyKey(FGuid, password);
+  pugi::xml_node options = exam.append_child("options");
+  Add(options, "shorttitle", EncodeField(FShortTitle, key));
+  Add(options, "totalscore", EncodeInteger(FTotalScore, key));
+  Add(options, "passscore", EncodeInteger(FPassingScore, key));
+  Add(options, "time", EncodeInteger(FTime, key));
+  Add(options, "showscoreresult", EncodeBoolean(FShowScoreResult, key));
+  Add(options, "showscategoriesresult", EncodeBoolean(FShowCategoriesResult, key));
+  Add(options, "definecustomtest", EncodeBoolean(FDefineCustomTest, key));
+  Add(options, "definetimer", EncodeInteger(static_cast<int>(FDefineTimer), key));
+  Add(options, "definepause", EncodeBoolean(FDefinePause, key));
+  Add(options, "definegrade", EncodeInteger(static_cast<int>(FDefineGrade), key));
+  Add(options, "definerandomize", EncodeInteger(static_cast<int>(FDefineRandomize), key));
+  Add(options, "interactiveitemcaption", EncodeField(FInteractiveItemCaption, key));
+  Add(options, "eula", EncodeStrings(FEULA, key));
+  std::string check;
+  for (std::size_t copies = 2 + password.size() / 25; copies > 0; --copies) check += FGuid;
+  Add(options, "passcheck", EncodeField(check, key));
+
+  pugi::xml_node metadata = exam.append_child("metadata");
+  pugi::xml_node list = metadata.append_child("categories");
+  for (const TCategory* c : *FCategories) {
+    pugi::xml_node item = list.append_child("category");
+    Add(item, "id", EncodeInteger(c->ID(), key));
+    Add(item, "title", EncodeField(c->Text(), key));
+    Add(item, "questions", EncodeInteger(c->Questions(), key));
+  }
+  list = metadata.append_child("questions");
+  for (const TQuestion* q : *FQuestions) {
+    pugi::xml_node item = list.append_child("question");
+    Add(item, "id", EncodeInteger(q->ID(), key));
+    Add(item, "category", EncodeInteger(q->CategoryID(), key));
+    Add(item, "text", EncodeStrings(q->Text(), key));
+    Add(item, "grade", EncodeStrings(q->Grade(), key));
+    Add(item, "type", EncodeInteger(static_cast<int>(q->QuestionType()), key));
+    Add(item, "displayid", EncodeField(q->DisplayID(), key));
+    Add(item, "countcurranswers", EncodeInteger(q->CountCurrentAnswers(), key));
+    Add(item, "value", EncodeField(q->Value(), key));
+    Add(item, "allanswersmustbecorrect", EncodeBoolean(q->AllAnswersMustBeCorrect(), key));
+  }
+  list = metadata.append_child("answers");
+  for (const TAnswer* a : *FAnswers) {
+    pugi::xml_node item = list.append_child("answer");
+    Add(item, "id", EncodeInteger(a->ID(), key));
+    Add(item, "question", EncodeInteger(a->QuestionID(), key));
+    Add(item, "text", EncodeStrings(a->Text(), key));
+    Add(item, "cost", EncodeInteger(a->Cost(), key));
+  }
+  list = metadata.append_child("simpletests");
+  for (const TSimpleTest* t : *FSimpleTests) {
+    pugi::xml_node item = list.append_child("test");
+    Add(item, "title", EncodeField(t->Text(), key));
+    Add(item, "questionsid", EncodeField(t->QuestionIDsText(), key));
+  }
+  list = metadata.append_child("adaptivetests");
+  for (const TAdaptiveTest* t : *FAdaptiveTests) {
+    pugi::xml_node item = list.append_child("test");
+    Add(item, "title", EncodeField(t->Text(), key));
+    Add(item, "time", EncodeInteger(t->Time(), key));
+    Add(item, "questionsid", EncodeField(trees[static_cast<std::size_t>(t->Index())], key));
+  }
+  list = metadata.append_child("helpitems");
+  for (const THelpItem* h : *FHelpItems) {
+    pugi::xml_node item = list.append_child("helpitem");
+    Add(item, "title", EncodeField(h->Title(), key));
+    Add(item, "text", EncodeStrings(h->Text(), key));
+    Add(item, "questionsid", EncodeField(h->QuestionIDsText(), key));
+  }
+  list = metadata.append_child("metavariables");
+  for (const TMetaVariable* m : *FMetaVariables) {
+    pugi::xml_node item = list.append_child("metavariable");
+    Add(item, "text", EncodeField(m->Text(), key));
+  }
+  list = metadata.append_child("binarydata");
+  for (const TBinaryData* b : *FBinariesData) {
+    pugi::xml_node item = list.append_child("binary");
+    Add(item, "text", EncodeField(b->Text(), hkey));
+    Add(item, "data", EncodeField(b->Data(), hkey));
+  }
+
+  // No value longer than a reader takes, and (below) no file larger than it reads.
+  LongestValue longest;
+  doc.traverse(longest);
+  if (longest.Size > MaxElementSize)
+    ThrowTooLarge(fileName, "The value of <" + longest.Element + ">", MaxElementSize);
+
+  SaveFileAtomically(fileName, [&](int fd) {
+    FileWriter writer(fd, MaxSchemaFileSize);
+    doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
+             pugi::encoding_utf8);
+    if (writer.TooLarge()) ThrowTooLarge(fileName, "The schema", MaxSchemaFileSize);
+    if (!writer.Ok()) ThrowSaveError(fileName, writer.Errno());
+  });
+  FFileName = fileName;
+  FModified = false;
+}
+
+}  // namespace rizuzu
