@@ -97,7 +97,12 @@ public:
   using TExamCollection<T>::TExamCollection;
   int NextID() const { return FNextID; }
   void SetNextID(int value) { FNextID = value; }
-  int TakeNextID() { return FNextID++; }
+  // After the largest integer the next ID wraps round to the smallest, as on reading.
+  int TakeNextID() {
+    const int id = FNextID;
+    FNextID = static_cast<int>(static_cast<unsigned>(FNextID) + 1u);
+    return id;
+  }
   T* FindByID(int id) const {
     if (!FIndexValid) {
       FIndex.clear();

@@ -36,6 +36,23 @@ bool NamesOtherFiles(const json& doc) {
   return false;
 }
 
+// A list of lines is stored joined by CR LF, so one empty line and no lines are the same
+// stored text and read back as no lines; the comparison treats them alike.
+void DropLoneEmptyLines(json& doc) {
+  if (doc.is_array() && doc.size() == 1 && doc[0].is_string() && doc[0].get<std::string>().empty()) {
+    doc = json::array();
+    return;
+  }
+  if (doc.is_object() || doc.is_array())
+    for (json& value : doc) DropLoneEmptyLines(value);
+}
+
+std::string Described(const rizuzu::TExam& exam) {
+  json doc = pxstool::ExamToJson(exam, true);
+  DropLoneEmptyLines(doc);
+  return doc.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   exam.SaveToFile(path, "");
   rizuzu::TExam back;
   if (!back.LoadFromFile(path, "", false)) fuzzing::Fail("a built schema does not load");
-  const std::string given = pxstool::ExamToJson(exam, true).dump(-1, ' ', false, json::error_handler_t::replace);
-  const std::string loaded = pxstool::ExamToJson(back, true).dump(-1, ' ', false, json::error_handler_t::replace);
+  const std::string given = Described(exam);
+  const std::string loaded = Described(back);
   if (given != loaded) fuzzing::Fail("a built schema loads differently:\n" + given + "\n" + loaded);
   return 0;
 }

@@ -244,6 +244,10 @@ TEST_F(FileTest, LargestIdLoadsAndTheNextOneWraps) {
   ASSERT_TRUE(back.LoadFromFile(Path("top.sch"), "", false));
   EXPECT_EQ(back.Questions()->Items(0)->ID(), std::numeric_limits<int>::max());
   EXPECT_EQ(back.Questions()->NextID(), std::numeric_limits<int>::min());
+  // Handing out the largest ID moves on to the smallest the same way.
+  back.Categories()->SetNextID(std::numeric_limits<int>::max());
+  EXPECT_EQ(back.Categories()->Add()->ID(), std::numeric_limits<int>::max());
+  EXPECT_EQ(back.Categories()->NextID(), std::numeric_limits<int>::min());
 }
 
 TEST_F(FileTest, EmptyRequiredValueMakesFileUnreadable) {
