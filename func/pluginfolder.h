@@ -1,0 +1,17 @@
+#pragma once
+// Where the authoring program finds its import and export plug-ins: the folder
+// "plugins" beside the program in a build tree, lib/rizuzu/plugins beside its bin
+// folder once installed under any prefix.
+
+#include <QString>
+
+namespace rizuzu {
+
+// The plug-in folder of the running program.
+QString PluginFolder();
+
+// The plug-in folder of a program in programFolder: "plugins" inside it when that
+// folder exists, else ../lib/rizuzu/plugins (which need not exist).
+QString PluginFolderOf(const QString& programFolder);
+
+}  // namespace rizuzu
