@@ -31,15 +31,20 @@ QByteArray Bytes(std::string_view bytes) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-// A relative name is the schema's neighbour, as for the program that wrote it. The
-// folder is joined to the name rather than made the current one: nothing of the
-// process changes.
-std::string ResolveImageFile(const std::string& schema, const std::string& imageFile) {
+// A relative name is the schema's neighbour, as for the program that wrote it, and the
+// page tag {TEST_PATH} stands for the schema's folder, as on the pages. The folder is
+// joined to the name rather than made the current one: nothing of the process changes.
+std::string ResolveImageFile(const std::string& schema, std::string imageFile) {
   std::error_code error;
-  const std::filesystem::path name(imageFile);
-  if (name.is_absolute()) return imageFile;
   const std::filesystem::path folder = std::filesystem::absolute(schema, error).parent_path();
   if (error) return {};
+  static const std::string tag = "{TEST_PATH}";
+  const std::string value = folder.string() + "/";
+  for (std::size_t at = imageFile.find(tag); at != std::string::npos;
+       at = imageFile.find(tag, at + value.size()))
+    imageFile.replace(at, tag.size(), value);
+  const std::filesystem::path name(imageFile);
+  if (name.is_absolute()) return imageFile;
   return (folder / name).string();
 }
 

@@ -90,6 +90,8 @@ private slots:
     QTest::newRow("JPEG beside") << "picture.jpg" << QColor(Qt::green);
     QTest::newRow("JPEG in a subfolder") << "pictures/in-folder.jpg" << QColor(Qt::green);
     QTest::newRow("JPEG by full path") << Path("picture.jpg") << QColor(Qt::green);
+    QTest::newRow("JPEG by the folder's tag") << "{TEST_PATH}picture.jpg" << QColor(Qt::green);
+    QTest::newRow("link into a schema") << "sch://{TEST_PATH}s.sch/picture.jpg" << QColor();
     QTest::newRow("GIF: first frame") << "anim.gif" << QColor(Qt::red);
     QTest::newRow("JPEG bytes, GIF name") << "jpeg-named.gif" << QColor(Qt::green);
     QTest::newRow("BMP") << "picture.bmp" << QColor();
