@@ -39,9 +39,9 @@ file(WRITE "${PROJECT_BINARY_DIR}/installed-plugins.txt" "${_installed_plugins}"
 if(TARGET sample_schema)
   install(FILES "${PROJECT_BINARY_DIR}/samples/sample.sch" DESTINATION share/rizuzu/samples)
 endif()
-# The authoring program's help, where a help folder exists.
-if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/help")
-  install(DIRECTORY "${PROJECT_SOURCE_DIR}/help/" DESTINATION share/rizuzu/help)
+# The manual's pages, also compiled into the programs, readable without them.
+if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/help/manual")
+  install(DIRECTORY "${PROJECT_SOURCE_DIR}/help/manual/" DESTINATION share/rizuzu/help)
 endif()
 install(FILES README.md docs/pxstool.md docs/answers-format.md DESTINATION share/doc/rizuzu)
 
