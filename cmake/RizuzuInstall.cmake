@@ -63,4 +63,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 # by the SVG image plug-in, which no program links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, shared-mime-info")
+# The KDE metadata extractor comes apart, so that the suite needs no KDE Frameworks.
+if(TARGET pxsextractor)
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL Unspecified kde)
+  set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME "rizuzu")
+  set(CPACK_DEBIAN_KDE_PACKAGE_NAME "rizuzu-kde")
+  set(CPACK_DEBIAN_KDE_PACKAGE_DEPENDS "rizuzu (= ${PROJECT_VERSION})")
+  set(CPACK_COMPONENT_KDE_DESCRIPTION "Schema properties in KDE's file metadata (Dolphin)")
+endif()
 include(CPack)

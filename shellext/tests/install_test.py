@@ -73,6 +73,9 @@ class InstalledSuite(unittest.TestCase):
         extensions = [p for p in run(["find", self.usr, "-name", "libpxsshellext.so"]).stdout.split()]
         self.assertEqual(len(extensions), 1)
         self.assertRegex(extensions[0], r"/nautilus/extensions-4/libpxsshellext\.so$")
+        if os.path.isdir(os.path.join(BUILD, "shellext/kde/plugins")):
+            kde = run(["find", self.usr, "-path", "*/qt5/plugins/kf5/kfilemetadata/pxsextractor.so"])
+            self.assertEqual(len(kde.stdout.split()), 1)
 
     def test_libraries_are_found_beside_the_programs(self):
         binaries = ["bin/provex", "bin/pxcreator", "lib/libpxscommon.so"] + \

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The Debian package of the suite: it builds, lists the installed layout and depends
-on the libraries its programs link.    package_test.py BUILD_DIR WORK_DIR"""
+on the libraries its programs link; the KDE extractor, where built, comes apart.
+    package_test.py BUILD_DIR WORK_DIR"""
 import glob
 import os
 import shutil
@@ -19,7 +20,7 @@ class Package(unittest.TestCase):
                                os.path.join(BUILD, "CPackConfig.cmake"), "-B", WORK],
                               capture_output=True, text=True, timeout=600)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
-        packages = glob.glob(os.path.join(WORK, "*.deb"))
+        packages = glob.glob(os.path.join(WORK, "rizuzu_*.deb"))
         self.assertEqual(len(packages), 1)
         listing = subprocess.run(["dpkg", "-c", packages[0]], capture_output=True, text=True).stdout
         files = {line.split()[-1] for line in listing.splitlines() if line.startswith("-")}
@@ -38,6 +39,14 @@ class Package(unittest.TestCase):
                                  capture_output=True, text=True).stdout
         for package in ("libqt6webenginecore6", "libqt6widgets6", "libzip4", "libqt6svg6"):
             self.assertIn(package, depends)
+        # Where the KDE extractor is built it comes in a package of its own.
+        for kde in glob.glob(os.path.join(WORK, "rizuzu-kde_*.deb")):
+            listing = subprocess.run(["dpkg", "-c", kde], capture_output=True, text=True).stdout
+            self.assertRegex(listing, r"/qt5/plugins/kf5/kfilemetadata/pxsextractor\.so")
+            self.assertNotIn("kfilemetadata", depends)  # the suite's own needs none of it
+            kde_depends = subprocess.run(["dpkg-deb", "-f", kde, "Depends"],
+                                         capture_output=True, text=True).stdout
+            self.assertIn("rizuzu (= ", kde_depends)
         shutil.rmtree(WORK, ignore_errors=True)
 
 
