@@ -77,7 +77,7 @@ TFAdvansed::TFAdvansed(QWidget* parent, const TExam& exam, const std::string& pa
     : TFormEx(parent) {
   setObjectName(QStringLiteral("FAdvansed"));
   setWindowTitle(QStringLiteral("Advansed options"));
-  resize(420, 400);
+  resize(420, 560);
   // Read now and kept as pixels: nothing of the library is needed later.
   for (int id = FirstCommonIcon; id <= LastCommonIcon; ++id)
     FImages << QIcon(QPixmap(QString::fromLatin1(CommonIconPathFormat).arg(id)));
@@ -108,6 +108,7 @@ QWidget* TFAdvansed::CreateCommonTab() {
   layout->addWidget(label);
   layout->addWidget(tvAdvansed, 1);
   tvAdvansed->setHeaderHidden(true);
+  tvAdvansed->setRootIsDecorated(false);
   tvAdvansed->setIconSize(QSize(16, 16));
   tvAdvansed->setSelectionMode(QAbstractItemView::SingleSelection);
   tvAdvansed->setEditTriggers(QAbstractItemView::NoEditTriggers);
