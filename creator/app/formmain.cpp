@@ -51,6 +51,7 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   ConnectCommonFields();
   // The window sees key presses before its controls (Ctrl+A in the text fields).
   FKeyPreview = new TKeyPreview(this);
+  SetUpTemplates();
 
   pcMain->setCurrentIndex(0);
   ResetWindow();
@@ -101,9 +102,9 @@ void TFMain::CreateActions() {
   acExport = NewAction("acExport", QStringLiteral("Export..."), -1);
   sbTrumb = NewAction("sbTrumb", QStringLiteral("Thumbnails"), glThumbnails);
   sbTrumb->setCheckable(true);
-  // Find, templates, the import and export wizard, analysis and the help file come
-  // with their own windows; until then their commands stay greyed.
-  for (QAction* later : {Find1, mnuTemplates, acImportExport, mnuAnalize, mnuContent})
+  // Find, the import and export wizard, analysis and the help file come with their own
+  // windows; until then their commands stay greyed.
+  for (QAction* later : {Find1, acImportExport, mnuAnalize, mnuContent})
     later->setEnabled(false);
 
   connect(acFileNew, &QAction::triggered, this, &TFMain::FileNew);
@@ -111,6 +112,7 @@ void TFMain::CreateActions() {
   connect(acFileSave, &QAction::triggered, this, &TFMain::FileSave);
   connect(acFileSaveAs, &QAction::triggered, this, &TFMain::FileSaveAs);
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+  connect(mnuTemplates, &QAction::triggered, this, &TFMain::ShowTemplates);
   connect(mnuHelpAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
   connect(acExport, &QAction::triggered, this, &TFMain::ExportBinData);
   connect(sbTrumb, &QAction::toggled, this, &TFMain::SetThumbnailView);
@@ -352,9 +354,8 @@ QWidget* TFMain::CreateCommonTab() {
   btnAdvansed->setObjectName(QStringLiteral("btnAdvansed"));
   btnEULA = new QPushButton(QStringLiteral("EULA..."), page);
   btnEULA->setObjectName(QStringLiteral("btnEULA"));
-  // The advanced options and the licence text have dialogs of their own, still to come.
-  btnAdvansed->setEnabled(false);
-  btnEULA->setEnabled(false);
+  connect(btnAdvansed, &QPushButton::clicked, this, &TFMain::ShowAdvansed);
+  connect(btnEULA, &QPushButton::clicked, this, &TFMain::ShowEula);
   iconBox->addWidget(btnAdvansed);
   iconBox->addWidget(btnEULA);
   iconBox->addStretch(1);

@@ -10,6 +10,7 @@
 
 #include "exam.h"
 #include "editors.h"
+#include "templates.h"
 
 class QAction;
 class QCloseEvent;
@@ -77,8 +78,9 @@ public:
   bool FileSaveAs();
   bool SaveTo(const QString& fileName);
 
-  // The shared handlers of the lists' buttons, told apart by tag.
-  void AddItem(int tag);
+  // The shared handlers of the lists' buttons, told apart by tag. An Add may start from
+  // a template.
+  void AddItem(int tag, const TTemplate* with = nullptr);
   void EditItem(int tag);
   void DeleteItem(int tag);
 
@@ -92,6 +94,16 @@ public:
 
   // The answer-reference tag: the letter of the answer among its question's answers.
   void PageTag(TExam* sender, const std::string& tag, std::string& value);
+
+  // ---------------------------------------------------------------- formmain_dialogs.cpp
+  // The author's templates, read from the settings when the window is made.
+  TTemplates& Templates() { return FTemplates; }
+  // A key pressed in the window: the Add editor of the tab shown opens for each template
+  // of the tab's kind bound to that shortcut.
+  void InsertTemplate(TShortCut shortCut);
+  void ShowTemplates();
+  void ShowAdvansed();
+  void ShowEula();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -108,6 +120,9 @@ private:
   QWidget* CreateCommonTab();
   QWidget* CreateListTab(int tag, QWidget* list, QWidget* filter, QPushButton* extra);
   QListWidget* NewList(int tag, const char* name);
+
+  // ---------------------------------------------------------------- formmain_dialogs.cpp
+  void SetUpTemplates();
 
   // ---------------------------------------------------------------- formmain_file.cpp
   // Asks about unsaved changes; true when the caller may go on.
@@ -165,6 +180,7 @@ private:
   int FThumbnailSize = 120;
   TItemEditors FEditors;
   TKeyPreview* FKeyPreview = nullptr;
+  TTemplates FTemplates;
 
   // Actions.
   QAction* acFileNew = nullptr;

@@ -12,6 +12,7 @@
 #include "formmain.h"
 #include "itemcaption.h"
 #include "stringtable.h"
+#include "thumbs.h"
 
 namespace rizuzu {
 
@@ -22,8 +23,8 @@ QString KilobytesText(std::size_t bytes) {
   return FormatStr(sKilobytes, {bytes < 1024 ? 1 : static_cast<int>(bytes / 1024)});
 }
 
-// The data as a JPEG, GIF or BMP picture, shrunk to fit side x side; null for anything
-// else.
+// The data as a JPEG, GIF or BMP picture, its longer side made side pixels; null for
+// anything else.
 QPixmap Thumbnail(const std::string& bytes, int side) {
   const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   for (const char* format : {"JPEG", "GIF", "BMP"}) {
@@ -31,11 +32,7 @@ QPixmap Thumbnail(const std::string& bytes, int side) {
     buffer.setData(data);
     QImageReader reader(&buffer, format);
     const QImage image = reader.read();
-    if (image.isNull()) continue;
-    const QImage small = image.width() > side || image.height() > side
-                             ? image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                             : image;
-    return QPixmap::fromImage(small);
+    if (!image.isNull()) return ThumbnailPicture(image, side);
   }
   return {};
 }

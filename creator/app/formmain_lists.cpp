@@ -178,8 +178,9 @@ TEditorContext TFMain::EditorContext() const {
   return context;
 }
 
-void TFMain::AddItem(int tag) {
-  const TEditorContext context = EditorContext();
+void TFMain::AddItem(int tag, const TTemplate* with) {
+  TEditorContext context = EditorContext();
+  context.Template = with;
   void* written = nullptr;
   switch (tag) {
     case tagCategories: written = FEditors.Category(this, context, nullptr); break;

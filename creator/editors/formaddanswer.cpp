@@ -12,6 +12,7 @@
 #include "exam.h"
 #include "exeditor.h"
 #include "itemcaption.h"
+#include "templates.h"
 
 namespace rizuzu {
 
@@ -47,6 +48,8 @@ TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer
   if (item) {
     udCost->setValue(item->Cost());
     SetMemoLines(mText, item->Text());
+  } else if (context.Template) {
+    SetMemoLines(mText, context.Template->Text());
   }
 }
 

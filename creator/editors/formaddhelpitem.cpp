@@ -13,6 +13,7 @@
 #include "exam.h"
 #include "exeditor.h"
 #include "questionlist.h"
+#include "templates.h"
 #include "tempfile.h"
 #include "webbrowser.h"
 
@@ -61,9 +62,9 @@ TFAddHelpItem::TFAddHelpItem(QWidget* parent, const TEditorContext& context, THe
     std::vector<int> ids;
     for (THelpItemQuestion* entry : *item->Questions()) ids.push_back(entry->QuestionID());
     FQuestions->SetQuestionIDs(ids);
+  } else if (context.Template) {
+    SetMemoLines(mText, context.Template->Text());
   }
-  // A template's text comes in with the template editor; until then the context's
-  // template is not read.
 
   connect(ebTitle, &QLineEdit::textChanged, this, &TFAddHelpItem::UpdateButtons);
   connect(mText, &QPlainTextEdit::textChanged, this, [this] { FPreviewStale = true; });

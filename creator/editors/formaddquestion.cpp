@@ -22,6 +22,7 @@
 #include "formhelppointanswer.h"
 #include "func.h"
 #include "itemcaption.h"
+#include "templates.h"
 
 namespace rizuzu {
 
@@ -145,10 +146,17 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   } else if (context.FilterCategoryID >= 0) {
     cbCategories->setCurrentIndex(cbCategories->findData(context.FilterCategoryID));
   }
-  // A template's texts come in with the template editor; until then the context's
-  // template is not read.
+  // A template comes by its shortcut, Ctrl still held: the texts are the template's,
+  // and the author goes on from the Common tab.
+  const bool fromTemplate = !item && context.Template;
+  if (fromTemplate) {
+    SetMemoLines(mText, context.Template->Text());
+    SetMemoLines(mGrade, context.Template->Grade());
+  }
 
-  if (modifiers & Qt::AltModifier)
+  if (fromTemplate)
+    pcMain->setCurrentIndex(tsCommon);
+  else if (modifiers & Qt::AltModifier)
     pcMain->setCurrentIndex(tsGrade);
   else if (modifiers & Qt::ControlModifier)
     pcMain->setCurrentIndex(tsText);

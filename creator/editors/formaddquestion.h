@@ -22,7 +22,8 @@ class TFAddQuestion : public TFormEx {
   Q_OBJECT
 public:
   // The tab shown first follows the keys held while the editor opens: Text with Ctrl,
-  // Grade with Alt (Alt wins), Common otherwise.
+  // Grade with Alt (Alt wins), Common otherwise. A new question from the context's
+  // template opens on Common with the template's text and grade.
   TFAddQuestion(QWidget* parent, const TEditorContext& context, TQuestion* item,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Shows the dialog; on OK writes into the model (a new question for an Add) and
