@@ -21,9 +21,11 @@ struct TStringWriter : pugi::xml_writer {
   }
 };
 
-std::string Save(const pugi::xml_document& doc) {
+// Items keep HTML whose blanks between elements count, so they are written without added
+// indentation; the manifest and tests, plain data, are indented for the reader.
+std::string Save(const pugi::xml_document& doc, bool indent = false) {
   TStringWriter writer;
-  doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+  doc.save(writer, "  ", indent ? pugi::format_default : pugi::format_raw, pugi::encoding_utf8);
   return writer.Text;
 }
 
@@ -270,7 +272,7 @@ void TExporter::Test(const TSimpleTest* t, int index, pugi::xml_node resources) 
     resource.append_child("dependency").append_attribute("identifierref") =
         Id('Q', entry->QuestionID()).c_str();
   }
-  FPackage.Add(path, Save(doc));
+  FPackage.Add(path, Save(doc, true));
   ++FReport.SimpleTests;
 }
 
@@ -326,7 +328,7 @@ std::string TExporter::Run(const TProgress& progress) {
     resource.append_attribute("href") = path.c_str();
     resource.append_child("file").append_attribute("href") = path.c_str();
   }
-  FPackage.Add("imsmanifest.xml", Save(doc));
+  FPackage.Add("imsmanifest.xml", Save(doc, true));
   return FPackage.Finish();
 }
 

@@ -42,8 +42,8 @@ std::string ZipBomb() {
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_TRUNCATE | ZIP_CREATE, &error);
   static const std::string zeros(std::size_t(100) << 20, '\0');
-  zip_file_add(archive, "imsmanifest.xml", zip_source_buffer(archive, Manifest("items/a.xml").data(),
-                                                             Manifest("items/a.xml").size(), 0), 0);
+  static const std::string manifest = Manifest("items/a.xml");
+  zip_file_add(archive, "imsmanifest.xml", zip_source_buffer(archive, manifest.data(), manifest.size(), 0), 0);
   zip_file_add(archive, "items/a.xml", zip_source_buffer(archive, zeros.data(), zeros.size(), 0), 0);
   zip_close(archive);
   return path;

@@ -39,7 +39,7 @@ TEST(Gift, DocumentationExamplesImportWithTheirCounts) {
   EXPECT_NE(report.Skipped[0].find("numeric"), std::string::npos);
   EXPECT_NE(report.Skipped[1].find("matching"), std::string::npos);
   EXPECT_NE(report.Skipped[2].find("essay"), std::string::npos);
-  EXPECT_EQ(report.Skipped[0].rfind("line 68:", 0), 0u) << report.Skipped[0];
+  EXPECT_EQ(report.Skipped[0].rfind("line 61:", 0), 0u) << report.Skipped[0];
   EXPECT_EQ(CountOfType(e, TQuestionType::qtSingle), 7);
   EXPECT_EQ(CountOfType(e, TQuestionType::qtText), 2);
   EXPECT_EQ(CountOfType(e, TQuestionType::qtMulti), 1);

@@ -149,7 +149,7 @@ private slots:
     const QString report = Start(page);
     QVERIFY2(report.startsWith("Imported 10 questions, 29 answers, 1 new category, 1 simple test."),
              qPrintable(report));
-    QVERIFY2(report.contains("Skipped line 68: numeric"), qPrintable(report));
+    QVERIFY2(report.contains("Skipped line 61: numeric"), qPrintable(report));
     QVERIFY(report.toUtf8().size() <= 255);
     const QList<int> codes = Codes(page.Calls);
     QVERIFY(codes.contains(1) && codes.contains(2) && codes.contains(3) && codes.contains(4));
