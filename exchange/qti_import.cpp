@@ -74,6 +74,12 @@ bool ParseRect(const char* coords, TRect& rect) {
   return rect.Left <= rect.Right && rect.Top <= rect.Bottom;
 }
 
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
 std::string AreaText(const TRect& r) {
   return std::to_string(r.Left) + "." + std::to_string(r.Top) + ":" + std::to_string(r.Right) +
          "." + std::to_string(r.Bottom);
@@ -101,6 +107,9 @@ private:
   std::unordered_map<int, int> FCategoryOf;            // package category ID -> schema ID
   std::unordered_map<std::string, std::string> FFiles;  // archive path -> binary item name
   std::unordered_map<std::string, int> FItemByPath, FItemByIdentifier;
+  // Binary items by their name in lower case, the first of a name, once asked for.
+  std::unordered_map<std::string, const TBinaryData*> FNames;
+  bool FNamesKnown = false;
 };
 
 // A picture or other file becomes a binary item once; a name already taken by other bytes
@@ -108,25 +117,26 @@ private:
 std::string TImporter::Binary(const std::string& path, const std::string& wanted) {
   auto known = FFiles.find(path);
   if (known != FFiles.end()) return known->second;
+  if (!FNamesKnown) {
+    for (const TBinaryData* b : *FExam.BinariesData()) FNames.emplace(Lower(b->Text()), b);
+    FNamesKnown = true;
+  }
   const std::string bytes = FPackage.Read(path, MaxEmbeddedFileSize);
   const std::string data = TExam::EncodeStream(bytes);
-  std::string name = wanted.empty() ? path.substr(path.rfind('/') + 1) : wanted;
+  const std::string stem = wanted.empty() ? path.substr(path.rfind('/') + 1) : wanted;
+  std::string name = stem;
   for (int n = 2;; ++n) {
-    const TBinaryData* same = nullptr;
-    for (const TBinaryData* b : *FExam.BinariesData())
-      if (EqualNoCase(b->Text(), name)) same = b;
-    if (!same) break;
-    if (same->Data() == data) return FFiles[path] = name;
-    const std::size_t dot = name.rfind('.');
-    const std::string stem = wanted.empty() ? path.substr(path.rfind('/') + 1) : wanted;
-    const std::size_t stemDot = stem.rfind('.');
-    name = stem.substr(0, stemDot) + "-" + std::to_string(n) +
-           (stemDot == std::string::npos ? std::string() : stem.substr(stemDot));
-    (void)dot;
+    auto same = FNames.find(Lower(name));
+    if (same == FNames.end()) break;
+    if (same->second->Data() == data) return FFiles[path] = name;
+    const std::size_t dot = stem.rfind('.');
+    name = stem.substr(0, dot) + "-" + std::to_string(n) +
+           (dot == std::string::npos ? std::string() : stem.substr(dot));
   }
   TBinaryData* b = FExam.BinariesData()->Add();
   b->SetText(name);
   b->SetData(data);
+  FNames.emplace(Lower(name), b);
   ++FReport.Pictures;
   if (bytes.size() < 3 || bytes.compare(0, 3, "\xFF\xD8\xFF") != 0)
     FReport.Note("file \"" + path + "\": kept as \"" + name +
