@@ -185,9 +185,11 @@ void TPXOExchangePage::Start() {
           test->Questions()->Add()->SetQuestionID(FExam->Questions()->Items(i)->ID());
         ++report.SimpleTests;
       }
+      // The schema's items are new objects now: the host refills its views before it
+      // may repaint them, which it does on the next progress report.
+      if (report.Questions || report.Categories || report.SimpleTests || report.Pictures) Send(4);
       position = 100;
       Send(3, &position);
-      if (report.Questions || report.Categories || report.SimpleTests || report.Pictures) Send(4);
     } else {
       ExportFile(Format(), *FExam, file, report, progress);
       position = 100;
