@@ -4,7 +4,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLibrary>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +80,38 @@ class TPluginTest : public QObject {
     QDir().mkpath(QString::fromLocal8Bit(dir));
     QVERIFY(page.Parent.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png"));
   }
+  // The rows the wizard's action list shows for this library: icon and caption, sorted by
+  // caption, with the selected row's description below.
+  void ShotActionList() {
+    if (qgetenv("RIZUZU_SHOTS_DIR").isEmpty()) return;
+    QWidget window;
+    window.resize(460, 300);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("&Choose an action to perform:")));
+    auto* list = new QListWidget;
+    list->setIconSize(QSize(16, 16));
+    layout->addWidget(list);
+    auto* description = new QLabel;
+    description->setWordWrap(true);
+    auto* box = new QGroupBox(QStringLiteral(" Description "));
+    (new QVBoxLayout(box))->addWidget(description);
+    layout->addWidget(box);
+    for (int i = 0; i < GetExtCount(); ++i) {
+      TExtInfo info{};
+      GetExtInfo(&info, i);
+      auto* row = new QListWidgetItem(
+          QIcon(QStringLiteral(":/plugins/pxoexchange/%1.png").arg(info.IconID)), FStrings.value(info.NameID));
+      row->setData(Qt::UserRole, FStrings.value(info.DescriptionID));
+      list->addItem(row);
+    }
+    list->sortItems();
+    list->setCurrentRow(3);
+    description->setText(list->currentItem()->data(Qt::UserRole).toString());
+    window.show();
+    QDir().mkpath(QString::fromLocal8Bit(qgetenv("RIZUZU_SHOTS_DIR")));
+    QVERIFY(window.grab().save(QString::fromLocal8Bit(qgetenv("RIZUZU_SHOTS_DIR")) + "/actions.png"));
+  }
+
   // Runs the job and gives the final report.
   QString Start(TPage& page) {
     page.Calls.clear();
@@ -118,6 +154,7 @@ private slots:
     }
     QCOMPARE(names, (QStringList{"Import GIFT", "Import Aiken", "Export GIFT",
                                  "Import QTI 3.0 content package", "Export QTI 3.0 content package"}));
+    ShotActionList();
     TExtInfo none{1, 2, 3};
     GetExtInfo(&none, 5);
     QVERIFY(none.NameID == 0 && none.DescriptionID == 0 && none.IconID == 0);
