@@ -85,6 +85,8 @@ std::string AreaText(const TRect& r) {
          "." + std::to_string(r.Bottom);
 }
 
+std::string ForeignText(pugi::xml_node body, const std::function<void(pugi::xml_node)>& picture);
+
 class TImporter {
 public:
   TImporter(const std::string& fileName, TExam& exam, TReport& report)
@@ -180,7 +182,7 @@ void FindInteractions(pugi::xml_node node, std::vector<pugi::xml_node>& found) {
 // The item's text from a body another program wrote: everything but the interactions and
 // other elements of QTI's own, which no page of ours can show; an inline text entry
 // leaves a gap, and a prompt its text.
-std::string ForeignText(pugi::xml_node body) {
+std::string ForeignText(pugi::xml_node body, const std::function<void(pugi::xml_node)>& picture) {
   pugi::xml_document copy;
   pugi::xml_node root = copy.append_copy(body);
   std::vector<pugi::xml_node> drop;
@@ -203,6 +205,7 @@ std::string ForeignText(pugi::xml_node body) {
           node.remove_child(child);
         }
       } else if (child.type() == pugi::node_element) {
+        if (LocalName(child) == "img") picture(child);
         walk(child);
       }
       child = next;
@@ -343,7 +346,18 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
   pugi::xml_node ownText;
   for (pugi::xml_node d : body.children())
     if (std::string(d.attribute("data-rizuzu").value()) == "text") ownText = d;
-  draft.Text = SplitLines(ownText ? InnerHtml(ownText) : ForeignText(body));
+  // A picture of the package shown in the text is embedded and linked where our pages
+  // find it; links to other places stay as they are.
+  const auto picture = [&](pugi::xml_node img) {
+    const std::string src = img.attribute("src").value();
+    const std::size_t colon = src.find(':'), slash = src.find('/');
+    if (src.empty() || src[0] == '/' || (colon != std::string::npos && (slash == std::string::npos || colon < slash)))
+      return;
+    const std::string path = ResolvePath(folder, src);
+    if (FPackage.Has(path))
+      img.attribute("src") = ("sch://{TEST_PATH}{TEST_FILE_NAME}/" + Binary(path, "")).c_str();
+  };
+  draft.Text = SplitLines(ownText ? InnerHtml(ownText) : ForeignText(body, picture));
   for (pugi::xml_node f : item.children()) {
     if (LocalName(f) != "qti-modal-feedback") continue;
     pugi::xml_node content = Child(f, "qti-content-body");

@@ -122,6 +122,7 @@ TEST(Qti, ForeignPackageImportsSupportedItemsAndReportsTheRest) {
   </qti-response-declaration>
   <qti-item-body>
     <p>Which is <em>largest</em>?</p>
+    <p><img src="../images/map.png" alt="map"/></p>
     <qti-choice-interaction response-identifier="RESPONSE" max-choices="1">
       <qti-prompt>Choose one.</qti-prompt>
       <qti-simple-choice identifier="A">Atlantic</qti-simple-choice>
@@ -193,7 +194,9 @@ TEST(Qti, ForeignPackageImportsSupportedItemsAndReportsTheRest) {
   const TQuestion* q = e.Questions()->Items(0);
   EXPECT_EQ(q->QuestionType(), TQuestionType::qtSingle);
   EXPECT_EQ(q->DisplayID(), "S1");
-  EXPECT_EQ(q->Text(), (TStrings{"<p>Which is <em>largest</em>?</p>", "    <p>Choose one.</p>"}));
+  EXPECT_EQ(q->Text(), (TStrings{"<p>Which is <em>largest</em>?</p>",
+                                 "    <p><img src=\"sch://{TEST_PATH}{TEST_FILE_NAME}/map.png\" alt=\"map\"/></p>",
+                                 "    <p>Choose one.</p>"}));
   EXPECT_EQ(q->Grade(), TStrings{"<p>It covers a third.</p>"});
   EXPECT_EQ(e.Answers()->OfQuestion(q->ID())[1]->Cost(), 1);
 
