@@ -57,12 +57,12 @@ void ImportFile(TFormat format, const std::string& fileName, TExam& exam, TRepor
 }
 
 void ExportFile(TFormat format, const TExam& exam, const std::string& fileName, TReport& report,
-                const TProgress& progress) {
+                const TProgress& progress, const TExportOptions& options) {
   TReport result;
   std::string bytes;
   switch (format) {
-    case TFormat::Gift: bytes = ExportGift(exam, result); break;
-    case TFormat::Qti: bytes = ExportQtiPackage(exam, result, progress); break;
+    case TFormat::Gift: bytes = ExportGift(exam, result, options); break;
+    case TFormat::Qti: bytes = ExportQtiPackage(exam, result, progress, options); break;
     case TFormat::Aiken: throw std::runtime_error("Aiken files are read, not written.");
   }
   SaveFileAtomically(fileName, [&](int fd) {

@@ -30,6 +30,6 @@ void ImportFile(TFormat format, const std::string& fileName, TExam& exam, TRepor
 // Writes exam to fileName in the format (not Aiken); the file is replaced only by a
 // complete new one. Throws std::runtime_error on failure.
 void ExportFile(TFormat format, const TExam& exam, const std::string& fileName, TReport& report,
-                const TProgress& progress = {});
+                const TProgress& progress = {}, const TExportOptions& options = {});
 
 }  // namespace rizuzu::exchange

@@ -19,7 +19,7 @@ void ImportGift(std::string_view text, TExam& exam, TReport& report);
 
 // The GIFT text of every question GIFT can hold; point-on-picture questions are reported
 // as not exportable.
-std::string ExportGift(const TExam& exam, TReport& report);
+std::string ExportGift(const TExam& exam, TReport& report, const TExportOptions& options = {});
 
 // Adds the single-choice questions of an Aiken text to exam; malformed blocks are left out
 // and reported with their line.

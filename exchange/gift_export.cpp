@@ -33,7 +33,8 @@ std::string Weight(int cost, int whole) {
   return "%" + NumberText(100.0 * cost / whole) + "%";
 }
 
-void WriteQuestion(const TExam& exam, const TQuestion* q, std::string& out, TReport& report) {
+void WriteQuestion(const TExam& exam, const TQuestion* q, std::string& out, TReport& report,
+                   const TExportOptions& options) {
   const std::vector<TAnswer*>& answers = exam.Answers()->OfQuestion(q->ID());
   const std::string name = "question " + q->DisplayID() + " (ID " + std::to_string(q->ID()) + ")";
   const TQuestionType type = q->QuestionType();
@@ -53,6 +54,10 @@ void WriteQuestion(const TExam& exam, const TQuestion* q, std::string& out, TRep
   const bool text = type == TQuestionType::qtText || type == TQuestionType::qtCaseSensitiveText;
   if (text ? answers.front()->Cost() <= 0 : top <= 0) {
     report.Skip(name + ": no answer has a positive cost");
+    return;
+  }
+  if (type == TQuestionType::qtCaseSensitiveText && !options.CaseSensitiveAsShortAnswers) {
+    report.Skip(name + ": GIFT has no case-sensitive short answer");
     return;
   }
   if (type == TQuestionType::qtCaseSensitiveText)
@@ -85,7 +90,7 @@ void WriteQuestion(const TExam& exam, const TQuestion* q, std::string& out, TRep
 
 }  // namespace
 
-std::string ExportGift(const TExam& exam, TReport& report) {
+std::string ExportGift(const TExam& exam, TReport& report, const TExportOptions& options) {
   std::string out;
   // Questions without a category come before the first "$CATEGORY:" line, which no
   // later line can undo; the others follow under their category, in category order.
@@ -100,12 +105,12 @@ std::string ExportGift(const TExam& exam, TReport& report) {
     if (c) byCategory[c->Index()].push_back(q);
     else loose.push_back(q);
   }
-  for (const TQuestion* q : loose) WriteQuestion(exam, q, out, report);
+  for (const TQuestion* q : loose) WriteQuestion(exam, q, out, report, options);
   for (const TCategory* c : *exam.Categories()) {
     if (c->Text().empty()) continue;
     out += "$CATEGORY: " + c->Text() + "\n\n";
     ++report.Categories;
-    for (const TQuestion* q : byCategory[c->Index()]) WriteQuestion(exam, q, out, report);
+    for (const TQuestion* q : byCategory[c->Index()]) WriteQuestion(exam, q, out, report, options);
   }
   return out;
 }

@@ -22,6 +22,7 @@ void ImportQtiPackage(const std::string& fileName, TExam& exam, TReport& report,
                       const TProgress& progress = {});
 
 // The package's bytes for every question of exam, its pictures and its simple tests.
-std::string ExportQtiPackage(const TExam& exam, TReport& report, const TProgress& progress = {});
+std::string ExportQtiPackage(const TExam& exam, TReport& report, const TProgress& progress = {},
+                             const TExportOptions& options = {});
 
 }  // namespace rizuzu::exchange

@@ -58,7 +58,7 @@ pugi::xml_document NewDocument(const char* root, pugi::xml_node& node) {
 class TExporter {
 public:
   TExporter(const TExam& exam, TReport& report) : FExam(exam), FReport(report) {}
-  std::string Run(const TProgress& progress);
+  std::string Run(const TProgress& progress, bool simpleTests);
 
 private:
   bool Item(const TQuestion* q, pugi::xml_node resources);
@@ -276,7 +276,7 @@ void TExporter::Test(const TSimpleTest* t, int index, pugi::xml_node resources) 
   ++FReport.SimpleTests;
 }
 
-std::string TExporter::Run(const TProgress& progress) {
+std::string TExporter::Run(const TProgress& progress, bool simpleTests) {
   pugi::xml_node manifest;
   pugi::xml_document doc = NewDocument("manifest", manifest);
   manifest.append_attribute("xmlns") = PackageNamespace;
@@ -320,7 +320,8 @@ std::string TExporter::Run(const TProgress& progress) {
   for (const TBinaryData* b : *FExam.BinariesData()) media.push_back(FBinaryPath[b]);
   media.insert(media.end(), FOutsideMedia.begin(), FOutsideMedia.end());
   int testIndex = 0;
-  for (const TSimpleTest* t : *FExam.SimpleTests()) Test(t, testIndex++, resources);
+  if (simpleTests)
+    for (const TSimpleTest* t : *FExam.SimpleTests()) Test(t, testIndex++, resources);
   for (const std::string& path : media) {
     pugi::xml_node resource = resources.append_child("resource");
     resource.append_attribute("identifier") = ("MEDIA-" + SafeName(path.substr(6))).c_str();
@@ -334,8 +335,9 @@ std::string TExporter::Run(const TProgress& progress) {
 
 }  // namespace
 
-std::string ExportQtiPackage(const TExam& exam, TReport& report, const TProgress& progress) {
-  return TExporter(exam, report).Run(progress);
+std::string ExportQtiPackage(const TExam& exam, TReport& report, const TProgress& progress,
+                             const TExportOptions& options) {
+  return TExporter(exam, report).Run(progress, options.SimpleTests);
 }
 
 }  // namespace rizuzu::exchange

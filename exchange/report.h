@@ -6,6 +6,15 @@
 
 namespace rizuzu::exchange {
 
+// Choices of an export.
+struct TExportOptions {
+  // GIFT compares short answers without case: write case-sensitive text questions as
+  // short answers anyway (with a note), or leave them out.
+  bool CaseSensitiveAsShortAnswers = true;
+  // QTI: write the simple tests as assessment tests.
+  bool SimpleTests = true;
+};
+
 struct TReport {
   int Questions = 0;
   int Answers = 0;

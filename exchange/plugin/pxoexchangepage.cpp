@@ -106,6 +106,25 @@ TPXOExchangePage::TPXOExchangePage(QWidget* parent, TAction action, TExam* exam,
     note->setWordWrap(true);
     optionsLayout->addWidget(note);
     layout->addWidget(options);
+  } else {
+    auto* options = new QGroupBox(QStringLiteral(" Options "), this);
+    auto* optionsLayout = new QVBoxLayout(options);
+    cbExportOption = new QCheckBox(
+        action == TAction::ExportGift
+            ? QStringLiteral("Write &case-sensitive text questions as short answers")
+            : QStringLiteral("Write the simple tests as &assessment tests"),
+        options);
+    cbExportOption->setObjectName("cbExportOption");
+    cbExportOption->setChecked(true);
+    optionsLayout->addWidget(cbExportOption);
+    auto* note = new QLabel(action == TAction::ExportGift
+                                ? QStringLiteral("GIFT compares short answers without case; left "
+                                                 "out, such questions are listed in the report.")
+                                : QStringLiteral("Each simple test becomes a test of one section."),
+                            options);
+    note->setWordWrap(true);
+    optionsLayout->addWidget(note);
+    layout->addWidget(options);
   }
   layout->addStretch(1);
   connect(ebFile, &QLineEdit::textChanged, this, &TPXOExchangePage::CheckInput);
@@ -191,7 +210,9 @@ void TPXOExchangePage::Start() {
       position = 100;
       Send(3, &position);
     } else {
-      ExportFile(Format(), *FExam, file, report, progress);
+      TExportOptions options;
+      options.CaseSensitiveAsShortAnswers = options.SimpleTests = cbExportOption->isChecked();
+      ExportFile(Format(), *FExam, file, report, progress, options);
       position = 100;
       Send(3, &position);
     }

@@ -39,6 +39,7 @@ private:
   QLineEdit* ebFile;
   QPushButton* btnBrowse;
   QCheckBox* cbMakeTest = nullptr;
+  QCheckBox* cbExportOption = nullptr;  // export: the one choice its format offers
 };
 
 // The text of code 5: the counts first, then as many findings as 255 bytes hold.

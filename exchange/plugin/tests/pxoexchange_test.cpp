@@ -87,8 +87,10 @@ class TPluginTest : public QObject {
     QWidget window;
     window.resize(460, 300);
     auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("&Choose an action to perform:")));
+    auto* caption = new QLabel(QStringLiteral("&Choose an action to perform:"));
+    layout->addWidget(caption);
     auto* list = new QListWidget;
+    caption->setBuddy(list);
     list->setIconSize(QSize(16, 16));
     layout->addWidget(list);
     auto* description = new QLabel;
@@ -223,9 +225,14 @@ private slots:
       Open(page, 2, exam);
       FileEdit(page)->setText(FDir.filePath("sample.gift"));
       Shot(page, "export-gift");
-      const QString report = Start(page);
+      QString report = Start(page);
       QVERIFY2(report.startsWith("Exported 7 questions"), qPrintable(report));
       QVERIFY2(report.contains("point-on-picture"), qPrintable(report));
+      // Without the option the case-sensitive question stays out as well.
+      static_cast<QWidget*>(page.Handle)->findChild<QCheckBox*>("cbExportOption")->setChecked(false);
+      report = Start(page);
+      QVERIFY2(report.startsWith("Exported 6 questions"), qPrintable(report));
+      QVERIFY2(report.contains("no case-sensitive short answer"), qPrintable(report));
       DestroyPageExt(page.Handle);
     }
     {
