@@ -38,9 +38,9 @@ void ImportFile(TFormat format, const std::string& fileName, TExam& exam, TRepor
   if (format != TFormat::Qti) {
     std::string reason;
     if (!ReadRegularFile(fileName, MaxTextBankSize, text, &reason))
-      throw std::runtime_error("Cannot read \"" + fileName + "\": " + reason + ".");
+      throw std::runtime_error("Cannot read the file: " + reason + ".");
     if (!IsUtf8(text))
-      throw std::runtime_error("\"" + fileName + "\" is not UTF-8 text; save it as UTF-8 first.");
+      throw std::runtime_error("The file is not UTF-8 text; save it as UTF-8 first.");
   }
   TExam copy;
   copy.SetProgramVersion(exam.ProgramVersion());

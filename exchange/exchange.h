@@ -22,7 +22,8 @@ const char* FormatName(TFormat format);
 inline constexpr std::uint64_t MaxTextBankSize = std::uint64_t(256) << 20;
 
 // Imports the file into exam. Throws std::runtime_error with a message for the user when
-// the file cannot be read or is refused; exam is then unchanged. When the import adds
+// the file cannot be read or is refused (the message does not repeat the file's name);
+// exam is then unchanged. When the import adds
 // nothing, exam is unchanged as well.
 void ImportFile(TFormat format, const std::string& fileName, TExam& exam, TReport& report,
                 const TProgress& progress = {});

@@ -15,19 +15,18 @@ TPackageReader::TPackageReader(const std::string& fileName) {
   std::string reason;
   // A FIFO or a device would block or never end; only a regular file is opened, once.
   const int fd = OpenRegularFile(fileName, MaxSchemaFileSize, &reason);
-  if (fd < 0) throw EExchangeError("Cannot open \"" + fileName + "\": " + reason + ".");
+  if (fd < 0) throw EExchangeError("Cannot open the file: " + reason + ".");
   int error = 0;
   FArchive = zip_fdopen(fd, ZIP_CHECKCONS, &error);
   if (!FArchive) {
     ::close(fd);
-    throw EExchangeError("\"" + fileName + "\" is not a ZIP archive.");
+    throw EExchangeError("The file is not a ZIP archive.");
   }
   const zip_int64_t count = zip_get_num_entries(FArchive, 0);
   if (count < 0 || static_cast<std::uint64_t>(count) > MaxEntries) {
     zip_discard(FArchive);
     FArchive = nullptr;
-    throw EExchangeError("\"" + fileName + "\" holds more than " + std::to_string(MaxEntries) +
-                         " entries.");
+    throw EExchangeError("The archive holds more than " + std::to_string(MaxEntries) + " entries.");
   }
   for (zip_int64_t i = 0; i < count; ++i) {
     const char* name = zip_get_name(FArchive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
