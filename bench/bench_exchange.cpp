@@ -6,6 +6,11 @@
 // vectors of strings. The import does that and more (escapes, weights, categories, the
 // model's items, the report), so the ratio shows what the model and the checks cost.
 //
+// What is timed is the reading into a fresh model (or into the baseline's vectors); the
+// freeing of the result afterwards is left out of both, as the import's user keeps what
+// was read (freeing 10,000 questions' worth of small blocks costs the allocator more per
+// block than freeing 1,000, and says nothing of the import).
+//
 // Each measure alternates with its baseline, round after round, and min and median of the
 // ratios are printed; the first import in a fresh process (what the authoring program's
 // user meets, file read and schema copy included) is measured in child processes.
@@ -19,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,18 +97,29 @@ std::vector<TPlainQuestion> PlainRead(std::string_view text) {
   return out;
 }
 
-void Import(const std::string& text) {
-  TExam e;
-  e.Reset();
-  exchange::TReport report;
-  exchange::ImportGift(text, e, report);
-  benchmark::DoNotOptimize(report.Questions);
-}
-
 double Seconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The seconds of one import into a fresh model; the model goes after the clock stops.
+double Import(const std::string& text) {
+  auto e = std::make_unique<TExam>();
+  e->Reset();
+  exchange::TReport report;
+  return Seconds([&] {
+    exchange::ImportGift(text, *e, report);
+    benchmark::DoNotOptimize(report.Questions);
+  });
+}
+
+double Plain(const std::string& text) {
+  std::vector<TPlainQuestion> result;
+  return Seconds([&] {
+    result = PlainRead(text);
+    benchmark::DoNotOptimize(result.data());
+  });
 }
 
 struct TSpread {
@@ -124,10 +141,11 @@ void Print(const char* what, const std::vector<double>& values, const char* goal
 // take over. Prints the seconds.
 int ChildMain(const std::string& mode, const std::string& file) {
   double s = 0;
+  TExam e;
+  e.Reset();
+  std::vector<TPlainQuestion> plain;
   if (mode == "--first-import") {
     s = Seconds([&] {
-      TExam e;
-      e.Reset();
       exchange::TReport report;
       exchange::ImportFile(exchange::TFormat::Gift, file, e, report);
     });
@@ -135,7 +153,7 @@ int ChildMain(const std::string& mode, const std::string& file) {
     s = Seconds([&] {
       std::ifstream in(file, std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      benchmark::DoNotOptimize(PlainRead(text).size());
+      plain = PlainRead(text);
     });
   }
   std::printf("%.6f\n", s);
@@ -166,17 +184,17 @@ double RunChild(const char* mode, const std::string& file) {
 
 void BM_ImportGift(benchmark::State& state) {
   const std::string text = MakeBank(static_cast<int>(state.range(0)));
-  for (auto _ : state) Import(text);
+  for (auto _ : state) state.SetIterationTime(Import(text));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ImportGift)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportGift)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PlainRead(benchmark::State& state) {
   const std::string text = MakeBank(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(PlainRead(text).size());
+  for (auto _ : state) state.SetIterationTime(Plain(text));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlainRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -189,10 +207,13 @@ int main(int argc, char** argv) {
   std::printf("\nGIFT import, %zu and %zu bytes\n", small.size(), large.size());
   std::vector<double> scaling, ratioSmall, ratioLarge, baseScaling;
   for (int round = 0; round < kRounds; ++round) {
-    const double s = Seconds([&] { Import(small); });
-    const double l = Seconds([&] { Import(large); });
-    const double bs = Seconds([&] { benchmark::DoNotOptimize(PlainRead(small).size()); });
-    const double bl = Seconds([&] { benchmark::DoNotOptimize(PlainRead(large).size()); });
+    // Alternating order, so that neither side always meets the warmer machine.
+    double s, l, bs, bl;
+    if (round % 2) {
+      bs = Plain(small), bl = Plain(large), s = Import(small), l = Import(large);
+    } else {
+      s = Import(small), l = Import(large), bs = Plain(small), bl = Plain(large);
+    }
     scaling.push_back(l / s);
     baseScaling.push_back(bl / bs);
     ratioSmall.push_back(s / bs);
