@@ -53,6 +53,32 @@ TEST(Qti, SchemaToPackageToSchemaGivesAnEqualSchema) {
   std::remove(package.c_str());
 }
 
+// Schema texts are HTML of any kind: what is not well-formed XML travels as text and
+// comes back as it was written.
+TEST(Qti, HtmlThatIsNotXmlComesBackAsWritten) {
+  TExam e;
+  e.Reset();
+  TQuestion* q = e.Questions()->Add();
+  q->SetQuestionType(TQuestionType::qtMulti);
+  q->SetDisplayID("1");
+  q->SetText({"<p>Line one<br>line two&nbsp;&amp; more", "<img src=x>"});
+  q->SetGrade({"  <b>bold</b>  ", "", "a < b"});
+  for (const char* text : {"A & B", "<i>x</i>", "plain"}) {
+    TAnswer* a = e.Answers()->Add();
+    a->SetQuestionID(q->ID());
+    a->SetText({text});
+  }
+  const std::string package = TempFileName("zip");
+  TReport out, in;
+  ExportFile(TFormat::Qti, e, package, out);
+  EXPECT_EQ(CheckPackage(package), std::vector<std::string>());
+  TExam back;
+  back.Reset();
+  ImportFile(TFormat::Qti, package, back, in);
+  EXPECT_EQ(ContentText(back), ContentText(e));
+  std::remove(package.c_str());
+}
+
 // Into a schema that has items already, every ID is new and every reference follows.
 TEST(Qti, ImportIntoAFilledSchemaRenumbersAndKeepsReferences) {
   TExam sample;
