@@ -37,7 +37,7 @@ struct TDraft {
 // What a package of ours says of one item.
 struct TOwnItem {
   bool Present = false;
-  int ID = -1, Category = -1, Type = 0, Count = 0;
+  int ID = -1, Category = -1, Count = 0;
   bool Strict = false;
   std::string DisplayID;
   std::vector<int> Answers;
