@@ -11,8 +11,8 @@
 // was read (freeing 10,000 questions' worth of small blocks costs the allocator more per
 // block than freeing 1,000, and says nothing of the import).
 //
-// Each measure alternates with its baseline, round after round, and min and median of the
-// ratios are printed; the first import in a fresh process (what the authoring program's
+// In-process rounds count the thread's processor time; each measure alternates with its
+// baseline, round after round, and min and median of the ratios are printed; the first import in a fresh process (what the authoring program's
 // user meets, file read and schema copy included) is measured in child processes.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,12 +104,22 @@ double Seconds(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The processor time of this thread: on a machine shared with other builds, time spent
+// waiting for a processor would otherwise decide the ratios.
+double CpuSeconds(const std::function<void()>& work) {
+  timespec a{}, b{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+  work();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+  return double(b.tv_sec - a.tv_sec) + double(b.tv_nsec - a.tv_nsec) / 1e9;
+}
+
 // The seconds of one import into a fresh model; the model goes after the clock stops.
 double Import(const std::string& text) {
   auto e = std::make_unique<TExam>();
   e->Reset();
   exchange::TReport report;
-  return Seconds([&] {
+  return CpuSeconds([&] {
     exchange::ImportGift(text, *e, report);
     benchmark::DoNotOptimize(report.Questions);
   });
@@ -116,7 +127,7 @@ double Import(const std::string& text) {
 
 double Plain(const std::string& text) {
   std::vector<TPlainQuestion> result;
-  return Seconds([&] {
+  return CpuSeconds([&] {
     result = PlainRead(text);
     benchmark::DoNotOptimize(result.data());
   });

@@ -21,8 +21,9 @@ TQuestion* TItemSink::AddQuestion(TQuestionType type, TStrings text, TStrings gr
                                   int categoryID, std::string displayID) {
   TQuestion* q = FExam.Questions()->Add();
   q->SetQuestionType(type);
-  q->SetText(text);
-  q->SetGrade(grade);
+  // Taken over, not copied: the new item is counted as a change by Add already.
+  q->TextLines() = std::move(text);
+  q->GradeLines() = std::move(grade);
   q->SetCategoryID(categoryID);
   q->SetDisplayID(displayID.empty() ? std::to_string(FExam.Questions()->Count()) : displayID);
   ++FReport.Questions;
@@ -32,7 +33,7 @@ TQuestion* TItemSink::AddQuestion(TQuestionType type, TStrings text, TStrings gr
 TAnswer* TItemSink::AddAnswer(const TQuestion* question, TStrings text, int cost) {
   TAnswer* a = FExam.Answers()->Add();
   a->SetQuestionID(question->ID());
-  a->SetText(text);
+  a->TextLines() = std::move(text);
   a->SetCost(cost);
   ++FReport.Answers;
   return a;
