@@ -155,7 +155,11 @@ void TGiftReader::Question(const TBlock& block) {
   if (at < text.size() && text[at] == '[') {
     const std::size_t close = text.find(']', at);
     const std::string_view format = close == text.npos ? "" : text.substr(at + 1, close - at - 1);
-    if (format == "html" || format == "moodle" || format == "plain" || format == "markdown") {
+    // "[html]", "[plain]", "[markdown]" or a platform's own auto format: one short word of
+    // small letters. Plain and markdown texts are shown as they stand.
+    const bool word = !format.empty() && format.size() <= 12 &&
+                      format.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+    if (word) {
       plain = format == "plain" || format == "markdown";
       at = close + 1;
     }
