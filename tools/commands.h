@@ -15,5 +15,7 @@ int CmdBuild(const Args& args);
 int CmdRender(const Args& args);
 int CmdCheck(const Args& args);
 int CmdGrade(const Args& args);
+int CmdImport(const Args& args);
+int CmdExport(const Args& args);
 
 }  // namespace pxstool

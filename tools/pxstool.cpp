@@ -20,6 +20,10 @@ const char* kUsage =
     "  check FILE [--password P]               validate a schema\n"
     "  grade FILE [--password P] (--simple N | --adaptive N) --answers ANSWERS.json\n"
     "                                          score collected answers\n"
+    "  import FORMAT FILE -o OUT.sch [--password P]\n"
+    "                                          a schema from a GIFT, Aiken or QTI 3.0 file\n"
+    "  export FORMAT SCHEMA -o FILE [--password P]\n"
+    "                                          a schema as a GIFT file or QTI 3.0 package\n"
     "Instead of --password P (visible to other users in the process list), use\n"
     "--password-file F or the PXSTOOL_PASSWORD environment variable.\n";
 
@@ -30,6 +34,7 @@ int main(int argc, char** argv) {
   static const std::map<std::string, int (*)(const Args&)> commands = {
       {"info", CmdInfo},     {"dump", CmdDump},   {"build", CmdBuild},
       {"render", CmdRender}, {"check", CmdCheck}, {"grade", CmdGrade},
+      {"import", CmdImport}, {"export", CmdExport},
   };
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
     std::cerr << kUsage;

@@ -97,7 +97,8 @@ TEST_P(Manual, ExamplesPrintWhatTheManualShows) {
   std::filesystem::current_path(home);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, Manual, ::testing::Values("render", "check", "grade"));
+INSTANTIATE_TEST_SUITE_P(Sections, Manual,
+                         ::testing::Values("render", "check", "grade", "import and export"));
 
 }  // namespace
 }  // namespace pxstool::test

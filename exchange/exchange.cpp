@@ -1,0 +1,80 @@
+#include "exchange.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "atomicsave.h"
+#include "examcopy.h"
+#include "gift.h"
+#include "package.h"
+#include "safefile.h"
+#include "text.h"
+
+namespace rizuzu::exchange {
+
+bool FormatFromName(const std::string& name, TFormat& format) {
+  if (EqualNoCase(name, "gift")) format = TFormat::Gift;
+  else if (EqualNoCase(name, "aiken")) format = TFormat::Aiken;
+  else if (EqualNoCase(name, "qti")) format = TFormat::Qti;
+  else return false;
+  return true;
+}
+
+const char* FormatName(TFormat format) {
+  switch (format) {
+    case TFormat::Gift: return "GIFT";
+    case TFormat::Aiken: return "Aiken";
+    case TFormat::Qti: return "QTI 3.0";
+  }
+  return "";
+}
+
+void ImportFile(TFormat format, const std::string& fileName, TExam& exam, TReport& report,
+                const TProgress& progress) {
+  std::string text;
+  if (format != TFormat::Qti) {
+    std::string reason;
+    if (!ReadRegularFile(fileName, MaxTextBankSize, text, &reason))
+      throw std::runtime_error("Cannot read the file: " + reason + ".");
+    if (!IsUtf8(text))
+      throw std::runtime_error("The file is not UTF-8 text; save it as UTF-8 first.");
+  }
+  TExam copy;
+  copy.SetProgramVersion(exam.ProgramVersion());
+  CopyExam(exam, copy);
+  TReport result;
+  switch (format) {
+    case TFormat::Gift: ImportGift(text, copy, result); break;
+    case TFormat::Aiken: ImportAiken(text, copy, result); break;
+    case TFormat::Qti: ImportQtiPackage(fileName, copy, result, progress); break;
+  }
+  report = std::move(result);
+  const bool added = report.Questions || report.Categories || report.SimpleTests || report.Pictures;
+  if (added) exam.TakeLoaded(copy);
+}
+
+void ExportFile(TFormat format, const TExam& exam, const std::string& fileName, TReport& report,
+                const TProgress& progress, const TExportOptions& options) {
+  TReport result;
+  std::string bytes;
+  switch (format) {
+    case TFormat::Gift: bytes = ExportGift(exam, result, options); break;
+    case TFormat::Qti: bytes = ExportQtiPackage(exam, result, progress, options); break;
+    case TFormat::Aiken: throw std::runtime_error("Aiken files are read, not written.");
+  }
+  SaveFileAtomically(fileName, [&](int fd) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+      const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw std::runtime_error(std::string("write failed: ") + std::strerror(errno));
+      at += static_cast<std::size_t>(n);
+    }
+  });
+  report = std::move(result);
+}
+
+}  // namespace rizuzu::exchange

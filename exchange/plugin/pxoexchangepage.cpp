@@ -1,0 +1,233 @@
+#include "pxoexchangepage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
+
+#include "safefile.h"
+
+namespace rizuzu::exchange {
+
+namespace {
+
+struct TActionText {
+  const char* FileCaption;
+  const char* Filter;
+  const char* What;
+};
+
+const TActionText kActions[ActionCount] = {
+    {"&GIFT file to import:", "GIFT files (*.gift *.txt);;All files (*)",
+     "Single and multiple choice, short answers and true/false questions come in; their "
+     "weights become costs and their feedback the grade text. \"$CATEGORY:\" lines make "
+     "categories. Matching, numeric and essay questions are listed in the report."},
+    {"&Aiken file to import:", "Aiken files (*.txt);;All files (*)",
+     "Each question with its options A, B, C ... and its ANSWER line becomes a single-choice "
+     "question. Blocks that break the format are listed in the report with their line."},
+    {"&GIFT file to write:", "GIFT files (*.gift);;All files (*)",
+     "Single and multiple choice and text questions are written with their categories and "
+     "grade texts. Point-on-picture questions cannot be written as GIFT and are listed in "
+     "the report."},
+    {"&Content package to import:", "QTI content packages (*.zip);;All files (*)",
+     "Choice, text entry, select point and hotspot items come in with their costs and "
+     "pictures; each section of a test becomes a simple test. Other items are listed in the "
+     "report."},
+    {"&Content package to write:", "QTI content packages (*.zip);;All files (*)",
+     "Every question becomes an assessment item, every embedded file a package file and "
+     "every simple test an assessment test."},
+};
+
+}  // namespace
+
+std::string FinalReport(const std::string& head, const TReport& report) {
+  // The wizard takes 255 bytes: the counts always, the findings while they fit, each cut
+  // at a character boundary of UTF-8.
+  constexpr std::size_t kMax = 255;
+  std::string text = head;
+  std::vector<std::string> findings;
+  for (const std::string& s : report.Skipped) findings.push_back("Skipped " + s);
+  for (const std::string& n : report.Notes) findings.push_back(n);
+  std::size_t shown = 0;
+  for (const std::string& f : findings) {
+    const std::string more =
+        " ... and " + std::to_string(findings.size() - shown) + " more.";
+    if (text.size() + 1 + f.size() + (shown + 1 < findings.size() ? more.size() : 0) > kMax) {
+      text += more;
+      break;
+    }
+    text += "\n" + f;
+    ++shown;
+  }
+  if (text.size() > kMax) {
+    std::size_t cut = kMax;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+  }
+  return text;
+}
+
+TPXOExchangePage::TPXOExchangePage(QWidget* parent, TAction action, TExam* exam,
+                                   TExtCallback callback, void* callbackData)
+    : QWidget(parent), FAction(action), FExam(exam), FCallback(callback), FCallbackData(callbackData) {
+  setObjectName("TPXOExchangePage");
+  const TActionText& t = kActions[static_cast<int>(action)];
+  auto* layout = new QVBoxLayout(this);
+  auto* caption = new QLabel(QString::fromUtf8(t.FileCaption), this);
+  layout->addWidget(caption);
+  auto* row = new QHBoxLayout;
+  ebFile = new QLineEdit(this);
+  ebFile->setObjectName("ebFile");
+  caption->setBuddy(ebFile);
+  btnBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
+  btnBrowse->setObjectName("btnBrowse");
+  row->addWidget(ebFile);
+  row->addWidget(btnBrowse);
+  layout->addLayout(row);
+  auto* what = new QLabel(QString::fromUtf8(t.What), this);
+  what->setWordWrap(true);
+  layout->addWidget(what);
+  if (Importing()) {
+    auto* options = new QGroupBox(QStringLiteral(" Options "), this);
+    auto* optionsLayout = new QVBoxLayout(options);
+    cbMakeTest = new QCheckBox(QStringLiteral("&Make a simple test of the imported questions"), options);
+    cbMakeTest->setObjectName("cbMakeTest");
+    optionsLayout->addWidget(cbMakeTest);
+    auto* note = new QLabel(QStringLiteral("The schema changes only when the whole file has been "
+                                           "read; the report lists every item left out."), options);
+    note->setWordWrap(true);
+    optionsLayout->addWidget(note);
+    layout->addWidget(options);
+  } else {
+    auto* options = new QGroupBox(QStringLiteral(" Options "), this);
+    auto* optionsLayout = new QVBoxLayout(options);
+    cbExportOption = new QCheckBox(
+        action == TAction::ExportGift
+            ? QStringLiteral("Write &case-sensitive text questions as short answers")
+            : QStringLiteral("Write the simple tests as &assessment tests"),
+        options);
+    cbExportOption->setObjectName("cbExportOption");
+    cbExportOption->setChecked(true);
+    optionsLayout->addWidget(cbExportOption);
+    auto* note = new QLabel(action == TAction::ExportGift
+                                ? QStringLiteral("GIFT compares short answers without case; left "
+                                                 "out, such questions are listed in the report.")
+                                : QStringLiteral("Each simple test becomes a test of one section."),
+                            options);
+    note->setWordWrap(true);
+    optionsLayout->addWidget(note);
+    layout->addWidget(options);
+  }
+  layout->addStretch(1);
+  connect(ebFile, &QLineEdit::textChanged, this, &TPXOExchangePage::CheckInput);
+  connect(btnBrowse, &QPushButton::clicked, this, &TPXOExchangePage::Browse);
+  setVisible(true);
+  CheckInput();
+}
+
+bool TPXOExchangePage::Importing() const {
+  return FAction != TAction::ExportGift && FAction != TAction::ExportQti;
+}
+
+TFormat TPXOExchangePage::Format() const {
+  switch (FAction) {
+    case TAction::ImportGift:
+    case TAction::ExportGift: return TFormat::Gift;
+    case TAction::ImportAiken: return TFormat::Aiken;
+    default: return TFormat::Qti;
+  }
+}
+
+void TPXOExchangePage::Send(int code, const void* data) {
+  if (FCallback) FCallback(FCallbackData, this, code, data);
+}
+
+void TPXOExchangePage::SendText(int code, const std::string& text) {
+  char buffer[256] = {};
+  const std::string cut = FinalReport(text, TReport());
+  std::memcpy(buffer, cut.data(), std::min<std::size_t>(cut.size(), 255));
+  Send(code, buffer);
+}
+
+void TPXOExchangePage::CheckInput() {
+  const std::string file = ebFile->text().toStdString();
+  bool ready;
+  if (Importing()) {
+    ready = !file.empty() && IsRegularFile(file);
+  } else {
+    const QFileInfo info(ebFile->text());
+    ready = !file.empty() && !info.isDir() && info.absoluteDir().exists();
+  }
+  Send(ready ? 0 : 1);
+}
+
+void TPXOExchangePage::Browse() {
+  const TActionText& t = kActions[static_cast<int>(FAction)];
+  const QString filter = QString::fromUtf8(t.Filter);
+  const QString name = Importing()
+                           ? QFileDialog::getOpenFileName(this, QStringLiteral("Open"), ebFile->text(), filter)
+                           : QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), ebFile->text(), filter);
+  if (!name.isEmpty()) ebFile->setText(name);
+}
+
+void TPXOExchangePage::Start() {
+  const std::string file = ebFile->text().toStdString();
+  const std::string name = QFileInfo(ebFile->text()).fileName().toStdString();
+  std::int32_t max = 100, position = 0;
+  Send(2, &max);
+  Send(3, &position);
+  SendText(1, (Importing() ? "Reading " : "Writing ") + name + "...");
+  const TProgress progress = [&](int done, int total) {
+    std::int32_t at = total > 0 ? static_cast<std::int32_t>(std::int64_t{done} * 100 / total) : 100;
+    if (at != position) {
+      position = at;
+      Send(3, &position);
+    }
+  };
+  TReport report;
+  try {
+    if (Importing()) {
+      const int before = FExam->Questions()->Count();
+      ImportFile(Format(), file, *FExam, report, progress);
+      if (cbMakeTest && cbMakeTest->isChecked() && FExam->Questions()->Count() > before) {
+        TSimpleTest* test = FExam->SimpleTests()->Add();
+        test->SetText("Imported from " + name);
+        for (int i = before; i < FExam->Questions()->Count(); ++i)
+          test->Questions()->Add()->SetQuestionID(FExam->Questions()->Items(i)->ID());
+        ++report.SimpleTests;
+      }
+      // The schema's items are new objects now: the host refills its views before it
+      // may repaint them, which it does on the next progress report.
+      if (report.Questions || report.Categories || report.SimpleTests || report.Pictures) Send(4);
+      position = 100;
+      Send(3, &position);
+    } else {
+      TExportOptions options;
+      options.CaseSensitiveAsShortAnswers = options.SimpleTests = cbExportOption->isChecked();
+      ExportFile(Format(), *FExam, file, report, progress, options);
+      position = 100;
+      Send(3, &position);
+    }
+  } catch (const std::exception& e) {
+    const std::string head = Importing() ? "Nothing was imported. " : "Nothing was written. ";
+    const std::string text = FinalReport(head + e.what(), TReport());
+    char buffer[256] = {};
+    std::memcpy(buffer, text.data(), text.size());
+    Send(5, buffer);
+    return;
+  }
+  const std::string text = FinalReport(report.Summary(Importing()), report);
+  char buffer[256] = {};
+  std::memcpy(buffer, text.data(), text.size());
+  Send(5, buffer);
+}
+
+}  // namespace rizuzu::exchange

@@ -1,0 +1,265 @@
+// Reading one assessment item into a draft.
+#include <charconv>
+
+#include "integer.h"
+#include "qti_names.h"
+#include "qti_reader.h"
+#include "text.h"
+
+namespace rizuzu::exchange::qtiread {
+
+using namespace qti;
+
+bool Number(const char* text, double& value) {
+  std::string_view t = Trim(text);
+  if (t.empty()) return false;
+  if (t[0] == '+') t.remove_prefix(1);
+  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  return ec == std::errc() && p == t.data() + t.size();
+}
+
+bool Integer(const char* text, int& value) {
+  std::int32_t v = 0;
+  if (!ParseInt(text, v)) return false;
+  value = v;
+  return true;
+}
+
+bool ParseRect(const char* coords, TRect& rect) {
+  int values[4];
+  std::string_view text = coords;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t comma = text.find(',');
+    if ((comma == std::string_view::npos) != (i == 3)) return false;
+    const std::string part(Trim(text.substr(0, comma)));
+    double d = 0;
+    if (!Number(part.c_str(), d) || d < -1e9 || d > 1e9) return false;
+    values[i] = static_cast<int>(d);
+    if (comma != std::string_view::npos) text.remove_prefix(comma + 1);
+  }
+  rect = {values[0], values[1], values[2], values[3]};
+  return rect.Left <= rect.Right && rect.Top <= rect.Bottom;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::string AreaText(const TRect& r) {
+  return std::to_string(r.Left) + "." + std::to_string(r.Top) + ":" + std::to_string(r.Right) +
+         "." + std::to_string(r.Bottom);
+}
+
+
+namespace {
+
+void FindInteractions(pugi::xml_node node, std::vector<pugi::xml_node>& found) {
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() != pugi::node_element) continue;
+    const std::string name = LocalName(child);
+    if (name.size() > 12 && name.compare(name.size() - 12, 12, "-interaction") == 0)
+      found.push_back(child);
+    else
+      FindInteractions(child, found);
+  }
+}
+
+// The item's text from a body another program wrote: everything but the interactions and
+// other elements of QTI's own, which no page of ours can show; an inline text entry
+// leaves a gap, and a prompt its text.
+std::string ForeignText(pugi::xml_node body, const std::function<void(pugi::xml_node)>& picture) {
+  pugi::xml_document copy;
+  pugi::xml_node root = copy.append_copy(body);
+  std::vector<pugi::xml_node> drop;
+  std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node node) {
+    for (pugi::xml_node child = node.first_child(); child;) {
+      pugi::xml_node next = child.next_sibling();
+      if (child.type() == pugi::node_element && LocalName(child).rfind("qti-", 0) == 0) {
+        const std::string name = LocalName(child);
+        if (name == "qti-text-entry-interaction") {
+          node.insert_child_before(pugi::node_pcdata, child).set_value("_____");
+          node.remove_child(child);
+        } else if (name == "qti-choice-interaction" || name == "qti-select-point-interaction" ||
+                   name == "qti-hotspot-interaction") {
+          if (pugi::xml_node prompt = Child(child, "qti-prompt")) {
+            pugi::xml_node p = node.insert_child_before("p", child);
+            for (pugi::xml_node c : prompt.children()) p.append_copy(c);
+          }
+          node.remove_child(child);
+        } else {
+          node.remove_child(child);
+        }
+      } else if (child.type() == pugi::node_element) {
+        if (LocalName(child) == "img") picture(child);
+        walk(child);
+      }
+      child = next;
+    }
+  };
+  walk(root);
+  return std::string(Trim(InnerHtml(root)));
+}
+
+
+}  // namespace
+
+bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& draft, std::string& why) {
+  draft.Title = item.attribute("title").value();
+  pugi::xml_node body = Child(item, "qti-item-body");
+  if (!body) return why = "it has no item body", false;
+  std::vector<pugi::xml_node> interactions;
+  FindInteractions(body, interactions);
+  if (interactions.empty()) return why = "it has no interaction", false;
+  const std::string kind = LocalName(interactions[0]);
+  if (interactions.size() > 1)
+    return why = "it has " + std::to_string(interactions.size()) + " interactions; a question holds one", false;
+  pugi::xml_node interaction = interactions[0];
+  const bool choice = kind == "qti-choice-interaction", entry = kind == "qti-text-entry-interaction",
+             point = kind == "qti-select-point-interaction", hotspot = kind == "qti-hotspot-interaction";
+  if (!choice && !entry && !point && !hotspot)
+    return why = "the " + kind + " is not supported", false;
+
+  pugi::xml_node response;
+  const std::string responseID = interaction.attribute("response-identifier").value();
+  for (pugi::xml_node d : item.children())
+    if (LocalName(d) == "qti-response-declaration" && responseID == d.attribute("identifier").value())
+      response = d;
+  if (!response) return why = "no response declaration for \"" + responseID + "\"", false;
+
+  // How the response is scored: the standard templates by name, else whatever the
+  // declaration holds (a mapping before the correct response).
+  pugi::xml_node processing = Child(item, "qti-response-processing");
+  const std::string templ = processing.attribute("template").value();
+  pugi::xml_node mapping = Child(response, point ? "qti-area-mapping" : "qti-mapping");
+  pugi::xml_node correct = Child(response, "qti-correct-response");
+  bool useMapping = mapping && templ.find("match_correct") == std::string::npos;
+  if (!useMapping && !correct && !point) return why = "it names no correct response", false;
+  if (processing && templ.empty())
+    FReport.Note("item \"" + draft.Title + "\": its own response processing was read as " +
+                 (useMapping ? "the mapping" : "the correct response"));
+  std::vector<std::string> correctValues;
+  if (correct)
+    for (pugi::xml_node v : correct.children())
+      if (LocalName(v) == "qti-value") correctValues.push_back(v.text().get());
+  const auto isCorrect = [&](const std::string& key) {
+    for (const std::string& v : correctValues)
+      if (v == key) return true;
+    return false;
+  };
+
+  if (choice) {
+    draft.Type = std::string(response.attribute("cardinality").value()) == "multiple"
+                     ? TQuestionType::qtMulti
+                     : TQuestionType::qtSingle;
+    for (pugi::xml_node c : interaction.children()) {
+      if (LocalName(c) != "qti-simple-choice") continue;
+      const std::string key = c.attribute("identifier").value();
+      TDraftAnswer a;
+      a.Text = SplitLines(std::string(Trim(InnerHtml(c))));
+      a.Value = isCorrect(key) ? 1 : 0;
+      if (useMapping) {
+        a.Value = mapping.attribute("default-value").as_double();
+        for (pugi::xml_node m : mapping.children())
+          if (LocalName(m) == "qti-map-entry" && key == m.attribute("map-key").value())
+            a.Value = m.attribute("mapped-value").as_double();
+      }
+      draft.Answers.push_back(std::move(a));
+    }
+    if (draft.Answers.size() < 2) return why = "a choice needs two answers at least", false;
+    if (!useMapping && draft.Type == TQuestionType::qtMulti) {
+      // All or nothing: only the exact set of correct choices scores.
+      draft.AllAnswersMustBeCorrect = true;
+      draft.CountCurrentAnswers = static_cast<int>(correctValues.size());
+    }
+  } else if (entry) {
+    bool sensitive = true, mixed = false;
+    if (useMapping) {
+      int n = 0;
+      for (pugi::xml_node m : mapping.children()) {
+        if (LocalName(m) != "qti-map-entry") continue;
+        const bool s = m.attribute("case-sensitive").as_bool(true);
+        if (n++ && s != sensitive) mixed = true;
+        sensitive = n == 1 ? s : sensitive && s;
+        draft.Answers.push_back({{m.attribute("map-key").value()}, m.attribute("mapped-value").as_double(), -1});
+      }
+    } else {
+      for (const std::string& v : correctValues) draft.Answers.push_back({{v}, 1, -1});
+    }
+    if (mixed) FReport.Note("item \"" + draft.Title + "\": answers compared with and without case; all are compared without");
+    draft.Type = sensitive && !mixed ? TQuestionType::qtCaseSensitiveText : TQuestionType::qtText;
+    if (draft.Answers.empty()) return why = "it names no accepted answer", false;
+  } else {
+    draft.Type = TQuestionType::qtPointOnPicture;
+    pugi::xml_node picture = Descendant(interaction, "img");
+    std::string src = picture ? picture.attribute("src").value() : "";
+    if (!picture) {
+      picture = Descendant(interaction, "object");
+      src = picture.attribute("data").value();
+    }
+    if (src.empty()) return why = "it has no picture", false;
+    draft.Picture = ResolvePath(folder, src);
+    if (!FPackage.Has(draft.Picture)) return why = "its picture \"" + src + "\" is not in the package", false;
+    if (point) {
+      if (!mapping) return why = "its areas are not given (no area mapping)", false;
+      for (pugi::xml_node m : mapping.children()) {
+        if (LocalName(m) != "qti-area-map-entry") continue;
+        TRect r;
+        if (std::string(m.attribute("shape").value()) != "rect" || !ParseRect(m.attribute("coords").value(), r))
+          return why = "only rectangle areas can be kept", false;
+        draft.Answers.push_back({{AreaText(r)}, m.attribute("mapped-value").as_double(), -1});
+      }
+    } else {
+      for (pugi::xml_node c : interaction.children()) {
+        if (LocalName(c) != "qti-hotspot-choice") continue;
+        TRect r;
+        if (std::string(c.attribute("shape").value()) != "rect" || !ParseRect(c.attribute("coords").value(), r))
+          return why = "only rectangle areas can be kept", false;
+        const std::string key = c.attribute("identifier").value();
+        double value = isCorrect(key) ? 1 : 0;
+        if (useMapping) {
+          value = mapping.attribute("default-value").as_double();
+          for (pugi::xml_node m : mapping.children())
+            if (LocalName(m) == "qti-map-entry" && key == m.attribute("map-key").value())
+              value = m.attribute("mapped-value").as_double();
+        }
+        // An area that earns nothing would only take one of the candidate's clicks.
+        if (value > 0) draft.Answers.push_back({{AreaText(r)}, value, -1});
+      }
+    }
+    if (draft.Answers.empty()) return why = "it has no area that scores", false;
+    draft.CountCurrentAnswers = static_cast<int>(draft.Answers.size());
+  }
+
+  // The text: ours from its own division, another program's from the whole body.
+  pugi::xml_node ownText;
+  for (pugi::xml_node d : body.children())
+    if (std::string(d.attribute("data-rizuzu").value()) == "text") ownText = d;
+  // A picture of the package shown in the text is embedded and linked where our pages
+  // find it; links to other places stay as they are.
+  const auto picture = [&](pugi::xml_node img) {
+    const std::string src = img.attribute("src").value();
+    const std::size_t colon = src.find(':'), slash = src.find('/');
+    if (src.empty() || src[0] == '/' || (colon != std::string::npos && (slash == std::string::npos || colon < slash)))
+      return;
+    const std::string path = ResolvePath(folder, src);
+    if (FPackage.Has(path))
+      img.attribute("src") = ("sch://{TEST_PATH}{TEST_FILE_NAME}/" + Binary(path, "")).c_str();
+  };
+  draft.Text = SplitLines(ownText ? InnerHtml(ownText) : ForeignText(body, picture));
+  for (pugi::xml_node f : item.children()) {
+    if (LocalName(f) != "qti-modal-feedback") continue;
+    pugi::xml_node content = Child(f, "qti-content-body");
+    if (!content) content = f;
+    pugi::xml_node ownGrade;
+    for (pugi::xml_node d : content.children())
+      if (std::string(d.attribute("data-rizuzu").value()) == "grade") ownGrade = d;
+    for (std::string& line : SplitLines(ownGrade ? InnerHtml(ownGrade) : std::string(Trim(InnerHtml(content)))))
+      draft.Grade.push_back(std::move(line));
+  }
+  return true;
+}
+
+
+}  // namespace rizuzu::exchange::qtiread

@@ -1,0 +1,37 @@
+#pragma once
+// What an import or export did: the counts, and every item it left out with the reason.
+
+#include <string>
+#include <vector>
+
+namespace rizuzu::exchange {
+
+// Choices of an export.
+struct TExportOptions {
+  // GIFT compares short answers without case: write case-sensitive text questions as
+  // short answers anyway (with a note), or leave them out.
+  bool CaseSensitiveAsShortAnswers = true;
+  // QTI: write the simple tests as assessment tests.
+  bool SimpleTests = true;
+};
+
+struct TReport {
+  int Questions = 0;
+  int Answers = 0;
+  int Categories = 0;   // new categories
+  int SimpleTests = 0;
+  int Pictures = 0;     // files embedded or written
+  // Items left out, each "line 12: reason" or "item q3: reason".
+  std::vector<std::string> Skipped;
+  // Items taken with a change the user should know of.
+  std::vector<std::string> Notes;
+
+  void Skip(std::string what) { Skipped.push_back(std::move(what)); }
+  void Note(std::string what) { Notes.push_back(std::move(what)); }
+  // The whole report, one finding a line; imported says whether items came in or went out.
+  std::string Text(bool imported) const;
+  // The first line of Text alone: the counts.
+  std::string Summary(bool imported) const;
+};
+
+}  // namespace rizuzu::exchange
