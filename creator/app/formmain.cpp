@@ -26,6 +26,8 @@
 #include "filterbox.h"
 #include "formex.h"
 #include "glyphs.h"
+#include "helpcontext.h"
+#include "helphook.h"
 #include "itemcaption.h"
 #include "pxscommon_gui.h"
 #include "stringtable.h"
@@ -51,6 +53,10 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   ConnectCommonFields();
   // The window sees key presses before its controls (Ctrl+A in the text fields).
   FKeyPreview = new TKeyPreview(this);
+
+  // F1 opens the manual on the tab shown.
+  SetHelpContext(this, hcMainWindow);
+  for (int tab = 0; tab < pcMain->count(); ++tab) SetHelpContext(pcMain->widget(tab), hcCommonTab + tab);
 
   pcMain->setCurrentIndex(0);
   ResetWindow();
@@ -101,9 +107,9 @@ void TFMain::CreateActions() {
   acExport = NewAction("acExport", QStringLiteral("Export..."), -1);
   sbTrumb = NewAction("sbTrumb", QStringLiteral("Thumbnails"), glThumbnails);
   sbTrumb->setCheckable(true);
-  // Find, templates, the import and export wizard, analysis and the help file come
-  // with their own windows; until then their commands stay greyed.
-  for (QAction* later : {Find1, mnuTemplates, acImportExport, mnuAnalize, mnuContent})
+  // Find, templates, the import and export wizard and analysis come with their own
+  // windows; until then their commands stay greyed.
+  for (QAction* later : {Find1, mnuTemplates, acImportExport, mnuAnalize})
     later->setEnabled(false);
 
   connect(acFileNew, &QAction::triggered, this, &TFMain::FileNew);
@@ -112,6 +118,7 @@ void TFMain::CreateActions() {
   connect(acFileSaveAs, &QAction::triggered, this, &TFMain::FileSaveAs);
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   connect(mnuHelpAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
+  connect(mnuContent, &QAction::triggered, this, [] { ShowHelpContext(hcContents); });
   connect(acExport, &QAction::triggered, this, &TFMain::ExportBinData);
   connect(sbTrumb, &QAction::toggled, this, &TFMain::SetThumbnailView);
 }

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
 #include "exeditor.h"
@@ -19,6 +20,7 @@ TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer
     : TFormEx(parent), FContext(context), FItem(item) {
   setObjectName(QStringLiteral("FAddAnswer"));
   setWindowTitle(item ? QStringLiteral("Edit answer") : QStringLiteral("Add answer"));
+  SetHelpContext(this, hcAnswerEditor);
   resize(460, 360);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;

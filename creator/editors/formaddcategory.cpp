@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
 
@@ -26,6 +27,10 @@ TFAddCategory::TFAddCategory(QWidget* parent, const TEditorContext& context, TCa
   udQuestions->setRange(0, 32767);
   form->addRow(QStringLiteral("Caption:"), ebText);
   form->addRow(QStringLiteral("Questions:"), udQuestions);
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
+  SetHelpContext(this, hcCategoryEditor);
+  SetHelpContext(ebText, hcCategoryCaption);
+  SetHelpContext(udQuestions, hcCategoryQuestions);
   layout->addStretch(1);
   btnOK = AddDialogButtons(this, layout);
 

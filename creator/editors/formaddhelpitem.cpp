@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
 #include "exeditor.h"
@@ -26,6 +27,7 @@ TFAddHelpItem::TFAddHelpItem(QWidget* parent, const TEditorContext& context, THe
       FPageFileName(QString::fromStdString(TempFileName("html"))) {
   setObjectName(QStringLiteral("FAddHelpItem"));
   setWindowTitle(item ? QStringLiteral("Edit help item") : QStringLiteral("Add help item"));
+  SetHelpContext(this, hcHelpItemEditor);
   resize(560, 440);
   auto* layout = new QVBoxLayout(this);
   pcMain = new QTabWidget(this);

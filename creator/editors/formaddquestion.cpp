@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "checkimage.h"
 #include "editoricons.h"
 #include "editorparts.h"
@@ -108,6 +109,14 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   form->addRow(QString(), cbAllAnswersMustBeCorrect);
   form->addRow(QStringLiteral("Value:"), valueRow);
   pcMain->addTab(common, QStringLiteral("Common"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
+  SetHelpContext(this, hcQuestionEditor);
+  SetHelpContext(ebID, hcQuestionID);
+  SetHelpContext(cbCategories, hcQuestionCategory);
+  SetHelpContext(cbType, hcQuestionType);
+  SetHelpContext(ceValue, hcCaptionOrValue, hcQuestionValue);
+  SetHelpContext(udAnswers, hcQuestionAnswers);
+  SetHelpContext(cbAllAnswersMustBeCorrect, hcAllAnswersMustBeCorrect);
 
   mText = new QPlainTextEdit(pcMain);
   mText->setObjectName(QStringLiteral("mText"));

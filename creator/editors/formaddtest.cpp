@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
 #include "questionlist.h"
@@ -24,6 +25,10 @@ TFAddTest::TFAddTest(QWidget* parent, const TEditorContext& context, TSimpleTest
   form->addRow(QStringLiteral("Caption:"), ebText);
   FQuestions = new TQuestionList(this, context.Exam, true);
   layout->addWidget(FQuestions, 1);
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
+  SetHelpContext(this, hcCaptionOrValue, hcSimpleTestEditor);
+  SetHelpContext(ebText, hcCaptionOrValue, hcSimpleTestEditor);
+  SetHelpContext(FQuestions, hcTestQuestions);
   btnOK = AddDialogButtons(this, layout);
 
   if (item) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
 #include "itemcaption.h"
@@ -24,6 +25,7 @@ TFSelectQuestion::TFSelectQuestion(QWidget* parent, TExam* exam, bool multiSelec
     : TFormEx(parent), FExam(exam) {
   setObjectName(QStringLiteral("FSelectQuestion"));
   setWindowTitle(QStringLiteral("Select question"));
+  SetHelpContext(this, hcSelectQuestion);
   resize(480, 400);
 
   auto* layout = new QVBoxLayout(this);
