@@ -1,4 +1,4 @@
-// help_screenshots FOLDER: pictures of the help window on two topics and of a field's
+// help_screenshots FOLDER: pictures of the help window on three topics and of a field's
 // "What's This?" pop-up in the question editor, to be looked at after a change to the
 // manual or the pop-up texts. Not a test: nothing is checked here.
 
@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   THookHelpSystem hook;
   ShotOfTopic(hook, hcQuestionType, folder + "/help-question-type.png");
   ShotOfTopic(hook, hcClock, folder + "/help-exam-clock.png");
+  ShotOfTopic(hook, hcTests, folder + "/help-tests.png");
   hook.HelpWindow()->close();
 
   auto exam = MakeExam((settings.path() + "/none.jpg").toStdString());
