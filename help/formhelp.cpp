@@ -43,6 +43,15 @@ TFHelp::TFHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   wbHelp->setContextMenuPolicy(Qt::NoContextMenu);
   layout->addWidget(wbHelp, 1);
 
+  // The manual may be opened over a modal dialog, and then modal itself: Escape takes
+  // the reader back as it does from every dialog.
+  auto* acClose = new QAction(this);
+  acClose->setObjectName(QStringLiteral("acClose"));
+  acClose->setShortcut(QKeySequence(Qt::Key_Escape));
+  acClose->setShortcutContext(Qt::WindowShortcut);
+  addAction(acClose);
+  connect(acClose, &QAction::triggered, this, &QWidget::close);
+
   connect(acContents, &QAction::triggered, this, [this] { ShowTopic(HelpTopicUrl(hcContents)); });
   connect(acBack, &QAction::triggered, wbHelp, &QWebEngineView::back);
   connect(acForward, &QAction::triggered, wbHelp, &QWebEngineView::forward);

@@ -258,7 +258,12 @@ private slots:
       QTest::keyClick(typed, Qt::Key_F1);
       QVERIFY(ShowsPlace(Window(), QStringLiteral("editor-question.html"), QStringLiteral("type")));
       modal = Window()->isVisible() && Window()->windowModality() == Qt::ApplicationModal;
-      Window()->close();
+      // Escape takes the reader back to the dialog.
+      QVERIFY(QTest::qWaitForWindowActive(Window()));
+      QTest::keyClick(Window()->Browser()->focusProxy() ? Window()->Browser()->focusProxy()
+                                                       : static_cast<QWidget*>(Window()),
+                      Qt::Key_Escape);
+      QTRY_VERIFY(!Window()->isVisible());
       dialog.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&dialog));
       // A control without a number of its own has that of its window.
