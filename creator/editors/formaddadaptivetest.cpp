@@ -13,11 +13,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "helpcontext.h"
 #include "editoricons.h"
 #include "editorparts.h"
 #include "exam.h"
 #include "formselectquestion.h"
+#include "helpcontext.h"
 #include "itemcaption.h"
 
 namespace rizuzu {

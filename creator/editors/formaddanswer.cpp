@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
 #include "exeditor.h"
+#include "helpcontext.h"
 #include "itemcaption.h"
 
 namespace rizuzu {

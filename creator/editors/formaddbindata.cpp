@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
+#include "helpcontext.h"
 #include "registry.h"
 #include "scope_exit.h"
 

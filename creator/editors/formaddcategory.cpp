@@ -6,9 +6,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
+#include "helpcontext.h"
 
 namespace rizuzu {
 

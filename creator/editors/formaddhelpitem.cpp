@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
 #include "exeditor.h"
+#include "helpcontext.h"
 #include "questionlist.h"
 #include "tempfile.h"
 #include "webbrowser.h"

@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "helpcontext.h"
 #include "checkimage.h"
 #include "editoricons.h"
 #include "editorparts.h"
@@ -22,6 +21,7 @@
 #include "exeditor.h"
 #include "formhelppointanswer.h"
 #include "func.h"
+#include "helpcontext.h"
 #include "itemcaption.h"
 
 namespace rizuzu {

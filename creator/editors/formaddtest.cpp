@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
+#include "helpcontext.h"
 #include "questionlist.h"
 
 namespace rizuzu {

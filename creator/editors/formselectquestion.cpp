@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
+#include "helpcontext.h"
 #include "itemcaption.h"
 
 namespace rizuzu {

@@ -2,6 +2,7 @@
 // shown), and Escape, which closes the editors, does nothing to the main window.
 
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 
 #include "formhelp.h"
 #include "helphook.h"
+#include "modalanswerer.h"
 #include "testsupport.h"
 #include "webbrowser.h"
 
@@ -81,6 +83,30 @@ private slots:
     QTest::keyClick(title, Qt::Key_F1);
     QVERIFY(Shows(QStringLiteral("mainwindow.html"), QStringLiteral("common")));
     FHook->HelpWindow()->close();
+  }
+
+  // The password prompt, a dialog both programs share, opens the authors' page on it.
+  void f1InThePasswordPrompt() {
+    TExam exam;
+    FillSample(exam);
+    const QString file = Save(exam, QStringLiteral("locked.sch"), "secret");
+    auto window = NewWindow();
+    bool shown = false;
+    TModalAnswerer modal;
+    modal.Expect(QStringLiteral("password prompt"),
+                 [](QWidget* w) { return w->objectName() == QLatin1String("FormPassword"); },
+                 [&](QWidget* prompt) {
+                   auto* field = prompt->findChild<QLineEdit*>(QStringLiteral("ebPass"));
+                   QTest::keyClick(field, Qt::Key_F1);
+                   shown = Shows(QStringLiteral("password.html"), QStringLiteral("opening"));
+                   FHook->HelpWindow()->close();
+                   static_cast<QDialog*>(prompt)->reject();
+                 });
+    modal.ExpectMessage(QStringLiteral("cannot open"), [](QWidget* box) { box->close(); });
+    modal.Start();
+    window->OpenFile(file);
+    QVERIFY2(modal.Failed().isEmpty(), qPrintable(modal.Failed()));
+    QVERIFY(shown);
   }
 
   // The key that cancels a dialog has nothing to cancel here: the window stays open and
