@@ -29,7 +29,7 @@ void Settle(int rounds = 30) {
 void ShotOfTopic(THookHelpSystem& hook, int context, const QString& path) {
   hook.ShowContext(context);
   TFHelp* window = hook.HelpWindow();
-  QTest::qWaitForWindowExposed(window);
+  if (!QTest::qWaitForWindowExposed(window)) qWarning("help window not shown");
   window->Browser()->WaitForDocument();
   Settle(40);
   window->grab().save(path);
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   auto exam = MakeExam((settings.path() + "/none.jpg").toStdString());
   TFAddQuestion dialog(nullptr, {exam.get()}, exam->Questions()->Items(1), Qt::NoModifier);
   dialog.show();
-  QTest::qWaitForWindowExposed(&dialog);
+  if (!QTest::qWaitForWindowExposed(&dialog)) qWarning("editor not shown");
   Settle();
   QWidget* field = dialog.findChild<QWidget*>(QStringLiteral("cbAllAnswersMustBeCorrect"));
   const QPoint at(field->width() / 3, field->height() / 2);
