@@ -12,6 +12,7 @@
 
 #include "checkimage.h"
 #include "dialogpictures.h"
+#include "helpcontext.h"
 #include "interactiveimage.h"
 #include "scope_exit.h"
 #include "tempfile.h"
@@ -36,6 +37,7 @@ TFInteractive::TFInteractive(QWidget* parent)
     : QDialog(parent), FPageFileName(QString::fromStdString(TempHtmlFileName())) {
   setObjectName(QStringLiteral("FInteractive"));
   setWindowTitle(QStringLiteral("Interactive Item"));
+  SetHelpContext(this, hcInteractiveItem);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
 

@@ -26,6 +26,8 @@
 #include "filterbox.h"
 #include "formex.h"
 #include "glyphs.h"
+#include "helpcontext.h"
+#include "helphook.h"
 #include "itemcaption.h"
 #include "pxscommon_gui.h"
 #include "stringtable.h"
@@ -52,6 +54,10 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   // The window sees key presses before its controls (Ctrl+A in the text fields).
   FKeyPreview = new TKeyPreview(this);
   SetUpTemplates();
+
+  // F1 opens the manual on the tab shown.
+  SetHelpContext(this, hcMainWindow);
+  for (int tab = 0; tab < pcMain->count(); ++tab) SetHelpContext(pcMain->widget(tab), hcCommonTab + tab);
 
   pcMain->setCurrentIndex(0);
   ResetWindow();
@@ -102,9 +108,9 @@ void TFMain::CreateActions() {
   acExport = NewAction("acExport", QStringLiteral("Export..."), -1);
   sbTrumb = NewAction("sbTrumb", QStringLiteral("Thumbnails"), glThumbnails);
   sbTrumb->setCheckable(true);
-  // Find, the import and export wizard, analysis and the help file come with their own
-  // windows; until then their commands stay greyed.
-  for (QAction* later : {Find1, acImportExport, mnuAnalize, mnuContent})
+  // Find, the import and export wizard and analysis come with their own windows;
+  // until then their commands stay greyed.
+  for (QAction* later : {Find1, acImportExport, mnuAnalize})
     later->setEnabled(false);
 
   connect(acFileNew, &QAction::triggered, this, &TFMain::FileNew);
@@ -114,6 +120,7 @@ void TFMain::CreateActions() {
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   connect(mnuTemplates, &QAction::triggered, this, &TFMain::ShowTemplates);
   connect(mnuHelpAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
+  connect(mnuContent, &QAction::triggered, this, [] { ShowHelpContext(hcContents); });
   connect(acExport, &QAction::triggered, this, &TFMain::ExportBinData);
   connect(sbTrumb, &QAction::toggled, this, &TFMain::SetThumbnailView);
 }

@@ -15,6 +15,7 @@
 #include "formmain.h"
 #include "formpassword.h"
 #include "errorgen.h"
+#include "helpcontext.h"
 #include "messagebox.h"
 #include "scope_exit.h"
 #include "stringtable.h"
@@ -144,6 +145,7 @@ void TFMain::OpenFile(const QString& fileName) {
 void TFMain::NeedPassword(TExam*, const std::string& fileName, std::string& password,
                           bool& cancel) {
   TFFormPassword dialog(this);
+  SetHelpContext(&dialog, hcOpenPassword);
   dialog.SetFileName(QFile::decodeName(QByteArray::fromStdString(fileName)));
   // Nothing is remembered for the author: the box stays disabled.
   dialog.SetSavePasswordEnabled(false);

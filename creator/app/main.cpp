@@ -5,6 +5,7 @@
 #include "errorgen.h"
 #include "exeditor.h"
 #include "formmain.h"
+#include "helphook.h"
 #include "webbrowser.h"
 
 using namespace rizuzu;
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   const qsizetype engine = parameters.indexOf(QStringLiteral("--webEngineArgs"));
   if (engine >= 0) parameters = parameters.mid(0, engine);
 
+  // Takes F1 and the help requests of every window until the program ends.
+  THookHelpSystem help;
   TFMain window;
   window.SetCommandLine(parameters);
   window.show();

@@ -17,6 +17,7 @@
 #include "editorparts.h"
 #include "exam.h"
 #include "formselectquestion.h"
+#include "helpcontext.h"
 #include "itemcaption.h"
 
 namespace rizuzu {
@@ -56,6 +57,9 @@ TFAddAdaptiveTest::TFAddAdaptiveTest(QWidget* parent, const TEditorContext& cont
   udTime->setValue(30);
   form->addRow(QStringLiteral("Caption:"), ebText);
   form->addRow(QStringLiteral("Time (min):"), udTime);
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
+  SetHelpContext(this, hcAdaptiveTestEditor);
+  SetHelpContext(ebText, hcCaptionOrValue, hcAdaptiveTestEditor);
 
   auto* label = new QLabel(QStringLiteral("Questions:"), this);
   layout->addWidget(label);

@@ -11,6 +11,7 @@
 #include "editorparts.h"
 #include "exam.h"
 #include "exeditor.h"
+#include "helpcontext.h"
 #include "itemcaption.h"
 #include "templates.h"
 
@@ -20,6 +21,7 @@ TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer
     : TFormEx(parent), FContext(context), FItem(item) {
   setObjectName(QStringLiteral("FAddAnswer"));
   setWindowTitle(item ? QStringLiteral("Edit answer") : QStringLiteral("Add answer"));
+  SetHelpContext(this, hcAnswerEditor);
   resize(460, 360);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;

@@ -12,6 +12,7 @@
 
 #include "editorparts.h"
 #include "exam.h"
+#include "helpcontext.h"
 #include "registry.h"
 #include "scope_exit.h"
 
@@ -27,6 +28,8 @@ TFAddBinData::TFAddBinData(QWidget* parent, const TEditorContext& context, TBina
     : TFormEx(parent), FContext(context), FItem(item) {
   setObjectName(QStringLiteral("FAddBinData"));
   setWindowTitle(item ? QStringLiteral("Edit binary data") : QStringLiteral("Add binary data"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
+  SetHelpContext(this, hcBinDataEditor);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);

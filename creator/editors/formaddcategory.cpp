@@ -8,6 +8,7 @@
 
 #include "editorparts.h"
 #include "exam.h"
+#include "helpcontext.h"
 
 namespace rizuzu {
 
@@ -26,6 +27,10 @@ TFAddCategory::TFAddCategory(QWidget* parent, const TEditorContext& context, TCa
   udQuestions->setRange(0, 32767);
   form->addRow(QStringLiteral("Caption:"), ebText);
   form->addRow(QStringLiteral("Questions:"), udQuestions);
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
+  SetHelpContext(this, hcCategoryEditor);
+  SetHelpContext(ebText, hcCategoryCaption);
+  SetHelpContext(udQuestions, hcCategoryQuestions);
   layout->addStretch(1);
   btnOK = AddDialogButtons(this, layout);
 

@@ -12,6 +12,7 @@
 #include "editorparts.h"
 #include "exam.h"
 #include "exeditor.h"
+#include "helpcontext.h"
 #include "questionlist.h"
 #include "templates.h"
 #include "tempfile.h"
@@ -27,6 +28,7 @@ TFAddHelpItem::TFAddHelpItem(QWidget* parent, const TEditorContext& context, THe
       FPageFileName(QString::fromStdString(TempFileName("html"))) {
   setObjectName(QStringLiteral("FAddHelpItem"));
   setWindowTitle(item ? QStringLiteral("Edit help item") : QStringLiteral("Add help item"));
+  SetHelpContext(this, hcHelpItemEditor);
   resize(560, 440);
   auto* layout = new QVBoxLayout(this);
   pcMain = new QTabWidget(this);

@@ -21,6 +21,7 @@
 #include "exeditor.h"
 #include "formhelppointanswer.h"
 #include "func.h"
+#include "helpcontext.h"
 #include "itemcaption.h"
 #include "templates.h"
 
@@ -109,6 +110,14 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   form->addRow(QString(), cbAllAnswersMustBeCorrect);
   form->addRow(QStringLiteral("Value:"), valueRow);
   pcMain->addTab(common, QStringLiteral("Common"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
+  SetHelpContext(this, hcQuestionEditor);
+  SetHelpContext(ebID, hcQuestionID);
+  SetHelpContext(cbCategories, hcQuestionCategory);
+  SetHelpContext(cbType, hcQuestionType);
+  SetHelpContext(ceValue, hcCaptionOrValue, hcQuestionValue);
+  SetHelpContext(udAnswers, hcQuestionAnswers);
+  SetHelpContext(cbAllAnswersMustBeCorrect, hcAllAnswersMustBeCorrect);
 
   mText = new QPlainTextEdit(pcMain);
   mText->setObjectName(QStringLiteral("mText"));

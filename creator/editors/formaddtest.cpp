@@ -7,6 +7,7 @@
 
 #include "editorparts.h"
 #include "exam.h"
+#include "helpcontext.h"
 #include "questionlist.h"
 
 namespace rizuzu {
@@ -24,6 +25,10 @@ TFAddTest::TFAddTest(QWidget* parent, const TEditorContext& context, TSimpleTest
   form->addRow(QStringLiteral("Caption:"), ebText);
   FQuestions = new TQuestionList(this, context.Exam, true);
   layout->addWidget(FQuestions, 1);
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
+  SetHelpContext(this, hcCaptionOrValue, hcSimpleTestEditor);
+  SetHelpContext(ebText, hcCaptionOrValue, hcSimpleTestEditor);
+  SetHelpContext(FQuestions, hcTestQuestions);
   btnOK = AddDialogButtons(this, layout);
 
   if (item) {

@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
+
 namespace rizuzu {
 
 // The picture at full size with the rectangle being dragged over it.
@@ -79,6 +81,7 @@ private:
 TFHelpPointAnswer::TFHelpPointAnswer(QWidget* parent, const QImage& picture) : TFormEx(parent) {
   setObjectName(QStringLiteral("FHelpPointAnswer"));
   setWindowTitle(QStringLiteral("Point-On-Pictupe answers creator"));
+  SetHelpContext(this, hcAreaPicker);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
 

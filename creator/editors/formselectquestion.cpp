@@ -8,6 +8,7 @@
 
 #include "editorparts.h"
 #include "exam.h"
+#include "helpcontext.h"
 #include "itemcaption.h"
 
 namespace rizuzu {
@@ -24,6 +25,7 @@ TFSelectQuestion::TFSelectQuestion(QWidget* parent, TExam* exam, bool multiSelec
     : TFormEx(parent), FExam(exam) {
   setObjectName(QStringLiteral("FSelectQuestion"));
   setWindowTitle(QStringLiteral("Select question"));
+  SetHelpContext(this, hcSelectQuestion);
   resize(480, 400);
 
   auto* layout = new QVBoxLayout(this);

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "actionbutton.h"
+#include "helpcontext.h"
+#include "helphook.h"
 #include "passwordstore.h"
 #include "pxscommon_gui.h"
 #include "stateicons.h"
@@ -149,6 +151,12 @@ void TFMain::CreateMenus() {
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
+  // The manual; F1 opens it on the window's own topic.
+  QAction* content = help->addAction(QStringLiteral("Content"));
+  content->setObjectName(QStringLiteral("acContent"));
+  connect(content, &QAction::triggered, this, [] { ShowHelpContext(hcContents); });
+  SetHelpContext(this, hcExaminerWindow);
+  help->addSeparator();
   help->addAction(acAbout);
 }
 

@@ -11,6 +11,7 @@
 #include "formmain.h"
 #include "formpassword.h"
 #include "func.h"
+#include "helpcontext.h"
 #include "menutext.h"
 #include "messagebox.h"
 #include "passwordstore.h"
@@ -112,6 +113,7 @@ bool TFMain::AcceptLicence(TExam& schema) {
   if (RegReadInteger(TRegRoot::CurrentUser, key, name) != 1) {
     schema.RenderEULA(FPageFileName.toStdString());
     TFEula dialog(this);
+    SetHelpContext(&dialog, hcLicenceAgreement);
     dialog.SetPage(FPageFileName);
     if (dialog.exec() != QDialog::Accepted) return false;
   }
@@ -134,6 +136,7 @@ void TFMain::NeedPassword(TExam* sender, const std::string& fileName, std::strin
     }
   }
   TFFormPassword dialog(this);
+  SetHelpContext(&dialog, hcExaminerPassword);
   dialog.SetFileName(QFile::decodeName(QByteArray::fromStdString(fileName)));
   dialog.SetSavePasswordEnabled(FPasswords->Available());
   if (dialog.exec() != QDialog::Accepted) {

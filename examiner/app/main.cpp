@@ -7,6 +7,7 @@
 #include "errorgen.h"
 #include "examiner_resources.h"
 #include "formmain.h"
+#include "helphook.h"
 #include "options.h"
 #include "pxscommon_gui.h"
 #include "resources.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
 
   int result = 0;
   {
+    // Takes F1 and the help requests of every window until the program ends.
+    THookHelpSystem help;
     TFMain window(options);
     if (line.State != Qt::WindowNoState)
       window.setWindowState(line.State);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "exam.h"
+#include "helpcontext.h"
 #include "test.h"
 #include "webbrowser.h"
 
@@ -141,6 +142,7 @@ TFCustomTest::~TFCustomTest() {
 
 void TFCustomTest::BuildControls() {
   setWindowTitle(QStringLiteral("Custom Test"));
+  SetHelpContext(this, hcCustomTest);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   // Page 1: the categories page under its column header, the two bulk buttons and the

@@ -7,11 +7,14 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
+
 namespace rizuzu {
 
 TFAddNotes::TFAddNotes(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FAddNotes"));
   setWindowTitle(QStringLiteral("Notes"));
+  SetHelpContext(this, hcNotes);
 
   auto* label = new QLabel(QStringLiteral("Text:"), this);
   mText = new QPlainTextEdit(this);

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "webbrowser.h"
 
 namespace rizuzu {
@@ -26,6 +27,7 @@ void SetLabel(QLabel* label, const QString& text, const QColor& color) {
 TFGrade::TFGrade(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FGrade"));
   setWindowTitle(QStringLiteral("Immediate Feedback"));
+  SetHelpContext(this, hcImmediateFeedback);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
 
   auto* top = new QWidget(this);

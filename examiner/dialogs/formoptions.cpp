@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
+
 namespace rizuzu {
 
 namespace {
@@ -87,6 +89,7 @@ const QStringList& TFrmOptions::SizeEntries() {
 TFrmOptions::TFrmOptions(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmOptions"));
   setWindowTitle(QStringLiteral("Options"));
+  SetHelpContext(this, hcOptions);
 
   auto* tabs = new QTabWidget(this);
   auto* common = new QWidget;
