@@ -20,6 +20,8 @@ const char* kUsage =
     "  check FILE [--password P]               validate a schema\n"
     "  grade FILE [--password P] (--simple N | --adaptive N) --answers ANSWERS.json\n"
     "                                          score collected answers\n"
+    "  history [--schema FILE] [--csv] [--database DB]\n"
+    "                                          the examiner's score history, newest first\n"
     "Instead of --password P (visible to other users in the process list), use\n"
     "--password-file F or the PXSTOOL_PASSWORD environment variable.\n";
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   static const std::map<std::string, int (*)(const Args&)> commands = {
       {"info", CmdInfo},     {"dump", CmdDump},   {"build", CmdBuild},
       {"render", CmdRender}, {"check", CmdCheck}, {"grade", CmdGrade},
+      {"history", CmdHistory},
   };
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
     std::cerr << kUsage;
