@@ -96,18 +96,29 @@ TGradedTest& Graded() {
 
 double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-// What the examiner does on the score page: build the record, open the history, write
-// it in one transaction.
-bool RecordOnce(const QString& path) {
+// What the examiner does on the score page of its first test: build the record, open
+// the history, write it in one transaction. (The examiner keeps the history open; the
+// log is folded into the file when the program ends, not here.)
+bool RecordOnce(THistoryStore& store) {
   TAttempt attempt = Graded().Attempt();
-  THistoryStore store(path);
-  return store.Open() && store.Record(attempt);
+  return (store.IsOpen() || store.Open()) && store.Record(attempt);
 }
 
+// Every later test: the history is open already.
 void BM_RecordAttempt(benchmark::State& state) {
-  const QString path = Folder().path() + "/record.sqlite";
+  THistoryStore store(Folder().path() + "/record.sqlite");
   for (auto _ : state)
-    if (!RecordOnce(path)) state.SkipWithError("could not record");
+    if (!RecordOnce(store)) state.SkipWithError("could not record");
+}
+
+// Opened and closed around each record, closing folding the log into the file: what a
+// program that did not keep the history open would pay.
+void BM_RecordAttemptOpenClose(benchmark::State& state) {
+  const QString path = Folder().path() + "/openclose.sqlite";
+  for (auto _ : state) {
+    THistoryStore store(path);
+    if (!RecordOnce(store)) state.SkipWithError("could not record");
+  }
 }
 
 // The baseline: the same rows through the C library, one transaction, statements
@@ -116,10 +127,11 @@ void BM_RecordAttemptBaseline(benchmark::State& state) {
   const QString path = Folder().path() + "/baseline.sqlite";
   { THistoryStore make(path); make.Open(); }  // the same tables, WAL mode
   const TAttempt attempt = Graded().Attempt();
+  sqlite3* db = nullptr;
+  sqlite3_open(path.toUtf8().constData(), &db);
+  sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
   for (auto _ : state) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db, "PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_stmt* row = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO attempts (schema_guid, schema_title, test_title, test_kind,"
@@ -172,8 +184,8 @@ void BM_RecordAttemptBaseline(benchmark::State& state) {
     sqlite3_finalize(question);
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
       state.SkipWithError("baseline commit failed");
-    sqlite3_close(db);
   }
+  sqlite3_close(db);
 }
 
 const QString kGuid = QStringLiteral("{BENCH-HISTORY}");
@@ -240,13 +252,15 @@ void BM_HistoryWindowBaseline(benchmark::State& state) {
 
 REPEATED(BM_RecordAttempt);
 REPEATED(BM_RecordAttemptBaseline);
+REPEATED(BM_RecordAttemptOpenClose);
 REPEATED(BM_HistoryWindowOpen);
 REPEATED(BM_HistoryWindowBaseline);
 
 // One run in this process, as a fresh program meets it: milliseconds on stdout.
 int FreshRun(const QString& what, const QString& path) {
   const auto start = std::chrono::steady_clock::now();
-  const bool ok = what == "record" ? RecordOnce(path) : OpenWindow(path);
+  THistoryStore store(path);
+  const bool ok = what == "record" ? RecordOnce(store) : OpenWindow(path);
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::printf("%.2f\n", ms);
@@ -280,8 +294,11 @@ int main(int argc, char** argv) {
     if (QByteArray(argv[2]) == "record") Graded();
     return FreshRun(QString::fromLatin1(argv[2]), QString::fromLocal8Bit(argv[3]));
   }
-  ReportFreshRuns("record", Folder().path() + "/fresh.sqlite");
-  ReportFreshRuns("window", TenThousandAttempts());
+  // BENCH_NO_FRESH=1 leaves the fresh processes out (for profiling one benchmark).
+  if (qEnvironmentVariableIsEmpty("BENCH_NO_FRESH")) {
+    ReportFreshRuns("record", Folder().path() + "/fresh.sqlite");
+    ReportFreshRuns("window", TenThousandAttempts());
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -28,6 +28,7 @@ namespace rizuzu {
 
 class TActionButton;
 class TFInteractive;
+class THistoryStore;
 class TPasswordStore;
 class TPieGauge;
 class TWebBrowser;
@@ -111,6 +112,7 @@ private:
   void CloseTest();
 
   // ---------------------------------------------------------------- formmain_report.cpp
+  THistoryStore* History();
   void RecordAttempt();
   void UpdateHistoryAction();
   void ShowScoreHistory();
@@ -163,6 +165,7 @@ private:
   QDateTime FTestStarted;
   bool FAttemptRecorded = false;
   QString FHistoryPath;
+  std::unique_ptr<THistoryStore> FHistory;
   TNowFunction FNow;
   QTimer FTickTimer;
   TFInteractive* FInteractive = nullptr;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +20,16 @@
 
 namespace rizuzu {
 
+THistoryStore* TFMain::History() {
+  // Kept open from the first use on: closing the last connection folds the log back
+  // into the database, the slowest part of recording a test. A file removed meanwhile
+  // is made anew rather than written to where nobody will find it.
+  if (FHistory && FHistory->IsOpen() && !QFileInfo::exists(FHistoryPath)) FHistory->Close();
+  if (!FHistory) FHistory = std::make_unique<THistoryStore>(FHistoryPath);
+  if (!FHistory->IsOpen()) FHistory->Open();
+  return FHistory.get();
+}
+
 void TFMain::RecordAttempt() {
   TAttemptContext context;
   context.TestTitle = FTestTitle;
@@ -27,51 +38,56 @@ void TFMain::RecordAttempt() {
   context.Started = FTestStarted;
   context.Ended = Now();
   // The time the clock counted: pauses moved its start, so they are left out.
-  const QDateTime clockStart =
-      FOptions.StartTime.isValid() ? FOptions.StartTime : FTestStarted;
+  const QDateTime clockStart = FOptions.StartTime.isValid() ? FOptions.StartTime : FTestStarted;
   context.SecondsUsed = std::clamp<qint64>(clockStart.secsTo(context.Ended), 0,
                                            std::max<qint64>(0, FTestStarted.secsTo(context.Ended)));
   TAttempt attempt = MakeAttempt(FExam, FTest, context);
 
-  THistoryStore store(FHistoryPath);
-  const bool recorded = store.Open() && store.Record(attempt);
+  THistoryStore* store = History();
+  const bool recorded = store->IsOpen() && store->Record(attempt);
   const QString caption = LoadStr(sAppTitle);
-  if (!store.MovedAside().isEmpty())
-    ShowMessageBox(FormatStr(sHistoryMovedAside, {QDir::toNativeSeparators(store.MovedAside())}),
-                   caption, mbOK | mbIconWarning, this);
-  if (!recorded)
-    ShowMessageBox(FormatStr(sHistoryNotSaved, {store.Error()}), caption, mbOK | mbIconWarning,
+  const QString movedAside = store->TakeMovedAside();
+  if (!movedAside.isEmpty())
+    ShowMessageBox(FormatStr(sHistoryMovedAside, {QDir::toNativeSeparators(movedAside)}), caption,
+                   mbOK | mbIconWarning, this);
+  if (!recorded) {
+    ShowMessageBox(FormatStr(sHistoryNotSaved, {store->Error()}), caption, mbOK | mbIconWarning,
                    this);
+    // Tried afresh next time: the folder may be writable by then.
+    store->Close();
+  }
 }
 
 void TFMain::UpdateHistoryAction() {
-  // A history that cannot be read has nothing to show.
-  THistoryStore store(FHistoryPath);
+  // Nothing recorded, or a history that cannot be read: nothing to show.
   bool ok = false;
-  const int count = QFileInfo::exists(FHistoryPath) && store.Open(THistoryStore::TMode::ReadOnly)
-                        ? store.CountAttempts(QString::fromStdString(FExam.Guid()), &ok)
-                        : 0;
+  int count = 0;
+  if (QFileInfo::exists(FHistoryPath)) {
+    THistoryStore* store = History();
+    if (store->IsOpen()) count = store->CountAttempts(QString::fromStdString(FExam.Guid()), &ok);
+  }
   acScoreHistory->setEnabled(ok && count > 0);
 }
 
 void TFMain::ShowScoreHistory() {
-  THistoryStore store(FHistoryPath);
+  THistoryStore* store = History();
   const QString caption = LoadStr(sAppTitle);
-  if (!store.Open()) {
-    ShowMessageBox(FormatStr(sHistoryNotOpened, {store.Error()}), caption, mbOK | mbIconError,
+  if (!store->IsOpen()) {
+    ShowMessageBox(FormatStr(sHistoryNotOpened, {store->Error()}), caption, mbOK | mbIconError,
                    this);
+    store->Close();
     UpdateHistoryAction();
     return;
   }
-  if (!store.MovedAside().isEmpty())
-    ShowMessageBox(FormatStr(sHistoryMovedAside, {QDir::toNativeSeparators(store.MovedAside())}),
-                   caption, mbOK | mbIconWarning, this);
+  const QString movedAside = store->TakeMovedAside();
+  if (!movedAside.isEmpty())
+    ShowMessageBox(FormatStr(sHistoryMovedAside, {QDir::toNativeSeparators(movedAside)}), caption,
+                   mbOK | mbIconWarning, this);
   {
-    TFHistory dialog(store, QString::fromStdString(FExam.Guid()),
+    TFHistory dialog(*store, QString::fromStdString(FExam.Guid()),
                      QString::fromStdString(FExam.Title()), this);
     dialog.exec();
   }
-  store.Close();
   UpdateHistoryAction();
 }
 

@@ -8,11 +8,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "attemptsmodel.h"
 #include "historystore.h"
 #include "messagebox.h"
 #include "scorechart.h"
@@ -21,30 +21,9 @@ namespace rizuzu {
 
 namespace {
 
-// The attempt's ID rides on the first cell of its row.
-constexpr int IDRole = Qt::UserRole + 1;
-// What a column sorts by: the date as a number, scores as numbers.
-constexpr int SortRole = Qt::UserRole;
-
 const QString Caption = QStringLiteral("Score History");
 
-QStandardItem* Cell(const QString& text, const QVariant& sortKey, Qt::Alignment align = {}) {
-  auto* item = new QStandardItem(text);
-  item->setData(sortKey, SortRole);
-  item->setEditable(false);
-  if (align) item->setTextAlignment(align | Qt::AlignVCenter);
-  return item;
-}
-
 }  // namespace
-
-QString TFHistory::TimeUsedText(qint64 seconds) {
-  if (seconds < 0) seconds = 0;
-  const qint64 h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
-  if (h > 0)
-    return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
-  return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
-}
 
 TFHistory::TFHistory(THistoryStore& store, const QString& schemaGuid, const QString& schemaTitle,
                      QWidget* parent)
@@ -53,11 +32,7 @@ TFHistory::TFHistory(THistoryStore& store, const QString& schemaGuid, const QStr
   setWindowTitle(schemaTitle.isEmpty() ? Caption : Caption + QStringLiteral(" - ") + schemaTitle);
   resize(820, 600);
 
-  FModel = new QStandardItemModel(0, colCount, this);
-  FModel->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Test"),
-                                     QStringLiteral("Candidate"), QStringLiteral("Score"),
-                                     QStringLiteral("Passed"), QStringLiteral("Time used")});
-  FModel->setSortRole(SortRole);
+  FModel = new TAttemptsModel(this);
 
   lvAttempts = new QTableView(this);
   lvAttempts->setObjectName(QStringLiteral("lvAttempts"));
@@ -76,9 +51,10 @@ TFHistory::TFHistory(THistoryStore& store, const QString& schemaGuid, const QStr
   header->setSectionResizeMode(QHeaderView::Interactive);
   header->setStretchLastSection(true);
   const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-  const int widths[colCount] = {18, 22, 18, 8, 7, 9};
-  for (int c = 0; c < colCount; ++c) lvAttempts->setColumnWidth(c, widths[c] * digit + 12);
-  header->setSortIndicator(colDate, Qt::DescendingOrder);
+  const int widths[TAttemptsModel::colCount] = {18, 22, 18, 8, 7, 9};
+  for (int c = 0; c < TAttemptsModel::colCount; ++c)
+    lvAttempts->setColumnWidth(c, widths[c] * digit + 12);
+  header->setSortIndicator(TAttemptsModel::colDate, Qt::DescendingOrder);
   lvAttempts->setSortingEnabled(true);
   lvAttempts->installEventFilter(this);
 
@@ -151,34 +127,13 @@ bool TFHistory::Reload() {
                    Caption, mbOK | mbIconError, this);
     return false;
   }
-  FAttempts = std::move(attempts);
+  FModel->SetAttempts(std::move(attempts));
   Fill();
   return true;
 }
 
 void TFHistory::Fill() {
-  const QLocale locale;
-  // The view lets go of the model while it is filled: one reset instead of a
-  // notification per cell.
-  lvAttempts->setSortingEnabled(false);
-  FModel->removeRows(0, FModel->rowCount());
-  FModel->setRowCount(int(FAttempts.size()));
-  for (int row = 0; row < FAttempts.size(); ++row) {
-    const TAttempt& a = FAttempts[row];
-    QStandardItem* date = Cell(locale.toString(a.Ended, QLocale::ShortFormat),
-                               a.Ended.toMSecsSinceEpoch());
-    date->setData(a.ID, IDRole);
-    FModel->setItem(row, colDate, date);
-    FModel->setItem(row, colTest, Cell(a.TestTitle, a.TestTitle.toLower()));
-    FModel->setItem(row, colCandidate, Cell(a.Candidate, a.Candidate.toLower()));
-    FModel->setItem(row, colScore, Cell(QString::number(a.Score), a.Score, Qt::AlignRight));
-    FModel->setItem(row, colPassed, Cell(a.Passed ? QStringLiteral("Yes") : QStringLiteral("No"),
-                                         a.Passed ? 1 : 0, Qt::AlignCenter));
-    FModel->setItem(row, colTimeUsed,
-                    Cell(TimeUsedText(a.SecondsUsed), a.SecondsUsed, Qt::AlignRight));
-  }
-  lvAttempts->setSortingEnabled(true);
-  chScores->SetAttempts(FAttempts);
+  chScores->SetAttempts(FModel->Attempts());
   btnDelete->setEnabled(false);
   if (FModel->rowCount() > 0) {
     lvAttempts->setCurrentIndex(FModel->index(0, 0));
@@ -191,13 +146,12 @@ void TFHistory::Fill() {
 qint64 TFHistory::CurrentID() const {
   const QModelIndex current = lvAttempts->currentIndex();
   if (!current.isValid()) return 0;
-  return FModel->index(current.row(), colDate).data(IDRole).toLongLong();
+  return FModel->AttemptAt(current.row()).ID;
 }
 
 QList<qint64> TFHistory::ShownIDs() const {
   QList<qint64> ids;
-  for (int row = 0; row < FModel->rowCount(); ++row)
-    ids.append(FModel->index(row, colDate).data(IDRole).toLongLong());
+  for (int row = 0; row < FModel->rowCount(); ++row) ids.append(FModel->AttemptAt(row).ID);
   return ids;
 }
 
@@ -205,12 +159,13 @@ void TFHistory::SelectAttempts(const QList<qint64>& ids) {
   QItemSelection selection;
   int first = -1;
   for (int row = 0; row < FModel->rowCount(); ++row)
-    if (ids.contains(FModel->index(row, colDate).data(IDRole).toLongLong())) {
-      selection.select(FModel->index(row, 0), FModel->index(row, colCount - 1));
+    if (ids.contains(FModel->AttemptAt(row).ID)) {
+      selection.select(FModel->index(row, 0), FModel->index(row, TAttemptsModel::colCount - 1));
       if (first < 0) first = row;
     }
   if (first >= 0)
-    lvAttempts->selectionModel()->setCurrentIndex(FModel->index(first, 0), QItemSelectionModel::NoUpdate);
+    lvAttempts->selectionModel()->setCurrentIndex(FModel->index(first, 0),
+                                                  QItemSelectionModel::NoUpdate);
   lvAttempts->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
@@ -235,8 +190,8 @@ void TFHistory::ShowCategories() {
 
 void TFHistory::DeleteSelected() {
   QList<qint64> ids;
-  for (const QModelIndex& index : lvAttempts->selectionModel()->selectedRows(colDate))
-    ids.append(index.data(IDRole).toLongLong());
+  for (const QModelIndex& index : lvAttempts->selectionModel()->selectedRows())
+    ids.append(FModel->AttemptAt(index.row()).ID);
   if (ids.isEmpty()) return;
   const QString question =
       ids.size() == 1

@@ -5,26 +5,22 @@
 
 #include <QList>
 
-#include "attempt.h"
 #include "formex.h"
 
 class QLabel;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 class QTableWidget;
 
 namespace rizuzu {
 
+class TAttemptsModel;
 class THistoryStore;
 class TScoreChart;
 
 class TFHistory : public TFormEx {
   Q_OBJECT
 public:
-  // Columns of the attempts list.
-  enum TColumn { colDate, colTest, colCandidate, colScore, colPassed, colTimeUsed, colCount };
-
   // store: open; the window reads from it and deletes through it.
   TFHistory(THistoryStore& store, const QString& schemaGuid, const QString& schemaTitle,
             QWidget* parent = nullptr);
@@ -40,9 +36,6 @@ public:
   QTableWidget* CategoriesView() const { return lvCategories; }
   TScoreChart* Chart() const { return chScores; }
 
-  // "12:05" for minutes and seconds, "1:02:05" from an hour on.
-  static QString TimeUsedText(qint64 seconds);
-
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -54,8 +47,7 @@ private:
 
   THistoryStore& FStore;
   QString FSchemaGuid;
-  QList<TAttempt> FAttempts;
-  QStandardItemModel* FModel = nullptr;
+  TAttemptsModel* FModel = nullptr;
   QTableView* lvAttempts = nullptr;
   TScoreChart* chScores = nullptr;
   QLabel* lblCategories = nullptr;

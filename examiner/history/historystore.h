@@ -4,6 +4,7 @@
 // file that turns out damaged is moved aside and a new history started, so a candidate's
 // result always has somewhere to go. Qt Core and Qt SQL only: pxstool reads it too.
 
+#include <utility>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -58,6 +59,8 @@ public:
   const QString& Error() const { return FError; }
   // Where a damaged database went; empty unless Open or Record moved one.
   const QString& MovedAside() const { return FMovedAside; }
+  // MovedAside, once: a store kept open tells of each move one time.
+  QString TakeMovedAside() { return std::exchange(FMovedAside, QString()); }
   int SchemaVersion();
 
   // Writes the attempt with its categories and questions in one transaction and sets

@@ -13,9 +13,27 @@ QString StoredTime(const QDateTime& time) {
   return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
+// The stored form is always "yyyy-MM-ddTHH:mm:ss.zzzZ"; it is read by hand because the
+// general ISO reader, called twice for each of ten thousand rows, is what a window on a
+// long history would wait for. Anything else goes to the general reader.
 QDateTime ReadTime(const QVariant& value) {
-  QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-  return time.isValid() ? time.toLocalTime() : time;
+  const QString text = value.toString();
+  auto number = [&text](int from, int length) {
+    int n = 0;
+    for (int i = from; i < from + length; ++i) {
+      const char16_t c = text[i].unicode();
+      if (c < u'0' || c > u'9') return -1;
+      n = n * 10 + (c - u'0');
+    }
+    return n;
+  };
+  if (text.size() == 24 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' &&
+      text[13] == u':' && text[16] == u':' && text[19] == u'.' && text[23] == u'Z') {
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+    if (date.isValid() && time.isValid()) return QDateTime(date, time, Qt::UTC);
+  }
+  return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
 }  // namespace

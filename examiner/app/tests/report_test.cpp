@@ -279,8 +279,69 @@ private slots:
   }
 };
 
+// Pictures for a person to look at, written only when PROVEX_SCREENSHOTS names a folder
+// (run under Xvfb with QT_QPA_PLATFORM=xcb to see the real platform's look): the sample
+// finished twice, the history window on both attempts, and the printed report.
+class TReportShots : public QObject {
+  Q_OBJECT
+
+  QString FFolder = qEnvironmentVariable("PROVEX_SCREENSHOTS");
+
+  void Shot(QWidget* window, const QString& name) {
+    // The engine paints a page a little after it has loaded.
+    QTest::qWait(500);
+    window->grab().save(FFolder + "/" + name + ".png");
+  }
+
+private slots:
+  void sampleTwiceThenHistoryAndReport() {
+    if (FFolder.isEmpty()) QSKIP("PROVEX_SCREENSHOTS is not set");
+    TOptions options;
+    options.StudentName = Candidate;
+    TFMain window(options);
+    window.resize(1000, 720);
+    window.show();
+    TModalAnswerer modal;
+    RemoveHistory(window.HistoryPath());
+    QVERIFY(OpenSample(window, modal));
+    QVERIFY(TakeQuickCheck(window, true));
+    Shot(&window, "01-score-page-pass");
+    QVERIFY(Click(window, "btnCloseTest"));
+    QVERIFY(TakeQuickCheck(window, false));
+    Shot(&window, "02-score-page-fail");
+    modal.Expect([this](QWidget* w) {
+      auto* history = qobject_cast<TFHistory*>(w);
+      QTest::qWait(300);
+      Shot(w, "03-score-history");
+      // The older attempt chosen: its categories show.
+      history->AttemptsView()->selectRow(1);
+      Shot(w, "04-score-history-older-attempt");
+      history->reject();
+    });
+    QVERIFY(Trigger(window, "acScoreHistory"));
+    const QString pdf = FFolder + "/05-report.pdf";
+    QFile::remove(pdf);
+    modal.Expect([&](QWidget* w) {
+      auto* dialog = qobject_cast<QPrintDialog*>(w);
+      if (auto* printers = dialog->findChild<QComboBox*>("printers"))
+        for (int i = 0; i < printers->count(); ++i)
+          if (printers->itemText(i).contains("PDF")) printers->setCurrentIndex(i);
+      if (auto* file = dialog->findChild<QLineEdit*>("filename")) file->setText(pdf);
+      Shot(w, "05-print-dialog");
+      dialog->accept();
+    });
+    QVERIFY(Trigger(window, "acPrintReport"));
+    RunTool("pdftoppm", {"-png", "-r", "80", "-singlefile", pdf, FFolder + "/06-report-pdf-page1"});
+    QVERIFY(modal.Unexpected().isEmpty());
+  }
+};
+
 int main(int argc, char** argv) {
   PrepareProcess("report");
+  if (!qEnvironmentVariableIsEmpty("PROVEX_SCREENSHOTS")) {
+    TReportShots shots;
+    return RunTests(shots, argc, argv, "report");
+  }
   TReportTest test;
   return RunTests(test, argc, argv, "report");
 }

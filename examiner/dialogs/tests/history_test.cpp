@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "attemptsmodel.h"
 #include "formhistory.h"
 #include "historystore.h"
 #include "scorechart.h"
@@ -99,10 +100,10 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Score History - Geography"));
     QCOMPARE(window.ShownIDs(), QList<qint64>({FIDs[2], FIDs[1], FIDs[0]}));
-    QCOMPARE(Column(window, TFHistory::colScore), QStringList({"70", "85", "40"}));
-    QCOMPARE(Column(window, TFHistory::colPassed), QStringList({"Yes", "Yes", "No"}));
-    QCOMPARE(Column(window, TFHistory::colTimeUsed), QStringList({"5:10", "5:20", "5:30"}));
-    QCOMPARE(Column(window, TFHistory::colCandidate), QStringList({"Bea", "alex", "Kim"}));
+    QCOMPARE(Column(window, TAttemptsModel::colScore), QStringList({"70", "85", "40"}));
+    QCOMPARE(Column(window, TAttemptsModel::colPassed), QStringList({"Yes", "Yes", "No"}));
+    QCOMPARE(Column(window, TAttemptsModel::colTimeUsed), QStringList({"5:10", "5:20", "5:30"}));
+    QCOMPARE(Column(window, TAttemptsModel::colCandidate), QStringList({"Bea", "alex", "Kim"}));
     QCOMPARE(window.Chart()->PointCount(), 3);
     QCOMPARE(window.Chart()->PassingLevel(), 70);
     // The newest attempt is chosen, with its categories.
@@ -114,17 +115,17 @@ private slots:
     // Any column sorts, by its value rather than its text; a second click turns it.
     QHeaderView* header = window.AttemptsView()->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(TFHistory::colScore) + 5, 5));
-    const QStringList first = Column(window, TFHistory::colScore);
+                      QPoint(header->sectionViewportPosition(TAttemptsModel::colScore) + 5, 5));
+    const QStringList first = Column(window, TAttemptsModel::colScore);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(TFHistory::colScore) + 5, 5));
-    const QStringList second = Column(window, TFHistory::colScore);
+                      QPoint(header->sectionViewportPosition(TAttemptsModel::colScore) + 5, 5));
+    const QStringList second = Column(window, TAttemptsModel::colScore);
     QVERIFY(first == QStringList({"40", "70", "85"}) || first == QStringList({"85", "70", "40"}));
     QCOMPARE(second, QStringList({first[2], first[1], first[0]}));
-    window.AttemptsView()->sortByColumn(TFHistory::colCandidate, Qt::AscendingOrder);
-    QCOMPARE(Column(window, TFHistory::colCandidate), QStringList({"alex", "Bea", "Kim"}));
-    window.AttemptsView()->sortByColumn(TFHistory::colTimeUsed, Qt::DescendingOrder);
-    QCOMPARE(Column(window, TFHistory::colTimeUsed), QStringList({"5:30", "5:20", "5:10"}));
+    window.AttemptsView()->sortByColumn(TAttemptsModel::colCandidate, Qt::AscendingOrder);
+    QCOMPARE(Column(window, TAttemptsModel::colCandidate), QStringList({"alex", "Bea", "Kim"}));
+    window.AttemptsView()->sortByColumn(TAttemptsModel::colTimeUsed, Qt::DescendingOrder);
+    QCOMPARE(Column(window, TAttemptsModel::colTimeUsed), QStringList({"5:30", "5:20", "5:10"}));
   }
 
   void keyboardChoosesAndDeletes() {
