@@ -1,9 +1,10 @@
 #include "scorechart.h"
 
 #include <algorithm>
+#include <QCategoryAxis>
 #include <QChart>
-#include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPen>
 #include <QValueAxis>
 
@@ -13,6 +14,8 @@ namespace {
 
 // Markers on every point help while there are few of them; thousands would be a smear.
 constexpr int MarkerLimit = 200;
+// Dates written under the axis, at most.
+constexpr int DateLabels = 5;
 
 }  // namespace
 
@@ -31,9 +34,8 @@ TScoreChart::TScoreChart(QWidget* parent) : QChartView(parent) {
   chart->addSeries(FScores);
   chart->addSeries(FPassing);
 
-  FTimeAxis = new QDateTimeAxis(chart);
-  FTimeAxis->setFormat(QStringLiteral("yyyy-MM-dd"));
-  FTimeAxis->setTickCount(4);
+  FTimeAxis = new QCategoryAxis(chart);
+  FTimeAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   FScoreAxis = new QValueAxis(chart);
   FScoreAxis->setLabelFormat(QStringLiteral("%d"));
   chart->addAxis(FTimeAxis, Qt::AlignBottom);
@@ -47,43 +49,53 @@ TScoreChart::TScoreChart(QWidget* parent) : QChartView(parent) {
 }
 
 void TScoreChart::SetAttempts(const QList<TAttempt>& attempts) {
+  // The attempts in time order, one step apart: attempts of one afternoon and of last
+  // year both stay readable. The dates stand under the axis.
+  QList<const TAttempt*> ordered;
+  ordered.reserve(attempts.size());
+  for (const TAttempt& a : attempts) ordered.append(&a);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const TAttempt* x, const TAttempt* y) { return x->Ended < y->Ended; });
+
   QList<QPointF> points;
-  points.reserve(attempts.size());
+  points.reserve(ordered.size());
   int total = 0;
-  int passing = -1;
-  QDateTime latest;
-  for (const TAttempt& a : attempts) {
-    points.append(QPointF(qreal(a.Ended.toMSecsSinceEpoch()), a.Score));
-    // The latest attempt tells what the schema asks for now.
-    if (!latest.isValid() || a.Ended > latest) {
-      latest = a.Ended;
-      passing = a.PassingScore;
-    }
-    total = std::max(total, a.TotalScore);
+  for (qsizetype i = 0; i < ordered.size(); ++i) {
+    points.append(QPointF(qreal(i), ordered[i]->Score));
+    total = std::max(total, ordered[i]->TotalScore);
   }
-  std::sort(points.begin(), points.end(),
-            [](const QPointF& x, const QPointF& y) { return x.x() < y.x(); });
   FScores->replace(points);
   FScores->setPointsVisible(points.size() <= MarkerLimit);
-  FPassingLevel = points.isEmpty() ? -1 : passing;
+  for (const QString& label : FTimeAxis->categoriesLabels()) FTimeAxis->remove(label);
 
-  if (points.isEmpty()) {
+  if (ordered.isEmpty()) {
+    FPassingLevel = -1;
     FPassing->clear();
     return;
   }
-  qint64 first = qint64(points.front().x());
-  qint64 last = qint64(points.back().x());
-  // One attempt, or several within a minute: spread the axis so the point shows.
-  if (last - first < 60000) {
-    first -= 3600000;
-    last += 3600000;
+  // The latest attempt tells what the schema asks for now.
+  FPassingLevel = ordered.back()->PassingScore;
+  const qreal last = qreal(ordered.size() - 1);
+  const qreal left = -0.5, right = last + 0.5;
+  FPassing->replace({QPointF(left, FPassingLevel), QPointF(right, FPassingLevel)});
+
+  // Attempts of one day are told apart by the time, others by the date.
+  const bool oneDay = ordered.front()->Ended.toLocalTime().date() ==
+                      ordered.back()->Ended.toLocalTime().date();
+  const QLocale locale;
+  const int labels = int(std::min<qsizetype>(ordered.size(), DateLabels));
+  for (int k = 0; k < labels; ++k) {
+    const int i = labels == 1 ? 0 : int(qint64(k) * (ordered.size() - 1) / (labels - 1));
+    const QDateTime when = ordered[i]->Ended.toLocalTime();
+    const QString label = oneDay ? locale.toString(when.time(), QLocale::ShortFormat)
+                                 : locale.toString(when.date(), QLocale::ShortFormat);
+    // The axis takes each label once.
+    if (!FTimeAxis->categoriesLabels().contains(label)) FTimeAxis->append(label, qreal(i));
   }
-  FPassing->replace({QPointF(qreal(first), passing), QPointF(qreal(last), passing)});
-  // Attempts of one day are told apart by the hour.
-  FTimeAxis->setFormat(last - first < 2 * 86400000LL ? QStringLiteral("dd MMM HH:mm")
-                                                    : QStringLiteral("yyyy-MM-dd"));
-  FTimeAxis->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
-  qreal low = 0, high = std::max(total, passing);
+  FTimeAxis->setStartValue(left);
+  FTimeAxis->setRange(left, right);
+
+  qreal low = 0, high = std::max(total, FPassingLevel);
   for (const QPointF& p : points) {
     low = std::min(low, p.y());
     high = std::max(high, p.y());

@@ -7,7 +7,7 @@
 
 #include "attempt.h"
 
-class QDateTimeAxis;
+class QCategoryAxis;
 class QLineSeries;
 class QValueAxis;
 
@@ -18,7 +18,7 @@ class TScoreChart : public QChartView {
 public:
   explicit TScoreChart(QWidget* parent = nullptr);
 
-  // The attempts in any order; the chart puts them in time order.
+  // The attempts in any order; the chart puts them in time order, one step apart.
   void SetAttempts(const QList<TAttempt>& attempts);
   // Points drawn, for the window's own checks.
   int PointCount() const;
@@ -28,7 +28,7 @@ public:
 private:
   QLineSeries* FScores = nullptr;
   QLineSeries* FPassing = nullptr;
-  QDateTimeAxis* FTimeAxis = nullptr;
+  QCategoryAxis* FTimeAxis = nullptr;
   QValueAxis* FScoreAxis = nullptr;
   int FPassingLevel = -1;
 };
