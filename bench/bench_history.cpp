@@ -8,7 +8,8 @@
 // through the store and doing nothing with them. Each benchmark repeats, and min and
 // median of the repetitions are printed. The first run in a process (what a candidate
 // meets, with a cold driver and cold caches) is measured apart: fresh processes, each
-// timing one run, min and median of them printed first.
+// timing one run, min and median of them printed first (with a plain window painted
+// beforehand, as the examiner's own is when "Score History" is pressed).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -292,6 +294,12 @@ int main(int argc, char** argv) {
   if (argc == 4 && QByteArray(argv[1]) == "--fresh") {
     // The fresh process builds its own test; only the run itself is timed.
     if (QByteArray(argv[2]) == "record") Graded();
+    // "Score History" is pressed in an examiner whose window is up: the style and the
+    // fonts are loaded. The chart library, the SQLite driver and the first read are not.
+    QLabel painted(QStringLiteral("The examiner's window"));
+    painted.show();
+    QApplication::processEvents();
+    painted.repaint();
     return FreshRun(QString::fromLatin1(argv[2]), QString::fromLocal8Bit(argv[3]));
   }
   // BENCH_NO_FRESH=1 leaves the fresh processes out (for profiling one benchmark).

@@ -49,8 +49,10 @@ const char* const Steps[] = {
     " max_grade INTEGER NOT NULL,"
     " correct INTEGER NOT NULL,"
     " response TEXT NOT NULL,"
-    " PRIMARY KEY (attempt_id, position)) WITHOUT ROWID;"
-    "CREATE INDEX attempt_questions_by_question ON attempt_questions (question_id);",
+    " PRIMARY KEY (attempt_id, position)) WITHOUT ROWID;",
+    // No index by question yet: every recorded test would spread a thousand inserts
+    // over the whole index, and nothing reads by question so far. The step that brings
+    // the first reader adds it.
 };
 static_assert(std::size(Steps) == THistoryStore::CurrentVersion);
 
