@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -91,6 +93,31 @@ void TFMain::ShowScoreHistory() {
   UpdateHistoryAction();
 }
 
+namespace {
+
+// The score page names the candidate but not the schema; a sheet of paper on a desk
+// needs both. The title goes on top of the printout only: on screen it stays hidden.
+QString PrintTitleScript(const QString& title) {
+  // The title travels as a JSON string and lands as text, never as markup.
+  const QString literal = QString::fromUtf8(
+      QJsonDocument(QJsonArray{title}).toJson(QJsonDocument::Compact));
+  return QStringLiteral(
+             "(function(title) {"
+             "  if (!document.body || document.getElementById('pxs-print-title')) return true;"
+             "  var style = document.createElement('style');"
+             "  style.textContent = '@media screen { #pxs-print-title { display: none; } }';"
+             "  document.head.appendChild(style);"
+             "  var heading = document.createElement('h2');"
+             "  heading.id = 'pxs-print-title';"
+             "  heading.textContent = title;"
+             "  document.body.insertBefore(heading, document.body.firstChild);"
+             "  return true;"
+             "})(%1[0])")
+      .arg(literal);
+}
+
+}  // namespace
+
 void TFMain::PrintReport() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(LocalePageLayout(QLocale()));
@@ -104,6 +131,7 @@ void TFMain::PrintReport() {
   bool printed = false;
   {
     ScopeExit cursor([] { QApplication::restoreOverrideCursor(); });
+    wbQuestion->Evaluate(PrintTitleScript(QString::fromStdString(FExam.Title())));
     printed = PrintPage(*wbQuestion, printer, &error);
   }
   if (!printed)

@@ -241,6 +241,8 @@ private slots:
 
     const QString text = QString::fromUtf8(RunTool("pdftotext", {"-layout", pdf, "-"}));
     QVERIFY2(text.contains(Candidate), qPrintable(text));
+    QVERIFY(text.contains("Geography basics"));  // the schema's title, on paper only
+    QVERIFY(!PageText(window).contains("Geography basics"));
     QVERIFY(text.contains("Pass"));
     QVERIFY(text.contains("100"));
     for (const char* category : {"Continents and oceans", "Countries and capitals", "Reading maps"})
