@@ -17,5 +17,6 @@ int CmdCheck(const Args& args);
 int CmdGrade(const Args& args);
 int CmdImport(const Args& args);
 int CmdExport(const Args& args);
+int CmdHistory(const Args& args);
 
 }  // namespace pxstool

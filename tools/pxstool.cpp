@@ -24,6 +24,8 @@ const char* kUsage =
     "                                          a schema from a GIFT, Aiken or QTI 3.0 file\n"
     "  export FORMAT SCHEMA -o FILE [--password P]\n"
     "                                          a schema as a GIFT file or QTI 3.0 package\n"
+    "  history [--schema FILE] [--csv] [--database DB]\n"
+    "                                          the examiner's score history, newest first\n"
     "Instead of --password P (visible to other users in the process list), use\n"
     "--password-file F or the PXSTOOL_PASSWORD environment variable.\n";
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
       {"info", CmdInfo},     {"dump", CmdDump},   {"build", CmdBuild},
       {"render", CmdRender}, {"check", CmdCheck}, {"grade", CmdGrade},
       {"import", CmdImport}, {"export", CmdExport},
+      {"history", CmdHistory},
   };
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
     std::cerr << kUsage;

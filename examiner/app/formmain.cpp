@@ -16,6 +16,7 @@
 #include "actionbutton.h"
 #include "helpcontext.h"
 #include "helphook.h"
+#include "historystore.h"
 #include "passwordstore.h"
 #include "pxscommon_gui.h"
 #include "stateicons.h"
@@ -31,6 +32,7 @@ TFMain::TFMain(TOptions& options, std::shared_ptr<TPasswordStore> passwords, QWi
     : QMainWindow(parent),
       FOptions(options),
       FPasswords(passwords ? std::move(passwords) : std::make_shared<TPasswordStore>()),
+      FHistoryPath(THistoryStore::DefaultPath()),
       FNow([] { return QDateTime::currentDateTime(); }) {
   setObjectName(QStringLiteral("FMain"));
   setMinimumSize(640, 480);
@@ -103,7 +105,7 @@ void TFMain::CreateActions() {
   acTimerOn = NewAction("acTimerOn", QStringLiteral("Timer On"));
   acTimerOn->setCheckable(true);
   acAbout = NewAction("acAbout", QStringLiteral("About..."));
-  // Two reports that are not offered in this version.
+  // Both work on the score page only; the score page enables them.
   acPrintReport->setEnabled(false);
   acScoreHistory->setEnabled(false);
 
@@ -120,6 +122,8 @@ void TFMain::CreateActions() {
   connect(acScopeReport, &QAction::triggered, this, &TFMain::ShowScore);
   connect(acCloseTest, &QAction::triggered, this, &TFMain::CloseTest);
   connect(acViewAnswers, &QAction::triggered, this, &TFMain::ViewAnswers);
+  connect(acPrintReport, &QAction::triggered, this, &TFMain::PrintReport);
+  connect(acScoreHistory, &QAction::triggered, this, &TFMain::ShowScoreHistory);
   connect(acStartCustomTest, &QAction::triggered, this, &TFMain::StartCustomTest);
   connect(acPause, &QAction::triggered, this, &TFMain::Pause);
   connect(acOptions, &QAction::triggered, this, &TFMain::EditOptions);
@@ -327,7 +331,7 @@ void TFMain::Reset() {
   SetGradeItemVisible(FOptions.ShowGradeItem);
 
   for (QAction* action : {acPreviousItem, acNextItem, acReviewItems, acGradeItem, acMarkItem,
-                          acNotes, acEndTest, acScopeReport})
+                          acNotes, acEndTest, acScopeReport, acPrintReport, acScoreHistory})
     action->setEnabled(false);
   acReviewItems->setText(LoadStr(sItemsReview));
 

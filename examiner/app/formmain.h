@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "attempt.h"
 #include "exam.h"
 #include "options.h"
 #include "test.h"
@@ -27,6 +28,7 @@ namespace rizuzu {
 
 class TActionButton;
 class TFInteractive;
+class THistoryStore;
 class TPasswordStore;
 class TPieGauge;
 class TWebBrowser;
@@ -62,6 +64,8 @@ public:
   bool Passed() const { return FPassed; }
   const QString& PageFileName() const { return FPageFileName; }
   const QString& SchemaFileName() const { return FSchemaFileName; }
+  // The score history file finished tests are recorded in.
+  const QString& HistoryPath() const { return FHistoryPath; }
   TWebBrowser* Browser() const { return wbQuestion; }
   // The point-on-picture dialog while it is open.
   TFInteractive* Interactive() const { return FInteractive; }
@@ -107,6 +111,13 @@ private:
   void ViewAnswers();
   void CloseTest();
 
+  // ---------------------------------------------------------------- formmain_report.cpp
+  THistoryStore* History();
+  void RecordAttempt();
+  void UpdateHistoryAction();
+  void ShowScoreHistory();
+  void PrintReport();
+
   // ---------------------------------------------------------------- formmain_review.cpp
   void ReviewItems();
   void FillReviewList();
@@ -148,6 +159,13 @@ private:
   bool FRememberedTried = false;
   // The file being opened asked for a password (only then is the keyring consulted).
   bool FPasswordAsked = false;
+  // What the score history needs of the running test.
+  QString FTestTitle;
+  TTestKind FTestKind = TTestKind::Simple;
+  QDateTime FTestStarted;
+  bool FAttemptRecorded = false;
+  QString FHistoryPath;
+  std::unique_ptr<THistoryStore> FHistory;
   TNowFunction FNow;
   QTimer FTickTimer;
   TFInteractive* FInteractive = nullptr;

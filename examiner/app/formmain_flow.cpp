@@ -42,10 +42,14 @@ void TFMain::StartPredefinedTest(bool adaptive, int seqNo) {
     const TAdaptiveTest* test = FExam.AdaptiveTests()->FindBySeqNo(seqNo);
     if (!test) return;
     FTest.StartAdaptiveTest(FExam, *test);
+    FTestTitle = QString::fromStdString(test->Text());
+    FTestKind = TTestKind::Adaptive;
   } else {
     const TSimpleTest* test = FExam.SimpleTests()->FindBySeqNo(seqNo);
     if (!test) return;
     FTest.StartSimpleTest(FExam, *test);
+    FTestTitle = QString::fromStdString(test->Text());
+    FTestKind = TTestKind::Simple;
   }
   FOptions.TestTime = FTest.TestTime();
   FOptions.TimerOn = true;
@@ -56,6 +60,8 @@ void TFMain::StartCustomTest() {
   bool timerOn = FOptions.TimerOn;
   TFCustomTest dialog(FExam, FTest, timerOn, this);
   if (dialog.exec() != QDialog::Accepted) return;
+  FTestTitle = QStringLiteral("Custom test");
+  FTestKind = TTestKind::Custom;
   FOptions.TimerOn = timerOn;
   FOptions.TestTime = FTest.TestTime();
   Begin();
@@ -74,6 +80,8 @@ void TFMain::Begin() {
   FOptions.TimeExpired = false;
   FOptions.MinutesLeft = FOptions.TestTime;
   FOptions.StartTime = Now();
+  FTestStarted = FOptions.StartTime;
+  FAttemptRecorded = false;
   // An adaptive test whose tree has no question to start with is over at once.
   if (FTest.Questions()->Count() == 0) {
     ShowScore();
@@ -332,6 +340,14 @@ void TFMain::ShowScore() {
   wbQuestion->show();
   acViewAnswers->setEnabled(true);
   btnEndTest->SetAction(acCloseTest);
+  acPrintReport->setEnabled(true);
+  // The score page is up before the history is written: a history that cannot take
+  // the result costs a message, never the score.
+  if (!FAttemptRecorded) {
+    FAttemptRecorded = true;
+    RecordAttempt();
+  }
+  UpdateHistoryAction();
 }
 
 void TFMain::ViewAnswers() {

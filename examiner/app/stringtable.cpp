@@ -33,6 +33,12 @@ const std::map<int, const char*>& Table() {
       {1023, "You response: %s  %s"},
       {1024, "[none]"},
       {1025, "Interactive"},
+      {1026, "Your result could not be saved in the score history.\n%s\n"
+             "The score page is shown as usual."},
+      {1027, "The score history was damaged. It has been moved aside as\n%s\n"
+             "and a new score history has been started."},
+      {1028, "The score history could not be opened.\n%s"},
+      {1029, "The report could not be printed.\n%s"},
       {1500, "1 ( 8pt):8pt"},
       {1501, "2 (10pt):10pt"},
       {1502, "3 (12pt):12pt"},

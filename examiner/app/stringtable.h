@@ -30,6 +30,10 @@ enum TExaminerString : int {
   sYouResponse = 1023,
   sNone = 1024,
   sInteractive = 1025,
+  sHistoryNotSaved = 1026,
+  sHistoryMovedAside = 1027,
+  sHistoryNotOpened = 1028,
+  sPrintFailed = 1029,
   sFirstFontSize = 1500,
   sLastFontSize = 1506,
 };

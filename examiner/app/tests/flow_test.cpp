@@ -163,8 +163,9 @@ private slots:
     QVERIFY(!Visible(window, "pnlButtons"));
     QVERIFY(Visible(window, "pnlLine"));
     QVERIFY(Action(window, "acViewAnswers")->isEnabled());
-    QVERIFY(!Action(window, "acPrintReport")->isEnabled());
-    QVERIFY(!Action(window, "acScoreHistory")->isEnabled());
+    // The finished test is in the score history now, and the page can be printed.
+    QVERIFY(Action(window, "acPrintReport")->isEnabled());
+    QVERIFY(Action(window, "acScoreHistory")->isEnabled());
     const QString page = PageText(window);
     QVERIFY2(page.contains("Student") && page.contains("100") && page.contains("Pass"),
              qPrintable(page));

@@ -218,7 +218,8 @@ private slots:
     QVERIFY(Click(window, "btnEndTest"));
     QVERIFY(Activate(&window));
     buttons = ButtonsOnScreen(&window);
-    QCOMPARE(Captions(buttons), QStringList({"View Answers", "End Test"}));
+    QCOMPARE(Captions(buttons),
+             QStringList({"View Answers", "Print Report", "Score History", "End Test"}));
     QCOMPARE(TabbedButtons(&window, buttons.size()), Captions(buttons));
     QVERIFY(modal.Unexpected().isEmpty());
   }

@@ -1,0 +1,56 @@
+#pragma once
+// One finished test as the score history keeps it: who took which test of which
+// schema, when, with what result, per category and per question.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace rizuzu {
+
+enum class TTestKind { Simple, Adaptive, Custom };
+
+// "simple", "adaptive", "custom": the words stored in the database and printed by
+// pxstool.
+QString TestKindName(TTestKind kind);
+// The kind of a stored word; Simple for a word of no kind.
+TTestKind TestKindFromName(const QString& name);
+
+struct TAttemptCategory {
+  int CategoryID = -1;
+  QString Name;
+  int Questions = 0;
+  int Correct = 0;  // questions with a grade above 0, as the score page counts them
+  int Percent = 0;  // Correct * 100 / Questions, truncated as on the score page
+};
+
+struct TAttemptQuestion {
+  int QuestionID = -1;
+  QString DisplayID;
+  int CategoryID = -1;
+  int Grade = 0;
+  int MaxGrade = 0;
+  bool Correct = false;  // the grade is the question's maximum
+  QString Response;      // the response letters the review shows ("ac", "[none]" ...)
+};
+
+struct TAttempt {
+  qint64 ID = 0;  // given by the store
+  QString SchemaGuid;
+  QString SchemaTitle;
+  QString TestTitle;
+  TTestKind Kind = TTestKind::Simple;
+  QString Candidate;
+  QDateTime Started;
+  QDateTime Ended;
+  qint64 SecondsUsed = 0;
+  int Score = 0;
+  int TotalScore = 0;
+  int PassingScore = 0;
+  bool Passed = false;
+  // Filled when the attempt is recorded, or asked for one attempt at a time.
+  QList<TAttemptCategory> Categories;
+  QList<TAttemptQuestion> Questions;
+};
+
+}  // namespace rizuzu

@@ -1,0 +1,103 @@
+#pragma once
+// The score history: every finished test, kept in an SQLite database in the user's
+// data folder. Several examiners may write at the same time (WAL, a busy wait); a
+// file that turns out damaged is moved aside and a new history started, so a candidate's
+// result always has somewhere to go. Qt Core and Qt SQL only: pxstool reads it too.
+
+#include <utility>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "attempt.h"
+
+class QSqlError;
+class QSqlQuery;
+
+namespace rizuzu {
+
+class THistoryStore {
+public:
+  enum class TMode { ReadWrite, ReadOnly };
+  enum class TFailure {
+    None,
+    Unavailable,  // the folder or the file cannot be made or opened
+    ReadOnly,     // the file or its folder may not be written
+    Busy,         // another program kept the database locked
+    Damaged,      // not a database, or a damaged one
+    Full,         // the disk is full
+    TooNew,       // written by a later version of the suite
+    Other,
+  };
+
+  // The schema the current version of the program writes.
+  static constexpr int CurrentVersion = 1;
+
+  // "history.sqlite" in the suite's data folder: the application data location of the
+  // organisation and program the settings are kept under, the same for every program
+  // of the suite (the examiner writes it, pxstool reads it).
+  static QString DefaultPath();
+  // How long a write waits for another examiner to finish its own.
+  static int BusyTimeout();
+  static void SetBusyTimeout(int milliseconds);
+
+  explicit THistoryStore(const QString& path = DefaultPath());
+  ~THistoryStore();
+  THistoryStore(const THistoryStore&) = delete;
+  THistoryStore& operator=(const THistoryStore&) = delete;
+
+  // Opens the database, in ReadWrite mode making the folder and the file and bringing
+  // an older schema up to date. A damaged file is moved aside (ReadWrite mode only) and
+  // a new one made: the open succeeds and MovedAside() names the old file.
+  bool Open(TMode mode = TMode::ReadWrite);
+  void Close();
+  bool IsOpen() const { return FOpen; }
+
+  const QString& Path() const { return FPath; }
+  // What went wrong last, as a kind and as one line for the user.
+  TFailure Failure() const { return FFailure; }
+  const QString& Error() const { return FError; }
+  // Where a damaged database went; empty unless Open or Record moved one.
+  const QString& MovedAside() const { return FMovedAside; }
+  // MovedAside, once: a store kept open tells of each move one time.
+  QString TakeMovedAside() { return std::exchange(FMovedAside, QString()); }
+  int SchemaVersion();
+
+  // Writes the attempt with its categories and questions in one transaction and sets
+  // its ID. When the database proves damaged on the way, it is moved aside and the
+  // attempt written to a new one.
+  bool Record(TAttempt& attempt);
+
+  // Attempts of one schema (all schemas when guid is empty), newest first, without
+  // their categories and questions. ok tells whether the database answered.
+  QList<TAttempt> Attempts(const QString& schemaGuid = {}, bool* ok = nullptr);
+  int CountAttempts(const QString& schemaGuid, bool* ok = nullptr);
+  QList<TAttemptCategory> Categories(qint64 attemptID, bool* ok = nullptr);
+  QList<TAttemptQuestion> Questions(qint64 attemptID, bool* ok = nullptr);
+  // Deletes the attempts with these IDs, with their categories and questions, in one
+  // transaction.
+  bool Delete(const QList<qint64>& attemptIDs);
+
+private:
+  bool Connect(TMode mode);
+  void Disconnect();
+  bool Prepare();
+  bool Migrate();
+  bool MoveAside();
+  bool WriteAttempt(TAttempt& attempt);
+  bool Exec(QSqlQuery& query);
+  bool Exec(const QString& statement);
+  void Fail(const QSqlError& error);
+  void Fail(TFailure failure, const QString& text);
+  void ClearFailure();
+
+  QString FPath;
+  QString FConnection;
+  TMode FMode = TMode::ReadWrite;
+  bool FOpen = false;
+  TFailure FFailure = TFailure::None;
+  QString FError;
+  QString FMovedAside;
+};
+
+}  // namespace rizuzu

@@ -1,0 +1,255 @@
+// Writing, reading and deleting attempts. Every value goes in as a bound parameter.
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "historystore.h"
+
+namespace rizuzu {
+
+namespace {
+
+QString StoredTime(const QDateTime& time) {
+  return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// The stored form is always "yyyy-MM-ddTHH:mm:ss.zzzZ"; it is read by hand because the
+// general ISO reader, called twice for each of ten thousand rows, is what a window on a
+// long history would wait for. Anything else goes to the general reader.
+QDateTime ReadTime(const QVariant& value) {
+  const QString text = value.toString();
+  auto number = [&text](int from, int length) {
+    int n = 0;
+    for (int i = from; i < from + length; ++i) {
+      const char16_t c = text[i].unicode();
+      if (c < u'0' || c > u'9') return -1;
+      n = n * 10 + (c - u'0');
+    }
+    return n;
+  };
+  if (text.size() == 24 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' &&
+      text[13] == u':' && text[16] == u':' && text[19] == u'.' && text[23] == u'Z') {
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+    if (date.isValid() && time.isValid()) return QDateTime(date, time, Qt::UTC);
+  }
+  return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
+}  // namespace
+
+bool THistoryStore::Record(TAttempt& attempt) {
+  if (!FOpen && !Open(TMode::ReadWrite)) return false;
+  ClearFailure();
+  if (WriteAttempt(attempt)) return true;
+  if (FFailure != TFailure::Damaged || FMode != TMode::ReadWrite) return false;
+  // The file went bad under us: the attempt goes into a new history.
+  Disconnect();
+  FOpen = false;
+  if (!MoveAside()) return false;
+  const QString movedAside = FMovedAside;
+  if (!Connect(TMode::ReadWrite) || !Prepare()) {
+    Disconnect();
+    return false;
+  }
+  FOpen = true;
+  FMovedAside = movedAside;
+  return WriteAttempt(attempt);
+}
+
+bool THistoryStore::WriteAttempt(TAttempt& attempt) {
+  QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+  if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+  auto rollback = [&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); };
+
+  QSqlQuery row(db);
+  row.prepare(QStringLiteral(
+      "INSERT INTO attempts (schema_guid, schema_title, test_title, test_kind, candidate,"
+      " started, ended, seconds_used, score, total_score, passing_score, passed)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  row.addBindValue(attempt.SchemaGuid);
+  row.addBindValue(attempt.SchemaTitle);
+  row.addBindValue(attempt.TestTitle);
+  row.addBindValue(TestKindName(attempt.Kind));
+  row.addBindValue(attempt.Candidate);
+  row.addBindValue(StoredTime(attempt.Started));
+  row.addBindValue(StoredTime(attempt.Ended));
+  row.addBindValue(attempt.SecondsUsed);
+  row.addBindValue(attempt.Score);
+  row.addBindValue(attempt.TotalScore);
+  row.addBindValue(attempt.PassingScore);
+  row.addBindValue(attempt.Passed ? 1 : 0);
+  if (!Exec(row)) {
+    rollback();
+    return false;
+  }
+  const qint64 id = row.lastInsertId().toLongLong();
+
+  QSqlQuery category(db);
+  category.prepare(QStringLiteral(
+      "INSERT INTO attempt_categories (attempt_id, position, category_id, name, questions,"
+      " correct, percent) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  for (qsizetype i = 0; i < attempt.Categories.size(); ++i) {
+    const TAttemptCategory& c = attempt.Categories[i];
+    category.bindValue(0, id);
+    category.bindValue(1, qint64(i));
+    category.bindValue(2, c.CategoryID);
+    category.bindValue(3, c.Name);
+    category.bindValue(4, c.Questions);
+    category.bindValue(5, c.Correct);
+    category.bindValue(6, c.Percent);
+    if (!Exec(category)) {
+      rollback();
+      return false;
+    }
+  }
+
+  QSqlQuery question(db);
+  question.prepare(QStringLiteral(
+      "INSERT INTO attempt_questions (attempt_id, position, question_id, display_id,"
+      " category_id, grade, max_grade, correct, response) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  for (qsizetype i = 0; i < attempt.Questions.size(); ++i) {
+    const TAttemptQuestion& q = attempt.Questions[i];
+    question.bindValue(0, id);
+    question.bindValue(1, qint64(i));
+    question.bindValue(2, q.QuestionID);
+    question.bindValue(3, q.DisplayID);
+    question.bindValue(4, q.CategoryID);
+    question.bindValue(5, q.Grade);
+    question.bindValue(6, q.MaxGrade);
+    question.bindValue(7, q.Correct ? 1 : 0);
+    question.bindValue(8, q.Response);
+    if (!Exec(question)) {
+      rollback();
+      return false;
+    }
+  }
+  if (!Exec(QStringLiteral("COMMIT"))) {
+    rollback();
+    return false;
+  }
+  attempt.ID = id;
+  return true;
+}
+
+QList<TAttempt> THistoryStore::Attempts(const QString& schemaGuid, bool* ok) {
+  QList<TAttempt> attempts;
+  if (ok) *ok = false;
+  if (!FOpen) return attempts;
+  QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  query.setForwardOnly(true);
+  const QString columns = QStringLiteral(
+      "SELECT id, schema_guid, schema_title, test_title, test_kind, candidate, started, ended,"
+      " seconds_used, score, total_score, passing_score, passed FROM attempts");
+  if (schemaGuid.isEmpty()) {
+    query.prepare(columns + QStringLiteral(" ORDER BY ended DESC, id DESC"));
+  } else {
+    query.prepare(columns + QStringLiteral(" WHERE schema_guid = ? ORDER BY ended DESC, id DESC"));
+    query.addBindValue(schemaGuid);
+  }
+  if (!Exec(query)) return attempts;
+  while (query.next()) {
+    TAttempt a;
+    a.ID = query.value(0).toLongLong();
+    a.SchemaGuid = query.value(1).toString();
+    a.SchemaTitle = query.value(2).toString();
+    a.TestTitle = query.value(3).toString();
+    a.Kind = TestKindFromName(query.value(4).toString());
+    a.Candidate = query.value(5).toString();
+    a.Started = ReadTime(query.value(6));
+    a.Ended = ReadTime(query.value(7));
+    a.SecondsUsed = query.value(8).toLongLong();
+    a.Score = query.value(9).toInt();
+    a.TotalScore = query.value(10).toInt();
+    a.PassingScore = query.value(11).toInt();
+    a.Passed = query.value(12).toInt() != 0;
+    attempts.append(std::move(a));
+  }
+  if (ok) *ok = true;
+  return attempts;
+}
+
+int THistoryStore::CountAttempts(const QString& schemaGuid, bool* ok) {
+  if (ok) *ok = false;
+  if (!FOpen) return 0;
+  QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral("SELECT count(*) FROM attempts WHERE schema_guid = ?"));
+  query.addBindValue(schemaGuid);
+  if (!Exec(query) || !query.next()) return 0;
+  if (ok) *ok = true;
+  return query.value(0).toInt();
+}
+
+QList<TAttemptCategory> THistoryStore::Categories(qint64 attemptID, bool* ok) {
+  QList<TAttemptCategory> categories;
+  if (ok) *ok = false;
+  if (!FOpen) return categories;
+  QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral(
+      "SELECT category_id, name, questions, correct, percent FROM attempt_categories"
+      " WHERE attempt_id = ? ORDER BY position"));
+  query.addBindValue(attemptID);
+  if (!Exec(query)) return categories;
+  while (query.next()) {
+    TAttemptCategory c;
+    c.CategoryID = query.value(0).toInt();
+    c.Name = query.value(1).toString();
+    c.Questions = query.value(2).toInt();
+    c.Correct = query.value(3).toInt();
+    c.Percent = query.value(4).toInt();
+    categories.append(std::move(c));
+  }
+  if (ok) *ok = true;
+  return categories;
+}
+
+QList<TAttemptQuestion> THistoryStore::Questions(qint64 attemptID, bool* ok) {
+  QList<TAttemptQuestion> questions;
+  if (ok) *ok = false;
+  if (!FOpen) return questions;
+  QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral(
+      "SELECT question_id, display_id, category_id, grade, max_grade, correct, response"
+      " FROM attempt_questions WHERE attempt_id = ? ORDER BY position"));
+  query.addBindValue(attemptID);
+  if (!Exec(query)) return questions;
+  while (query.next()) {
+    TAttemptQuestion q;
+    q.QuestionID = query.value(0).toInt();
+    q.DisplayID = query.value(1).toString();
+    q.CategoryID = query.value(2).toInt();
+    q.Grade = query.value(3).toInt();
+    q.MaxGrade = query.value(4).toInt();
+    q.Correct = query.value(5).toInt() != 0;
+    q.Response = query.value(6).toString();
+    questions.append(std::move(q));
+  }
+  if (ok) *ok = true;
+  return questions;
+}
+
+bool THistoryStore::Delete(const QList<qint64>& attemptIDs) {
+  if (!FOpen) return false;
+  ClearFailure();
+  QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+  if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+  QSqlQuery query(db);
+  query.prepare(QStringLiteral("DELETE FROM attempts WHERE id = ?"));
+  for (qint64 id : attemptIDs) {
+    query.bindValue(0, id);
+    if (!Exec(query)) {
+      QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+      return false;
+    }
+  }
+  if (!Exec(QStringLiteral("COMMIT"))) {
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rizuzu

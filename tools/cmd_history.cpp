@@ -1,0 +1,146 @@
+// pxstool history: the score history the examiner keeps, for scripts. Built only where
+// Qt is (the history is an SQLite database read through Qt SQL, as the examiner writes
+// it); a build without Qt says so.
+#include <iostream>
+
+#include "commands.h"
+#include "options.h"
+
+#ifdef PXSTOOL_WITH_HISTORY
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "exam.h"
+#include "historystore.h"
+#endif
+
+namespace pxstool {
+
+#ifdef PXSTOOL_WITH_HISTORY
+
+namespace {
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+std::string Duration(qint64 seconds) {
+  if (seconds < 0) seconds = 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
+  return text;
+}
+
+// RFC 4180: a field with a comma, a quote or a line break goes in quotes, quotes doubled.
+std::string CsvField(const std::string& value) {
+  if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+  std::string quoted = "\"";
+  for (char c : value) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// Line breaks and tabs in a title would break the table's rows apart.
+std::string Cell(const QString& text) {
+  QString flat = text;
+  for (QChar& c : flat)
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+      c = QLatin1Char(' ');
+  return Utf8(flat);
+}
+
+void PrintCsv(const QList<rizuzu::TAttempt>& attempts) {
+  std::cout << "id,ended,started,schema_guid,schema_title,test_title,test_kind,candidate,"
+               "score,total_score,passing_score,passed,seconds_used\r\n";
+  for (const rizuzu::TAttempt& a : attempts) {
+    const std::string fields[] = {
+        std::to_string(a.ID),
+        Utf8(a.Ended.toUTC().toString(Qt::ISODate)),
+        Utf8(a.Started.toUTC().toString(Qt::ISODate)),
+        Utf8(a.SchemaGuid),
+        Utf8(a.SchemaTitle),
+        Utf8(a.TestTitle),
+        Utf8(rizuzu::TestKindName(a.Kind)),
+        Utf8(a.Candidate),
+        std::to_string(a.Score),
+        std::to_string(a.TotalScore),
+        std::to_string(a.PassingScore),
+        a.Passed ? "1" : "0",
+        std::to_string(a.SecondsUsed),
+    };
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+      std::cout << (i ? "," : "") << CsvField(fields[i]);
+    std::cout << "\r\n";
+  }
+}
+
+void PrintTable(const QList<rizuzu::TAttempt>& attempts, bool withSchema) {
+  std::cout << "Date\t" << (withSchema ? "Schema\t" : "")
+            << "Test\tCandidate\tScore\tPassed\tTime used\n";
+  for (const rizuzu::TAttempt& a : attempts) {
+    std::cout << Utf8(a.Ended.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))) << '\t';
+    if (withSchema) std::cout << Cell(a.SchemaTitle) << '\t';
+    std::cout << Cell(a.TestTitle) << '\t' << Cell(a.Candidate) << '\t' << a.Score << '/'
+              << a.TotalScore << '\t' << (a.Passed ? "yes" : "no") << '\t'
+              << Duration(a.SecondsUsed) << '\n';
+  }
+}
+
+}  // namespace
+
+int CmdHistory(const Args& given) {
+  Args args = given;
+  const std::optional<std::string> schemaFile = TakeOption(args, "--schema");
+  const std::optional<std::string> database = TakeOption(args, "--database");
+  const bool csv = TakeFlag(args, "--csv");
+  if (!args.empty()) throw UsageError{"unexpected argument " + args.front()};
+
+  QString guid;
+  if (schemaFile) {
+    rizuzu::TExam exam;
+    if (!CheckSchemaFile(*schemaFile)) return 1;
+    if (!exam.LoadHeader(*schemaFile)) {
+      std::cerr << "pxstool: " << *schemaFile << ": not a schema file or damaged header\n";
+      return 1;
+    }
+    guid = QString::fromStdString(exam.Guid());
+  }
+
+  // Qt SQL finds its SQLite driver through the application object.
+  int argc = 1;
+  char name[] = "pxstool";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  const QString path = database ? QString::fromStdString(*database)
+                                : rizuzu::THistoryStore::DefaultPath();
+  QList<rizuzu::TAttempt> attempts;
+  // No history yet is no error: nothing has been recorded.
+  if (QFileInfo::exists(path) || database) {
+    rizuzu::THistoryStore store(path);
+    bool ok = store.Open(rizuzu::THistoryStore::TMode::ReadOnly);
+    if (ok) attempts = store.Attempts(guid, &ok);
+    if (!ok) {
+      std::cerr << "pxstool: " << Utf8(store.Error()) << "\n";
+      return 1;
+    }
+  }
+  if (csv)
+    PrintCsv(attempts);
+  else
+    PrintTable(attempts, guid.isEmpty());
+  return 0;
+}
+
+#else
+
+int CmdHistory(const Args&) {
+  std::cerr << "pxstool history: this pxstool was built without Qt, which the score "
+               "history needs\n";
+  return 1;
+}
+
+#endif
+
+}  // namespace pxstool
