@@ -24,7 +24,9 @@
 #include "bindatalist.h"
 #include "creatorsettings.h"
 #include "filterbox.h"
+#include "formanalize.h"
 #include "formex.h"
+#include "formfind.h"
 #include "glyphs.h"
 #include "itemcaption.h"
 #include "pxscommon_gui.h"
@@ -101,9 +103,9 @@ void TFMain::CreateActions() {
   acExport = NewAction("acExport", QStringLiteral("Export..."), -1);
   sbTrumb = NewAction("sbTrumb", QStringLiteral("Thumbnails"), glThumbnails);
   sbTrumb->setCheckable(true);
-  // Find, templates, the import and export wizard, analysis and the help file come
-  // with their own windows; until then their commands stay greyed.
-  for (QAction* later : {Find1, mnuTemplates, acImportExport, mnuAnalize, mnuContent})
+  // Templates, the import and export wizard and the help file come with their own
+  // windows; until then their commands stay greyed.
+  for (QAction* later : {mnuTemplates, acImportExport, mnuContent})
     later->setEnabled(false);
 
   connect(acFileNew, &QAction::triggered, this, &TFMain::FileNew);
@@ -112,6 +114,8 @@ void TFMain::CreateActions() {
   connect(acFileSaveAs, &QAction::triggered, this, &TFMain::FileSaveAs);
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   connect(mnuHelpAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
+  connect(Find1, &QAction::triggered, this, [this] { ShowFind(this, &FExam); });
+  connect(mnuAnalize, &QAction::triggered, this, [this] { ShowAnalize(this, &FExam); });
   connect(acExport, &QAction::triggered, this, &TFMain::ExportBinData);
   connect(sbTrumb, &QAction::toggled, this, &TFMain::SetThumbnailView);
 }
