@@ -1,5 +1,7 @@
 #include "formanalize.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "findsearch.h"
+#include "findsettings.h"
 #include "formex.h"
 
 class QCheckBox;

@@ -90,10 +90,14 @@ private slots:
     start->click();
     QCOMPARE(Stamped(analize.Log()), QStringLiteral(
         "Analize started at <now>\n"
+        "Warning: Question 1 don't have a grade\n"
+        "Warning: Question 0 don't have a Display ID\n"
+        "Warning: Question 1 don't have a Display ID\n"
+        "Warning: Question 2 don't have a Display ID\n"
         "Warning: Question 0: image sourse file:///nonexistent/rizuzu/missing.png is not valid\n"
         "Warning: Grage of question 0: image sourse file:///nonexistent/rizuzu/missing.png is not valid\n"
         "Warning: Question 2: image sourse file:///nonexistent/rizuzu/Gone.png is not valid\n"
-        "Total: Errors 0; Warnings 3.\n"
+        "Total: Errors 0; Warnings 7.\n"
         "Analize finished at <now>"));
     QVERIFY(start->isEnabled());
     QVERIFY(analize.findChild<QLabel*>(QStringLiteral("lblInfo"))->text().isEmpty());

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -127,7 +128,7 @@ private slots:
     QVERIFY(FSample.LoadFromFile(PXCREATOR_SAMPLE_SCHEMA, "", false));
   }
 
-  void init() { QSettings().clear(); }
+  void init() { QSettings(QStringLiteral("Provex Software"), QStringLiteral("Rizuzu")).clear(); }
 
   void sample_data() {
     QTest::addColumn<QString>("phrase");
@@ -301,11 +302,14 @@ private slots:
     find.Search();
     find.SortResults();
     QStringList rows = Rows(find);
-    QCOMPARE(rows.first(), QStringLiteral("A:Arctic Ocean"));
-    QCOMPARE(rows.last(), QStringLiteral("Q:<p>Which is the largest ocean on Earth?</p>"));
+    // "<" comes before the letters.
+    QCOMPARE(rows, (QStringList{"Q:<p>Which is the largest ocean on Earth?</p>", "A:Arctic Ocean",
+                                "A:Atlantic Ocean", "C:Continents and oceans", "A:Indian Ocean",
+                                "A:Pacific Ocean", "H:The oceans"}));
     QVERIFY(!Results(find)->headerItem()->icon(0).isNull());
     find.SortResults();
-    QCOMPARE(Rows(find).first(), QStringLiteral("Q:<p>Which is the largest ocean on Earth?</p>"));
+    std::reverse(rows.begin(), rows.end());
+    QCOMPARE(Rows(find), rows);
     // A new search drops the sort mark.
     find.Search();
     QVERIFY(Results(find)->headerItem()->icon(0).isNull());
@@ -329,8 +333,9 @@ private slots:
       Click(dialog, "btnOK");
     });
     RunWith(editor, [&] {
-      const QRect rect = list->visualItemRect(category);
-      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+      const QPoint centre = list->visualItemRect(category).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
     });
     QCOMPARE(category->text(0), QStringLiteral("Geography and maps"));
     QCOMPARE(exam->Categories()->Items(0)->Text(), std::string("Geography and maps"));
