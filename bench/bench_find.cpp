@@ -9,7 +9,9 @@
 // most 10 x the small one.
 //
 // Analysis: the analizer's Start against a bare page loading the same rendered pages
-// one after another and reading their pictures. Goal: 10k / 1k at most 12 x.
+// one after another and reading their pictures. Goal: 10k / 1k at most 12 x. A page
+// costs some 45 ms here, so the large run alone takes a quarter of an hour; its
+// baseline runs only when RIZUZU_BENCH_FULL is set (the small one always has it).
 //
 // Printed per measure: the first run (in this fresh process), the min and the median.
 #include <benchmark/benchmark.h>
@@ -201,11 +203,12 @@ void BM_Analize(benchmark::State& state) {
     auto start = Clock::now();
     AnalizeWindow(exam);
     const double window = Seconds(start);
-    start = Clock::now();
-    AnalizeBaseline(exam, page);
-    const double base = Seconds(start);
     Samples["analize window " + name].push_back(window);
-    Samples["analize baseline " + name].push_back(base);
+    if (questions <= 1000 || qEnvironmentVariableIsSet("RIZUZU_BENCH_FULL")) {
+      start = Clock::now();
+      AnalizeBaseline(exam, page);
+      Samples["analize baseline " + name].push_back(Seconds(start));
+    }
     state.SetIterationTime(window);
   }
 }
