@@ -118,6 +118,25 @@ private slots:
     QVERIFY(!log.contains(QStringLiteral("image")));
   }
 
+  // A page that does not load within the bound is reported and left; the next page
+  // and the end of the log still come.
+  void timeBound() {
+    TExam exam;
+    FillGeneratedExam(exam, 2);
+    TFAnalize analize(nullptr, &exam);
+    analize.SetPageTimeout(1);
+    analize.Start();
+    const QString log = Stamped(analize.Log());
+    for (const char* line : {"Warning: Question 0: page is not loaded in 1 seconds",
+                             "Warning: Grage of question 1: page is not loaded in 1 seconds"})
+      QVERIFY2(log.contains(QLatin1String(line)), qPrintable(log));
+    QVERIFY(log.endsWith(QStringLiteral("\nAnalize finished at <now>")));
+    // With time enough the same browser loads pages again.
+    analize.SetPageTimeout(10000);
+    analize.Start();
+    QVERIFY2(!analize.Log().contains(QStringLiteral("not loaded")), qPrintable(analize.Log()));
+  }
+
   // Stop ends the analysis after the page under way; what was found is reported.
   void stop() {
     TExam exam;
