@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include "editortesting.h"
 #include "formanalize.h"
 #include "formfind.h"
 #include "formpreview.h"
+#include "generatedschema.h"
 #include "webbrowser.h"
 
 using namespace rizuzu;
@@ -46,6 +48,19 @@ int main(int argc, char** argv) {
     Shoot(&find, folder, "find-sorted");
     find.findChild<QTabWidget*>(QStringLiteral("pcFind"))->setCurrentIndex(1);
     Shoot(&find, folder, "find-options");
+  }
+  {
+    // Under way: the Stop button and the animation, pictured from inside the search.
+    TExam large;
+    rizuzu::testing::FillGeneratedExam(large, 3000);
+    TFFind find(nullptr, &large);
+    find.show();
+    find.findChild<QComboBox*>(QStringLiteral("cbFind"))->setEditText(QStringLiteral("option"));
+    QTimer::singleShot(300, &find, [&find, &folder] {
+      Shoot(&find, folder, "find-searching");
+      find.StopSearch();
+    });
+    find.Search();
   }
   {
     TFAnalize analize(nullptr, &exam);
