@@ -24,7 +24,9 @@
 #include "bindatalist.h"
 #include "creatorsettings.h"
 #include "filterbox.h"
+#include "formanalize.h"
 #include "formex.h"
+#include "formfind.h"
 #include "glyphs.h"
 #include "helpcontext.h"
 #include "helphook.h"
@@ -108,9 +110,9 @@ void TFMain::CreateActions() {
   acExport = NewAction("acExport", QStringLiteral("Export..."), -1);
   sbTrumb = NewAction("sbTrumb", QStringLiteral("Thumbnails"), glThumbnails);
   sbTrumb->setCheckable(true);
-  // Find, the import and export wizard and analysis come with their own windows;
-  // until then their commands stay greyed.
-  for (QAction* later : {Find1, acImportExport, mnuAnalize})
+  // The import and export wizard comes with its own window; until then its command
+  // stays greyed.
+  for (QAction* later : {acImportExport})
     later->setEnabled(false);
 
   connect(acFileNew, &QAction::triggered, this, &TFMain::FileNew);
@@ -121,6 +123,8 @@ void TFMain::CreateActions() {
   connect(mnuTemplates, &QAction::triggered, this, &TFMain::ShowTemplates);
   connect(mnuHelpAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
   connect(mnuContent, &QAction::triggered, this, [] { ShowHelpContext(hcContents); });
+  connect(Find1, &QAction::triggered, this, [this] { ShowFind(this, &FExam); });
+  connect(mnuAnalize, &QAction::triggered, this, [this] { ShowAnalize(this, &FExam); });
   connect(acExport, &QAction::triggered, this, &TFMain::ExportBinData);
   connect(sbTrumb, &QAction::toggled, this, &TFMain::SetThumbnailView);
 }

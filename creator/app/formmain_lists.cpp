@@ -9,6 +9,7 @@
 #include "bindatalist.h"
 #include "filterbox.h"
 #include "formmain.h"
+#include "formpreview.h"
 #include "glyphs.h"
 #include "itemcaption.h"
 #include "messagebox.h"
@@ -244,10 +245,7 @@ void TFMain::EditItem(int tag) {
 
 void TFMain::ListDoubleClicked(int tag) { EditItem(tag); }
 
-void TFMain::PreviewQuestion(TQuestion*) {
-  // The question preview is a window of the analysis tools; it is not part of this
-  // program yet.
-}
+void TFMain::PreviewQuestion(TQuestion* question) { ShowPreview(this, &FExam, question); }
 
 // The row of an item an editor has just written: updated in place or added at the end,
 // then selected; a question or answer that the tab's filter no longer shows loses it.

@@ -1,0 +1,195 @@
+#include "formanalize.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSet>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "exam.h"
+#include "messages.h"
+#include "pxscommon.h"
+#include "scope_exit.h"
+#include "searchtexts.h"
+#include "tempfile.h"
+#include "webbrowser.h"
+
+namespace rizuzu {
+
+namespace {
+
+QString Format(const char* pattern, std::initializer_list<TMessageArg> args) {
+  return QString::fromStdString(FormatText(pattern, args));
+}
+
+}  // namespace
+
+TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam) {
+  setObjectName(QStringLiteral("FAnalize"));
+  setWindowTitle(QString::fromLatin1(sAnalizeCaption));
+  setSizeGripEnabled(true);
+  resize(560, 420);
+
+  auto* label = new QLabel(QStringLiteral("Analize log:"), this);
+  mLog = new QPlainTextEdit(this);
+  mLog->setObjectName(QStringLiteral("mLog"));
+  mLog->setReadOnly(true);
+  mLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+  label->setBuddy(mLog);
+  lblInfo = new QLabel(this);
+  lblInfo->setObjectName(QStringLiteral("lblInfo"));
+  pbProgress = new QProgressBar(this);
+  pbProgress->setObjectName(QStringLiteral("pbProgress"));
+  pbProgress->setRange(0, 1);
+  pbProgress->setValue(0);
+  pbProgress->setTextVisible(false);
+  btnStart = new QPushButton(QStringLiteral("Start"), this);
+  btnStart->setObjectName(QStringLiteral("btnStart"));
+  btnStart->setDefault(true);
+  btnStop = new QPushButton(QStringLiteral("Stop"), this);
+  btnStop->setObjectName(QStringLiteral("btnStop"));
+  btnStop->setEnabled(false);
+  connect(btnStart, &QPushButton::clicked, this, &TFAnalize::Start);
+  connect(btnStop, &QPushButton::clicked, this, &TFAnalize::Stop);
+
+  // The pages are loaded where nobody sees them: only their pictures matter.
+  wbTest = new TWebBrowser(this);
+  wbTest->setObjectName(QStringLiteral("wbTest"));
+  wbTest->hide();
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(lblInfo, 1);
+  bottom->addWidget(pbProgress, 1);
+  bottom->addWidget(btnStart);
+  bottom->addWidget(btnStop);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addWidget(mLog, 1);
+  layout->addLayout(bottom);
+}
+
+void TFAnalize::SetPageTimeout(int milliseconds) { wbTest->SetTimeout(milliseconds); }
+
+QString TFAnalize::Log() const { return mLog->toPlainText(); }
+
+QString TFAnalize::Now() const {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QLocale locale = QLocale::system();
+  return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+         locale.toString(now.time(), QLocale::LongFormat);
+}
+
+void TFAnalize::AddLine(const QString& line) { mLog->appendPlainText(line); }
+
+void TFAnalize::Stop() { FStopRequested = true; }
+
+void TFAnalize::reject() {
+  Stop();
+  TFormEx::reject();
+}
+
+void TFAnalize::CheckPage(const QString& fileName, int questionID, const char* pattern,
+                          const char* timeoutPattern, QStringList& warnings) {
+  wbTest->Navigate(QUrl::fromLocalFile(fileName).toString());
+  if (!wbTest->WaitForDocument()) {
+    // A page that never finishes would hold the whole analysis; it is reported and
+    // left, and the next page starts afresh.
+    wbTest->stop();
+    warnings.append(Format(timeoutPattern, {questionID, (wbTest->Timeout() + 999) / 1000}));
+    return;
+  }
+  QSet<QString> reported;
+  for (const TWebImage& image : wbTest->Images()) {
+    if (image.Complete) continue;
+    const QString source = image.Source.toUpper();
+    if (reported.contains(source)) continue;
+    reported.insert(source);
+    warnings.append(Format(pattern, {questionID, image.Source.toStdString()}));
+  }
+}
+
+void TFAnalize::Start() {
+  if (FRunning) return;
+  FRunning = true;
+  FStopRequested = false;
+  btnStart->setEnabled(false);
+  btnStop->setEnabled(true);
+  ScopeExit done([this] {
+    FRunning = false;
+    btnStart->setEnabled(true);
+    btnStop->setEnabled(false);
+    lblInfo->clear();
+  });
+  mLog->clear();
+  AddLine(QString::fromLatin1(sAnalizeStarted) + Now());
+
+  TStrings errorLines, warningLines;
+  lblInfo->setText(QString::fromLatin1(sCheckingErrors));
+  lblInfo->repaint();
+  ::CheckErrors(&errorLines, &warningLines, FExam);
+  QStringList errors, warnings;
+  for (const std::string& line : errorLines) errors.append(QString::fromStdString(line));
+  for (const std::string& line : warningLines) warnings.append(QString::fromStdString(line));
+
+  const TQuestions& questions = *FExam->Questions();
+  const int count = questions.Count();
+  pbProgress->setRange(0, std::max(count, 1));
+  pbProgress->setValue(0);
+  int checked = 0;
+  QString pageFile;
+  try {
+    pageFile = QString::fromStdString(TempHtmlFileName());
+  } catch (const std::exception& error) {
+    errors.append(QString::fromStdString(error.what()));
+  }
+  ScopeExit removePage([&pageFile] {
+    if (!pageFile.isEmpty()) QFile::remove(pageFile);
+  });
+  for (int i = 1; i <= count && !pageFile.isEmpty() && !FStopRequested; ++i) {
+    TQuestion* question = questions.Items(i - 1);
+    lblInfo->setText(Format(sCheckingQuestion, {i, count}));
+    lblInfo->repaint();
+    const std::string target = pageFile.toStdString();
+    try {
+      FExam->RenderQuestion(question, target);
+      CheckPage(pageFile, question->ID(), sQuestionImage, sQuestionTimeout, warnings);
+      FExam->RenderGrade(question, target);
+      CheckPage(pageFile, question->ID(), sGradeImage, sGradeTimeout, warnings);
+    } catch (const std::exception& error) {
+      errors.append(Format(sQuestionPageFailed, {question->ID(), error.what()}));
+    }
+    checked = i;
+    pbProgress->setValue(i);
+    // The author may press Stop or move the window between two pages.
+    QCoreApplication::processEvents();
+  }
+  if (FStopRequested && checked < count) AddLine(Format(sAnalizeStopped, {checked, count}));
+
+  QStringList lines;
+  if (!errors.isEmpty() || !warnings.isEmpty()) {
+    for (const QString& error : errors) lines.append(Format(sErrorLine, {error.toStdString()}));
+    for (const QString& warning : warnings)
+      lines.append(Format(sWarningLine, {warning.toStdString()}));
+    lines.append(Format(sTotals, {static_cast<int>(errors.size()), static_cast<int>(warnings.size())}));
+  } else {
+    lines.append(QString::fromLatin1(sNothingFound));
+  }
+  lines.append(QString::fromLatin1(sAnalizeFinished) + Now());
+  AddLine(lines.join(QLatin1Char('\n')));
+}
+
+void ShowAnalize(QWidget* parent, TExam* exam) {
+  TFAnalize analize(parent, exam);
+  analize.exec();
+}
+
+}  // namespace rizuzu

@@ -1,0 +1,63 @@
+#pragma once
+// The test analizer: runs the schema check of the common library over the open schema,
+// then loads every question page and grade page into a browser nobody sees and reports
+// the pictures that do not load. The log ends with the errors, the warnings and their
+// totals.
+
+#include <QString>
+#include <QStringList>
+
+#include "formex.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace rizuzu {
+
+class TExam;
+class TWebBrowser;
+
+class TFAnalize : public TFormEx {
+  Q_OBJECT
+public:
+  TFAnalize(QWidget* parent, TExam* exam);
+
+  // "Start": the whole analysis, the log written as it goes. The window stays
+  // responsive; Stop ends it after the page being checked.
+  void Start();
+  void Stop();
+  bool Running() const { return FRunning; }
+  // Longest wait for one page, in milliseconds.
+  void SetPageTimeout(int milliseconds);
+
+  QString Log() const;
+
+public slots:
+  void reject() override;
+
+private:
+  // Loads the page file and adds a warning for every new picture of it that did not
+  // load; pattern names the question by its schema id and the picture by its address.
+  void CheckPage(const QString& fileName, int questionID, const char* pattern,
+                 const char* timeoutPattern, QStringList& warnings);
+  void AddLine(const QString& line);
+  QString Now() const;
+
+  TExam* FExam;
+  bool FRunning = false;
+  bool FStopRequested = false;
+
+  QPlainTextEdit* mLog = nullptr;
+  QLabel* lblInfo = nullptr;
+  QProgressBar* pbProgress = nullptr;
+  QPushButton* btnStart = nullptr;
+  QPushButton* btnStop = nullptr;
+  TWebBrowser* wbTest = nullptr;
+};
+
+// Shows the analizer modally on exam.
+void ShowAnalize(QWidget* parent, TExam* exam);
+
+}  // namespace rizuzu

@@ -1,0 +1,178 @@
+// The test analizer on real pages: the whole log of a schema whose picture is missing
+// (twice on one question page, once on its grade page, and under two spellings on
+// another), a schema without questions, and Stop.
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include "editortesting.h"
+#include "formanalize.h"
+#include "generatedschema.h"
+
+using namespace rizuzu;
+using namespace rizuzu::testing;
+
+namespace {
+
+const char* const Missing = "file:///nonexistent/rizuzu/missing.png";
+
+// The log with the times of day taken out.
+QString Stamped(const QString& log) {
+  QString out = log;
+  static const QRegularExpression times(QStringLiteral("^(Analize (started|finished) at ).+$"),
+                                        QRegularExpression::MultilineOption);
+  out.replace(times, QStringLiteral("\\1<now>"));
+  return out;
+}
+
+QString Analize(TExam& exam) {
+  TFAnalize analize(nullptr, &exam);
+  analize.findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
+  return analize.Log();
+}
+
+}  // namespace
+
+class TAnalizeTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir FDir;
+
+private slots:
+  void initTestCase() {
+    QVERIFY(FDir.isValid());
+    IsolateSettings(FDir.path());
+  }
+
+  void goldenLog() {
+    const QString good = FDir.filePath(QStringLiteral("good.png"));
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(good));
+    const std::string goodUrl = QUrl::fromLocalFile(good).toString().toStdString();
+
+    TExam exam;
+    exam.SetTitle("Maps");
+    TCategory* category = exam.Categories()->Add();
+    category->SetText("Maps");
+    category->SetQuestions(3);
+    auto add = [&](const std::string& text, const std::string& grade) {
+      TQuestion* question = exam.Questions()->Add();
+      question->SetCategoryID(category->ID());
+      question->SetText({text});
+      if (!grade.empty()) question->SetGrade({grade});
+      for (int cost : {1, 0}) {
+        TAnswer* answer = exam.Answers()->Add();
+        answer->SetQuestionID(question->ID());
+        answer->SetCost(cost);
+        answer->SetText({cost ? "Yes" : "No"});
+      }
+      return question;
+    };
+    add("<p>Lakes <img src=\"" + std::string(Missing) + "\"> and <img src=\"" + Missing + "\"></p>",
+        "<p>See <img src=\"" + std::string(Missing) + "\"></p>");
+    add("<p>A picture that loads: <img src=\"" + goodUrl + "\"></p>", "");
+    add("<p><img src=\"file:///nonexistent/rizuzu/Gone.png\"><img src=\"file:///nonexistent/rizuzu/GONE.png\"></p>",
+        "<p>Fine.</p>");
+    exam.SimpleTests()->Add()->SetText("All");
+    for (TQuestion* question : *exam.Questions())
+      exam.SimpleTests()->Items(0)->Questions()->Add()->SetQuestionID(question->ID());
+
+    TFAnalize analize(nullptr, &exam);
+    auto* start = analize.findChild<QPushButton*>(QStringLiteral("btnStart"));
+    start->click();
+    QCOMPARE(Stamped(analize.Log()), QStringLiteral(
+        "Analize started at <now>\n"
+        "Warning: Question 1 don't have a grade\n"
+        "Warning: Question 0 don't have a Display ID\n"
+        "Warning: Question 1 don't have a Display ID\n"
+        "Warning: Question 2 don't have a Display ID\n"
+        "Warning: Question 0: image sourse file:///nonexistent/rizuzu/missing.png is not valid\n"
+        "Warning: Grage of question 0: image sourse file:///nonexistent/rizuzu/missing.png is not valid\n"
+        "Warning: Question 2: image sourse file:///nonexistent/rizuzu/Gone.png is not valid\n"
+        "Total: Errors 0; Warnings 7.\n"
+        "Analize finished at <now>"));
+    QVERIFY(start->isEnabled());
+    QVERIFY(analize.findChild<QLabel*>(QStringLiteral("lblInfo"))->text().isEmpty());
+    QCOMPARE(analize.findChild<QProgressBar*>(QStringLiteral("pbProgress"))->value(), 3);
+    // A second run gives the same log, not one added to the first.
+    start->click();
+    QCOMPARE(analize.Log().count(QStringLiteral("Analize started at")), 1);
+  }
+
+  // Without questions only the schema check speaks.
+  void noQuestions() {
+    TExam empty;
+    const QString log = Stamped(Analize(empty));
+    QVERIFY2(log.startsWith(QStringLiteral("Analize started at <now>\n")), qPrintable(log));
+    QVERIFY2(log.endsWith(QStringLiteral("\nAnalize finished at <now>")), qPrintable(log));
+    QVERIFY2(log.contains(QRegularExpression(QStringLiteral("\nError: .+\n"))), qPrintable(log));
+    QVERIFY(log.contains(QRegularExpression(QStringLiteral("\nTotal: Errors [1-9][0-9]*; Warnings [0-9]+\\.\n"))));
+    QVERIFY(!log.contains(QStringLiteral("image")));
+  }
+
+  // A page that does not load within the bound is reported and left; the next page
+  // and the end of the log still come.
+  void timeBound() {
+    TExam exam;
+    FillGeneratedExam(exam, 2);
+    TFAnalize analize(nullptr, &exam);
+    analize.SetPageTimeout(1);
+    analize.Start();
+    const QString log = Stamped(analize.Log());
+    for (const char* line : {"Warning: Question 0: page is not loaded in 1 seconds",
+                             "Warning: Grage of question 1: page is not loaded in 1 seconds"})
+      QVERIFY2(log.contains(QLatin1String(line)), qPrintable(log));
+    QVERIFY(log.endsWith(QStringLiteral("\nAnalize finished at <now>")));
+    // With time enough the same browser loads pages again.
+    analize.SetPageTimeout(10000);
+    analize.Start();
+    QVERIFY2(!analize.Log().contains(QStringLiteral("not loaded")), qPrintable(analize.Log()));
+  }
+
+  // Stop ends the analysis after the page under way; what was found is reported.
+  void stop() {
+    TExam exam;
+    FillGeneratedExam(exam, 300, 1, Missing);
+    TFAnalize analize(nullptr, &exam);
+    analize.show();
+    auto* bar = analize.findChild<QProgressBar*>(QStringLiteral("pbProgress"));
+    auto* stop = analize.findChild<QPushButton*>(QStringLiteral("btnStop"));
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &analize, [&] {
+      if (bar->value() >= 2 && stop->isEnabled()) QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    poll.start();
+    analize.Start();
+    poll.stop();
+    const QString log = analize.Log();
+    const QRegularExpressionMatch stopped =
+        QRegularExpression(QStringLiteral("\nAnalize stopped after (\\d+) of 300 questions\n")).match(log);
+    QVERIFY2(stopped.hasMatch(), qPrintable(log.left(400)));
+    const int checked = stopped.captured(1).toInt();
+    QVERIFY(checked >= 2 && checked < 300);
+    // Every question checked has its page warning and its grade warning.
+    QCOMPARE(log.count(QStringLiteral("\nWarning: Question ")), checked);
+    QCOMPARE(log.count(QStringLiteral("\nWarning: Grage of question ")), checked);
+    QVERIFY(log.contains(QStringLiteral("\nAnalize finished at ")));
+    QVERIFY(analize.findChild<QPushButton*>(QStringLiteral("btnStart"))->isEnabled());
+    QVERIFY(!stop->isEnabled());
+  }
+};
+
+int main(int argc, char** argv) {
+  PrepareApplication();
+  QApplication app(argc, argv);
+  TAnalizeTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "analize_test.moc"
