@@ -15,5 +15,6 @@ int CmdBuild(const Args& args);
 int CmdRender(const Args& args);
 int CmdCheck(const Args& args);
 int CmdGrade(const Args& args);
+int CmdImportText(const Args& args);
 
 }  // namespace pxstool

@@ -20,6 +20,8 @@ const char* kUsage =
     "  check FILE [--password P]               validate a schema\n"
     "  grade FILE [--password P] (--simple N | --adaptive N) --answers ANSWERS.json\n"
     "                                          score collected answers\n"
+    "  import-text FILE.txt (-o OUT.sch | --into EXISTING.sch) [--password P]\n"
+    "         [--options 0-7] [--category ID]   questions from a text file\n"
     "Instead of --password P (visible to other users in the process list), use\n"
     "--password-file F or the PXSTOOL_PASSWORD environment variable.\n";
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   static const std::map<std::string, int (*)(const Args&)> commands = {
       {"info", CmdInfo},     {"dump", CmdDump},   {"build", CmdBuild},
       {"render", CmdRender}, {"check", CmdCheck}, {"grade", CmdGrade},
+      {"import-text", CmdImportText},
   };
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
     std::cerr << kUsage;

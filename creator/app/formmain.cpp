@@ -25,6 +25,7 @@
 #include "creatorsettings.h"
 #include "filterbox.h"
 #include "formex.h"
+#include "formimportexport.h"
 #include "glyphs.h"
 #include "itemcaption.h"
 #include "pxscommon_gui.h"
@@ -103,7 +104,7 @@ void TFMain::CreateActions() {
   sbTrumb->setCheckable(true);
   // Find, templates, the import and export wizard, analysis and the help file come
   // with their own windows; until then their commands stay greyed.
-  for (QAction* later : {Find1, mnuTemplates, acImportExport, mnuAnalize, mnuContent})
+  for (QAction* later : {Find1, mnuTemplates, mnuAnalize, mnuContent})
     later->setEnabled(false);
 
   connect(acFileNew, &QAction::triggered, this, &TFMain::FileNew);
@@ -113,6 +114,16 @@ void TFMain::CreateActions() {
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   connect(mnuHelpAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
   connect(acExport, &QAction::triggered, this, &TFMain::ExportBinData);
+  connect(acImportExport, &QAction::triggered, this, [this] {
+    // An action that changes the schema has the lists refilled before the wizard
+    // closes; the changed schema then asks to be saved like any other change.
+    TFImportExport wizard(this, FExam, [this] {
+      FillCommonFields();
+      RefillLists();
+    });
+    wizard.exec();
+    ShowDocumentCaption();
+  });
   connect(sbTrumb, &QAction::toggled, this, &TFMain::SetThumbnailView);
 }
 
