@@ -51,7 +51,7 @@ TPXOImportExam::TPXOImportExam(QWidget* parent, TExam* exam, TExtCallback callba
   feFileName->setObjectName(QStringLiteral("feFileName"));
   lbl->setBuddy(feFileName);
   lblStatus = new QLabel(this);
-  lblStatus->setObjectName(QStringLiteral("lblStatus"));
+  lblStatus->setObjectName(QStringLiteral("lblSchemaStatus"));
   lblStatus->setWordWrap(true);
   lblStatus->hide();
 

@@ -184,6 +184,7 @@ void TFImportExport::Notification(int code, const void* data) {
   } else if (FPage == pgProgress) {
     switch (code) {
       case 1:
+        if (!data) break;
         lblStatus->setText(PluginText(data));
         QApplication::processEvents();
         break;

@@ -2,6 +2,7 @@
 // The plug-in libraries of the Import and Export Wizard: finding them, reading the
 // actions they offer, and loading one for its page.
 
+#include <QHash>
 #include <QIcon>
 #include <QLibrary>
 #include <QList>

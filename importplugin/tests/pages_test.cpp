@@ -188,14 +188,14 @@ void TPagesTest::MergeTreeChecksDependentKinds() {
   QVERIFY(Node(tree, "Categories")->isExpanded());
 
   ClickNode(tree, Node(tree, "Questions"));
-  for (const QString& name : {"Questions", "Answers", "Simple tests", "Adaptive tests", "Help items"})
-    QVERIFY2(!IsChecked(Node(tree, name)), qPrintable(name));
+  for (const char* name : {"Questions", "Answers", "Simple tests", "Adaptive tests", "Help items"})
+    QVERIFY2(!IsChecked(Node(tree, name)), name);
   QVERIFY(IsChecked(Node(tree, "Categories")));
   ClickNode(tree, Node(tree, "Answers"));
-  for (const QString& name : {"Answers", "Questions", "Categories"}) QVERIFY(IsChecked(Node(tree, name)));
+  for (const char* name : {"Answers", "Questions", "Categories"}) QVERIFY(IsChecked(Node(tree, name)));
   QVERIFY(!IsChecked(Node(tree, "Simple tests")));
 
-  for (const QString& name : {"Categories", "HTML meta variables", "Binary data"})
+  for (const char* name : {"Categories", "HTML meta variables", "Binary data"})
     ClickNode(tree, Node(tree, name));
   for (const QString& name : names) QVERIFY(!IsChecked(Node(tree, name)));
   QVERIFY(!Button(&wizard, "btnNext")->isEnabled());
@@ -224,7 +224,9 @@ void TPagesTest::SampleMergedIntoNewSchemaRunsInTheExaminer() {
   QCOMPARE(exam.AdaptiveTests()->Count(), sample.AdaptiveTests()->Count());
   exam.SetTitle(sample.Title());
 
-  const QString saved = Save(exam, "merged.sch");
+  // Links into the schema's own file name it by name: the copy goes where that holds.
+  QDir().mkpath(RunFolder() + "/merged");
+  const QString saved = Save(exam, "merged/sample.sch");
   TExam loaded;
   QVERIFY(loaded.LoadFromFile(saved.toStdString(), "", false));
   TStrings errors, warnings;
@@ -251,7 +253,7 @@ void TPagesTest::ProtectedAndDamagedSchemas() {
   wizard.show();
   Choose(&wizard, QStringLiteral("Import from a test shema"));
   Click(&wizard, "btnNext");
-  auto* status = wizard.findChild<QLabel*>(QStringLiteral("lblStatus"));
+  auto* status = wizard.findChild<QLabel*>(QStringLiteral("lblSchemaStatus"));
 
   FileNameBox(&wizard)->setText(damaged);
   QVERIFY(!Button(&wizard, "btnNext")->isEnabled());
@@ -259,25 +261,26 @@ void TPagesTest::ProtectedAndDamagedSchemas() {
 
   // A protected schema asks for its password; cancelling leaves the page not ready.
   TModalAnswerer cancel;
-  cancel.Expect("password", [](QWidget* w) { return qobject_cast<TFFormPassword*>(w); },
+  // The dialog is the plug-in's own copy of the class: known by its name.
+  cancel.Expect("password", [](QWidget* w) { return w->inherits("rizuzu::TFFormPassword"); },
                 [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
   cancel.Start();
   FileNameBox(&wizard)->setText(locked);
-  QVERIFY(cancel.Done());
+  QVERIFY(cancel.Done() && cancel.Failed().isEmpty());
   QVERIFY(!Button(&wizard, "btnNext")->isEnabled());
   QCOMPARE(status->text(), QStringLiteral("The schema is protected by a password."));
 
   TModalAnswerer answer;
-  answer.Expect("password", [](QWidget* w) { return qobject_cast<TFFormPassword*>(w); },
+  answer.Expect("password", [](QWidget* w) { return w->inherits("rizuzu::TFFormPassword"); },
                 [](QWidget* w) {
-                  static_cast<TFFormPassword*>(w)->SetPassword(QStringLiteral("secret"));
+                  w->findChild<QLineEdit*>()->setText(QStringLiteral("secret"));
                   static_cast<QDialog*>(w)->accept();
                 });
   answer.Start();
   FileNameBox(&wizard)->setText(QString());
   FileNameBox(&wizard)->setText(locked);
-  QVERIFY(answer.Done());
-  QVERIFY(status->isHidden());
+  QVERIFY(answer.Done() && answer.Failed().isEmpty());
+  QVERIFY2(status->isHidden(), qPrintable(status->text()));
   Click(&wizard, "btnNext");
   QCOMPARE(exam.Questions()->Count(), source.Questions()->Count());
 }
