@@ -62,7 +62,8 @@ TPXOImportExam::TPXOImportExam(QWidget* parent, TExam* exam, TExtCallback callba
   tvOptions->setObjectName(QStringLiteral("tvOptions"));
   select->setBuddy(tvOptions);
   tvOptions->setHeaderHidden(true);
-  tvOptions->setRootIsDecorated(true);
+  // Branches cannot be folded, so they get no fold marks.
+  tvOptions->setRootIsDecorated(false);
   tvOptions->setItemsExpandable(false);
   tvOptions->setIconSize(QSize(16, 16));
   LoadCheckIcons();
@@ -93,6 +94,7 @@ TPXOImportExam::TPXOImportExam(QWidget* parent, TExam* exam, TExtCallback callba
   options->addWidget(select);
   options->addWidget(tvOptions);
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(lbl);
   layout->addWidget(feFileName);
   layout->addWidget(lblStatus);

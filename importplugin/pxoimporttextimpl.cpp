@@ -49,6 +49,7 @@ TPXOImportText::TPXOImportText(QWidget* parent, TExam* exam, TExtCallback callba
   options->addWidget(lvOptions);
   options->addStretch();
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(lbl);
   layout->addWidget(feFileName);
   layout->addSpacing(8);

@@ -49,6 +49,8 @@ TFImportExport::TFImportExport(QWidget* parent, TExam& exam, std::function<void(
 
   FPageArea = new QStackedWidget(this);
   FPageArea->setObjectName(QStringLiteral("pnlPages"));
+  // In front of the plug-in's page (progress, finish) it must hide it whole.
+  FPageArea->setAutoFillBackground(true);
   FPageArea->addWidget(CreateChoosePage());
   FPageArea->addWidget(new QWidget(FPageArea));  // under the plug-in's page
   FPageArea->addWidget(CreateProgressPage());
