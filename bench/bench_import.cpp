@@ -132,10 +132,19 @@ BENCHMARK(BM_Baseline10k)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   gSmall = Write(1000);
   gLarge = Write(10000);
+  // Fresh processes first, forked while this one is still small: after a fork every
+  // page is shared with the child until written, so a grown parent would make the
+  // child pay for pages it never uses, and the parent for the child's.
+  std::vector<double> first, firstScale;
+  for (int round = 0; round < kRounds; ++round) {
+    const double fl = FirstImport(gLarge), fs = FirstImport(gSmall);
+    first.push_back(fl * 1e3);
+    firstScale.push_back(fl / fs);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
 
-  std::vector<double> small, large, baseSmall, baseLarge, scale, overSmall, overLarge, first, firstScale;
+  std::vector<double> small, large, baseSmall, baseLarge, scale, overSmall, overLarge;
   for (int round = 0; round < kRounds; ++round) {
     // Ten small imports against one large one, so both take about as long.
     double s = 0;
@@ -152,10 +161,8 @@ int main(int argc, char** argv) {
     scale.push_back(l / s);
     overSmall.push_back(s / bs);
     overLarge.push_back(l / bl);
-    const double fl = FirstImport(gLarge), fs = FirstImport(gSmall);
-    first.push_back(fl * 1e3);
-    firstScale.push_back(fl / fs);
   }
+
   std::printf("\nText import, %d rounds:\n", kRounds);
   Print("import 1,000 questions", small, "ms", "");
   Print("import 10,000 questions", large, "ms", "");
