@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMimeDatabase>
+#include <QToolButton>
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
@@ -105,6 +108,7 @@ private slots:
   void ProtectedAndDamagedSchemas();
   void FailedImportChangesNothing();
   void ExportsIgnoreUnknownIndexesAndHandles();
+  void BrowseFiltersNameTheFileTypes();
 };
 
 void TPagesTest::TextImportFillsTheMainWindowBeforeTheWizardCloses() {
@@ -351,6 +355,37 @@ void TPagesTest::ExportsIgnoreUnknownIndexesAndHandles() {
   destroy(page);
   QVERIFY(!get(page));
   QVERIFY(parent.children().isEmpty());
+}
+
+void TPagesTest::BrowseFiltersNameTheFileTypes() {
+  struct TCase {
+    QString Action, Extension;
+  } cases[] = {{QStringLiteral("Import from a text file"), QStringLiteral(".txt")},
+               {QStringLiteral("Import from a test shema"), QStringLiteral(".sch")}};
+  for (const TCase& c : cases) {
+    TExam exam;
+    TFImportExport wizard(nullptr, exam, {}, QFileInfo(PXOIMPEX_PLUGIN).path());
+    wizard.show();
+    Choose(&wizard, c.Action);
+    Click(&wizard, "btnNext");
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    TModalAnswerer answerer;
+    answerer.Expect("browse", [](QWidget* w) { return qobject_cast<QFileDialog*>(w); },
+                    [&](QWidget* w) {
+                      filters = static_cast<QFileDialog*>(w)->nameFilters();
+                      mode = static_cast<QFileDialog*>(w)->fileMode();
+                      static_cast<QDialog*>(w)->reject();
+                    });
+    answerer.Start();
+    QTest::mouseClick(wizard.findChild<QToolButton*>(QStringLiteral("feFileNameButton")), Qt::LeftButton);
+    QVERIFY(answerer.Done() && answerer.Failed().isEmpty());
+    // The system's description of the type, where it knows one, then all files.
+    const QMimeType type = QMimeDatabase().mimeTypeForFile("x" + c.Extension, QMimeDatabase::MatchExtension);
+    const QString description = type.isDefault() ? QString() : type.comment() + " ";
+    QCOMPARE(filters, (QStringList{description + "(*" + c.Extension + ")", "All files (*.*)"}));
+    QCOMPARE(mode, QFileDialog::ExistingFile);
+  }
 }
 
 int main(int argc, char** argv) {
