@@ -17,6 +17,7 @@
 
 namespace pugi {
 class xml_node;
+class xml_document;
 }
 
 namespace rizuzu {
@@ -563,6 +564,13 @@ public:
   // write), and nothing above the limits of schemalimits.h is written.
   void SaveToFile(const std::string& fileName, const std::string& password);
   bool TrialLoad(const std::string& fileName);
+  // The bytes SaveToFile would write, made without changing the model: GUID, date and
+  // version as they stand (a model without a GUID is written under a new one). Throws
+  // like SaveToFile. With LoadFromString, the way to a model's deep copy (examcopy.h).
+  std::string SaveToString(const std::string& password) const;
+  // LoadFromFile on bytes in memory; the model then names fileName as its file.
+  bool LoadFromString(std::string bytes, const std::string& fileName,
+                      const std::string& password, bool askPassword);
   // Takes over everything a load reads (header, options, collections, file name,
   // Modified) from source, which is left with this model's former content; handlers,
   // owner and program settings stay. One load can so become another model's content.
@@ -640,6 +648,10 @@ private:
   std::size_t FInsertBudget = 0;
   void StartPage();
 
+  void CheckSizes(const std::string& fileName) const;
+  void WriteDocument(pugi::xml_document& doc, const std::string& fileName,
+                     const std::string& password, const std::string& guid,
+                     const std::string& created, const TStrings& trees) const;
   void ReadHeader(const pugi::xml_node& exam);
   bool ReadBinaries(const pugi::xml_node& exam);
   // mayRetry: the caller reads the same document again after a checksum error.

@@ -591,6 +591,19 @@ bool TExam::LoadFromFile(const std::string& fileName, const std::string& passwor
   return LoadParsed(exam, fileName, password, askPassword);
 }
 
+bool TExam::LoadFromString(std::string bytes, const std::string& fileName,
+                           const std::string& password, bool askPassword) {
+  Reset();
+  if (bytes.size() > kMaxFileSize) return false;
+  pugi::xml_document doc;
+  const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_embed_pcdata;
+  if (!doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_utf8))
+    return false;
+  pugi::xml_node exam = doc.child("exam");
+  if (!exam) return false;
+  return LoadParsed(exam, fileName, password, askPassword);
+}
+
 bool TExam::TrialLoad(const std::string& fileName) {
   auto trial = std::make_unique<TExam>(this);
   trial->OnNeedPassword = OnNeedPassword;

@@ -80,6 +80,26 @@ void Add(pugi::xml_node parent, const char* name, const std::string& value) {
                            " is larger than the " + SizeText(limit) + " a schema can hold.");
 }
 
+// Bytes in memory, for copies of a model; refused above the readers' limit like a file.
+class StringWriter : public pugi::xml_writer {
+public:
+  explicit StringWriter(std::size_t limit) : FLimit(limit) {}
+  void write(const void* data, size_t size) override {
+    if (FBytes.size() + size > FLimit) {
+      FTooLarge = true;
+      return;
+    }
+    FBytes.append(static_cast<const char*>(data), size);
+  }
+  bool TooLarge() const { return FTooLarge; }
+  std::string& Bytes() { return FBytes; }
+
+private:
+  std::size_t FLimit;
+  std::string FBytes;
+  bool FTooLarge = false;
+};
+
 // The longest element value of a document, and its element.
 struct LongestValue : pugi::xml_tree_walker {
   std::size_t Size = 0;
@@ -102,26 +122,59 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
   // A tree the file cannot keep whole stops the save before anything is changed.
   TStrings trees;
   for (const TAdaptiveTest* t : *FAdaptiveTests) trees.push_back(t->TreeText());
+  CheckSizes(fileName);
   if (FGuid.empty()) {
     FGuid = NewGuid();
     FCreated = NowText();
   }
   ++FVersion;
-  // Nothing is written that the readers would refuse or cut.
+  pugi::xml_document doc;
+  WriteDocument(doc, fileName, password, FGuid, FCreated, trees);
+  SaveFileAtomically(fileName, [&](int fd) {
+    FileWriter writer(fd, MaxSchemaFileSize);
+    doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
+             pugi::encoding_utf8);
+    if (writer.TooLarge()) ThrowTooLarge(fileName, "The schema", MaxSchemaFileSize);
+    if (!writer.Ok()) ThrowSaveError(fileName, writer.Errno());
+  });
+  FFileName = fileName;
+  FModified = false;
+}
+
+std::string TExam::SaveToString(const std::string& password) const {
+  TStrings trees;
+  for (const TAdaptiveTest* t : *FAdaptiveTests) trees.push_back(t->TreeText());
+  const std::string name = "(copy)";
+  CheckSizes(name);
+  // The keys need a GUID and the reader a date; a copy puts the model's own (none) back.
+  pugi::xml_document doc;
+  WriteDocument(doc, name, password, FGuid.empty() ? NewGuid() : FGuid,
+                FCreated.empty() ? NowText() : FCreated, trees);
+  StringWriter writer(MaxSchemaFileSize);
+  doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  if (writer.TooLarge()) ThrowTooLarge(name, "The schema", MaxSchemaFileSize);
+  return std::move(writer.Bytes());
+}
+
+// Nothing is written that the readers would refuse or cut.
+void TExam::CheckSizes(const std::string& fileName) const {
   if (DecodedSize(FIconData) > MaxIconSize) ThrowTooLarge(fileName, "The icon", MaxIconSize);
   for (const TBinaryData* b : *FBinariesData)
     if (DecodedSize(b->Data()) > MaxEmbeddedFileSize)
       ThrowTooLarge(fileName, "The embedded file \"" + b->Text() + "\"", MaxEmbeddedFileSize);
-  const std::string hkey = HeaderKey(FGuid);
+}
 
-  pugi::xml_document doc;
+void TExam::WriteDocument(pugi::xml_document& doc, const std::string& fileName,
+                          const std::string& password, const std::string& guid,
+                          const std::string& created, const TStrings& trees) const {
+  const std::string hkey = HeaderKey(guid);
   doc.load_string("<?xml version=\"1.0\"?>\r\n<exam>\r\n</exam>", pugi::parse_declaration);
   pugi::xml_node exam = doc.child("exam");
 
   pugi::xml_node header = exam.append_child("header");
-  Add(header, "guid", FGuid);
+  Add(header, "guid", guid);
   Add(header, "appversion", EncodeField(FProgramVersion, hkey));
-  Add(header, "created", EncodeField(FCreated, hkey));
+  Add(header, "created", EncodeField(created, hkey));
   Add(header, "version", EncodeInteger(FVersion, hkey));
   Add(header, "title", EncodeField(FTitle, hkey));
   Add(header, "manufacturer", EncodeField(FManufacturer, hkey));
@@ -133,7 +186,7 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
   Add(header, "imagefile", EncodeField(FImageFile, hkey));
   Add(header, "icondata", EncodeField(FIconData, hkey));
 
-  const std::string key = BodyKey(FGuid, password);
+  const std::string key = BodyKey(guid, password);
   pugi::xml_node options = exam.append_child("options");
   Add(options, "shorttitle", EncodeField(FShortTitle, key));
   Add(options, "totalscore", EncodeInteger(FTotalScore, key));
@@ -149,7 +202,7 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
   Add(options, "interactiveitemcaption", EncodeField(FInteractiveItemCaption, key));
   Add(options, "eula", EncodeStrings(FEULA, key));
   std::string check;
-  for (std::size_t copies = 2 + password.size() / 25; copies > 0; --copies) check += FGuid;
+  for (std::size_t copies = 2 + password.size() / 25; copies > 0; --copies) check += guid;
   Add(options, "passcheck", EncodeField(check, key));
 
   pugi::xml_node metadata = exam.append_child("metadata");
@@ -218,16 +271,6 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
   doc.traverse(longest);
   if (longest.Size > MaxElementSize)
     ThrowTooLarge(fileName, "The value of <" + longest.Element + ">", MaxElementSize);
-
-  SaveFileAtomically(fileName, [&](int fd) {
-    FileWriter writer(fd, MaxSchemaFileSize);
-    doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
-             pugi::encoding_utf8);
-    if (writer.TooLarge()) ThrowTooLarge(fileName, "The schema", MaxSchemaFileSize);
-    if (!writer.Ok()) ThrowSaveError(fileName, writer.Errno());
-  });
-  FFileName = fileName;
-  FModified = false;
 }
 
 }  // namespace rizuzu

@@ -1,5 +1,5 @@
 #pragma once
-// Whole copies of a schema, for work that must be all or nothing.
+// Deep copies of a schema, for work that must be all or nothing.
 
 #include "exam.h"
 

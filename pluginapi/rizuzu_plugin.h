@@ -36,8 +36,10 @@
  *   Objects a plug-in adds to the schema (items with virtual functions) outlive the
  *   page, so a plug-in library is never really unloaded: link plug-ins with
  *   -Wl,-z,nodelete (rizuzu_add_plugin in CMake does it) and the host loads them with
- *   QLibrary::PreventUnloadHint. Build plug-ins with hidden visibility so that only
- *   these six functions are exported.
+ *   QLibrary::PreventUnloadHint once it makes a page. (To list the actions the host
+ *   loads every library of the folder and unloads it again; nothing may be created
+ *   then.) Build plug-ins with hidden visibility so that only these six functions are
+ *   exported.
  */
 #pragma once
 

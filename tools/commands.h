@@ -18,5 +18,6 @@ int CmdGrade(const Args& args);
 int CmdImport(const Args& args);
 int CmdExport(const Args& args);
 int CmdHistory(const Args& args);
+int CmdImportText(const Args& args);
 
 }  // namespace pxstool

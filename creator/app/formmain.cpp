@@ -27,6 +27,7 @@
 #include "formanalize.h"
 #include "formex.h"
 #include "formfind.h"
+#include "formimportexport.h"
 #include "glyphs.h"
 #include "helpcontext.h"
 #include "helphook.h"
@@ -110,10 +111,6 @@ void TFMain::CreateActions() {
   acExport = NewAction("acExport", QStringLiteral("Export..."), -1);
   sbTrumb = NewAction("sbTrumb", QStringLiteral("Thumbnails"), glThumbnails);
   sbTrumb->setCheckable(true);
-  // The import and export wizard comes with its own window; until then its command
-  // stays greyed.
-  for (QAction* later : {acImportExport})
-    later->setEnabled(false);
 
   connect(acFileNew, &QAction::triggered, this, &TFMain::FileNew);
   connect(acFileOpen, &QAction::triggered, this, &TFMain::FileOpen);
@@ -126,6 +123,16 @@ void TFMain::CreateActions() {
   connect(Find1, &QAction::triggered, this, [this] { ShowFind(this, &FExam); });
   connect(mnuAnalize, &QAction::triggered, this, [this] { ShowAnalize(this, &FExam); });
   connect(acExport, &QAction::triggered, this, &TFMain::ExportBinData);
+  connect(acImportExport, &QAction::triggered, this, [this] {
+    // An action that changes the schema has the lists refilled before the wizard
+    // closes; the changed schema then asks to be saved like any other change.
+    TFImportExport wizard(this, FExam, [this] {
+      FillCommonFields();
+      RefillLists();
+    });
+    wizard.exec();
+    ShowDocumentCaption();
+  });
   connect(sbTrumb, &QAction::toggled, this, &TFMain::SetThumbnailView);
 }
 

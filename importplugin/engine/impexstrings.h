@@ -1,0 +1,47 @@
+#pragma once
+// The plug-in's string table, by number. The same file is the plug-in's Qt resource
+// that the wizard reads the action names from, so there is one copy of every text.
+
+#include <initializer_list>
+#include <string>
+
+namespace rizuzu::impex {
+
+enum TImpexString : int {
+  sImportTextName = 100,
+  sImportTextDescription = 101,
+  sImportExamName = 102,
+  sImportExamDescription = 103,
+  sOptionLineBreaks = 400,
+  sOptionDisplayID = 401,
+  sOptionRemoveAnswerChar = 402,
+  sKindCategories = 450,
+  sKindQuestions = 451,
+  sKindAnswers = 452,
+  sKindMetaVariables = 453,
+  sKindBinaryData = 454,
+  sKindSimpleTests = 455,
+  sKindAdaptiveTests = 456,
+  sKindHelpItems = 457,
+  sImportedCounts = 1001,
+  sReadingFile = 1002,
+  sImporting = 1003,
+  sFileFilter = 1004,
+  sImportCompleted = 1005,
+  sReadAsLatin1 = 1006,
+  sNotATextFile = 1007,
+  sImportFailed = 1008,
+  sNotASchema = 1009,
+  sSchemaHasPassword = 1010,
+  sCannotReadFile = 1011,
+};
+
+// The text of a number; empty when the table has none.
+std::string LoadStr(int id);
+
+// The format routine of the messages: each %s and %d takes the next argument as it
+// stands, "%%" is one "%"; a placeholder without an argument is dropped.
+std::string Format(const std::string& format, std::initializer_list<std::string> args);
+std::string FormatStr(int id, std::initializer_list<std::string> args);
+
+}  // namespace rizuzu::impex

@@ -1,0 +1,28 @@
+#include "pxopage.h"
+
+#include <cstring>
+
+namespace rizuzu::impex {
+
+TPXOPage::TPXOPage(QWidget* parent, TExam* exam, TExtCallback callback, void* callbackData)
+    : QWidget(parent), FExam(exam), FCallback(callback), FCallbackData(callbackData) {
+  setAutoFillBackground(true);
+}
+
+void TPXOPage::SetReady(bool ready) { Notify(ready ? 0 : 1); }
+
+void TPXOPage::Notify(int code, const void* data) {
+  if (FCallback) FCallback(FCallbackData, static_cast<QWidget*>(this), code, data);
+}
+
+void TPXOPage::NotifyText(int code, const std::string& text) {
+  char buffer[256] = {};
+  std::size_t size = std::min<std::size_t>(text.size(), 255);
+  // Never half a UTF-8 character at the end.
+  if (size < text.size())
+    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+  std::memcpy(buffer, text.data(), size);
+  Notify(code, buffer);
+}
+
+}  // namespace rizuzu::impex
