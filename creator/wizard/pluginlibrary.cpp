@@ -23,13 +23,6 @@ void Skip(const QString& path, const QString& reason) {
 
 }  // namespace
 
-QString PluginFolder() {
-  const QString program = QCoreApplication::applicationDirPath();
-  const QString beside = program + QStringLiteral("/plugins");
-  if (QFileInfo(beside).isDir()) return beside;
-  return QDir::cleanPath(program + QStringLiteral("/../lib/rizuzu/plugins"));
-}
-
 TPluginLibrary::TPluginLibrary(const QString& path, bool keepLoaded)
     : FPath(path), FLibrary(path) {
   // Items a page adds to the schema have their code in the library: once a page has

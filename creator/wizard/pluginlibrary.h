@@ -8,13 +8,10 @@
 #include <QList>
 #include <QString>
 
+#include "pluginfolder.h"
 #include "rizuzu_plugin.h"
 
 namespace rizuzu {
-
-// The program's plug-in folder: "plugins" beside the program in a build tree, else
-// "../lib/rizuzu/plugins" from the program's folder, as installed.
-QString PluginFolder();
 
 // One row of the action list.
 struct TPluginAction {

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   {
     TFPreview preview(nullptr, &exam, exam.Questions()->Items(exam.Questions()->Count() - 1));
     preview.show();
-    QTest::qWaitFor([&] { return !preview.QuestionBrowser()->Busy(); }, 10000);
+    (void)QTest::qWaitFor([&] { return !preview.QuestionBrowser()->Busy(); }, 10000);
     Shoot(&preview, folder, "preview-question");
     preview.findChild<QTabWidget*>(QStringLiteral("pcPreview"))->setCurrentIndex(1);
     Shoot(&preview, folder, "preview-grade");
