@@ -649,6 +649,7 @@ private:
   void StartPage();
 
   void CheckSizes(const std::string& fileName) const;
+  void CheckRequired(const std::string& fileName) const;
   void WriteDocument(pugi::xml_document& doc, const std::string& fileName,
                      const std::string& password, const std::string& guid,
                      const std::string& created, const TStrings& trees) const;

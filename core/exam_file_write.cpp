@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <iomanip>
@@ -162,6 +163,44 @@ void TExam::CheckSizes(const std::string& fileName) const {
   for (const TBinaryData* b : *FBinariesData)
     if (DecodedSize(b->Data()) > MaxEmbeddedFileSize)
       ThrowTooLarge(fileName, "The embedded file \"" + b->Text() + "\"", MaxEmbeddedFileSize);
+  CheckRequired(fileName);
+}
+
+// The reader refuses a file in which one of these texts is empty (or, for embedded
+// files, ends the list there): such a file would not open again, so it is not written.
+void TExam::CheckRequired(const std::string& fileName) const {
+  auto refuse = [&](const std::string& what) {
+    throw std::runtime_error("Cannot create file \"" + fileName + "\". " + what +
+                             " is empty; a schema cannot be saved without it.");
+  };
+  auto numbered = [](const char* kind, int index, int id) {
+    return std::string(kind) + " " + std::to_string(index + 1) + " (ID " + std::to_string(id) + ")";
+  };
+  auto joinedEmpty = [](const TStrings& lines) {
+    return std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); }) &&
+           lines.size() <= 1;
+  };
+  if (FProgramVersion.empty()) refuse("The program version");
+  if (FInteractiveItemCaption.empty()) refuse("The caption of the interactive item button");
+  for (const TCategory* c : *FCategories)
+    if (c->Text().empty()) refuse("The title of " + numbered("category", c->Index(), c->ID()));
+  for (const TQuestion* q : *FQuestions)
+    if (joinedEmpty(q->Text())) refuse("The text of " + numbered("question", q->Index(), q->ID()));
+  for (const TSimpleTest* t : *FSimpleTests)
+    if (t->Text().empty()) refuse("The title of simple test " + std::to_string(t->Index() + 1));
+  for (const TAdaptiveTest* t : *FAdaptiveTests) {
+    if (t->Text().empty()) refuse("The title of adaptive test " + std::to_string(t->Index() + 1));
+    if (t->TreeText().empty())
+      refuse("The question tree of adaptive test \"" + t->Text() + "\"");
+  }
+  for (const THelpItem* h : *FHelpItems)
+    if (h->Title().empty()) refuse("The title of help item " + std::to_string(h->Index() + 1));
+  for (const TMetaVariable* m : *FMetaVariables)
+    if (m->Text().empty()) refuse("Meta variable " + std::to_string(m->Index() + 1));
+  for (const TBinaryData* b : *FBinariesData) {
+    if (b->Text().empty()) refuse("The name of embedded file " + std::to_string(b->Index() + 1));
+    if (b->Data().empty()) refuse("The embedded file \"" + b->Text() + "\"");
+  }
 }
 
 void TExam::WriteDocument(pugi::xml_document& doc, const std::string& fileName,

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <pugixml.hpp>
 #include <vector>
@@ -250,14 +251,41 @@ TEST_F(FileTest, LargestIdLoadsAndTheNextOneWraps) {
   EXPECT_EQ(back.Categories()->NextID(), std::numeric_limits<int>::min());
 }
 
-TEST_F(FileTest, EmptyRequiredValueMakesFileUnreadable) {
-  TExam e;
-  Fill(e);
-  e.Categories()->Items(0)->SetText("");
-  e.SaveToFile(Path("e.sch"), "");
-  TExam back;
-  EXPECT_FALSE(back.LoadFromFile(Path("e.sch"), "", false));
-  EXPECT_EQ(back.Categories()->Count(), 0);
+// The reader refuses a file with an empty required text, so such a file is never
+// written: the save stops with a message naming the item, and the old file stays.
+TEST_F(FileTest, EmptyRequiredValueIsNotSaved) {
+  const std::vector<std::pair<const char*, std::function<void(TExam&)>>> cases = {
+      {"category", [](TExam& e) { e.Categories()->Items(0)->SetText(""); }},
+      {"question", [](TExam& e) { e.Questions()->Items(0)->SetText({}); }},
+      {"question", [](TExam& e) { e.Questions()->Items(0)->SetText({""}); }},
+      {"simple test", [](TExam& e) { e.SimpleTests()->Add()->SetText(""); }},
+      {"adaptive test", [](TExam& e) { e.AdaptiveTests()->Add()->SetText(""); }},
+      {"help item", [](TExam& e) { e.HelpItems()->Add()->SetTitle(""); }},
+      {"Meta variable", [](TExam& e) { e.MetaVariables()->Add()->SetText(""); }},
+      {"embedded file", [](TExam& e) {
+         TBinaryData* b = e.BinariesData()->Add();
+         b->SetData(TExam::EncodeStream("x"));
+       }},
+  };
+  for (const auto& [what, spoil] : cases) {
+    SCOPED_TRACE(what);
+    TExam e;
+    Fill(e);
+    e.SaveToFile(Path("e.sch"), "");
+    const int version = e.Version();
+    spoil(e);
+    try {
+      e.SaveToFile(Path("e.sch"), "");
+      ADD_FAILURE() << "saved";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(what), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(e.SaveToString(""), std::runtime_error);
+    EXPECT_EQ(e.Version(), version) << "a refused save counts no version";
+    TExam back;
+    ASSERT_TRUE(back.LoadFromFile(Path("e.sch"), "", false)) << "the old file stays";
+    EXPECT_EQ(back.Version(), version);
+  }
 }
 
 TEST_F(FileTest, EmptyAndRootlessTestsStillLoad) {
@@ -448,14 +476,21 @@ TEST_F(FileTest, TrialLoadUsesHostHandlerAndLeavesModelAlone) {
   EXPECT_EQ(remembered, "pw");
 }
 
+// A foreign file may hold an embedded file without a name: the list ends there.
 TEST_F(FileTest, BinaryItemWithEmptyNameEndsTheList) {
   TExam e;
-  for (const char* name : {"one", "", "three"}) {
+  for (const char* name : {"one", "two", "three"}) {
     TBinaryData* b = e.BinariesData()->Add();
     b->SetText(name);
-    b->SetData(TExam::EncodeStream(name[0] ? name : "x"));
+    b->SetData(TExam::EncodeStream(name));
   }
   e.SaveToFile(Path("b.sch"), "");
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file(Path("b.sch").c_str()));
+  pugi::xml_node second = doc.child("exam").child("metadata").child("binarydata").first_child().next_sibling();
+  ASSERT_TRUE(second.child("text"));
+  second.child("text").text().set("");
+  ASSERT_TRUE(doc.save_file(Path("b.sch").c_str(), "  ", pugi::format_indent | pugi::format_no_declaration));
   TExam back;
   ASSERT_TRUE(back.LoadBinaries(Path("b.sch")));
   ASSERT_EQ(back.BinariesData()->Count(), 2);
@@ -783,7 +818,7 @@ TEST_F(BinaryCountTest, AgreesWithTheFullReading) {
   const std::string files[] = {
       three,
       save("none.sch", {}),
-      save("unnamed.sch", {"one", "", "three"}),
+      edited("unnamed.sch", secondName, "<text></text>"),
       edited("damaged.sch", secondName, "<text>QUJD</text>"),
       edited("nodata.sch",
              "<data>" + TExam::EncodeField(TExam::EncodeStream("b.jpg bytes"), hkey) + "</data>",
