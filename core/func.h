@@ -28,6 +28,10 @@ std::string PairValue(const std::string& text);
 // The "&"-separated name=value pairs of a form query, in order; nothing is unescaped.
 THTTPFields ParseHTTPFields(const std::string& text);
 
+// Text shown as itself in a page, also inside an attribute value in double quotes:
+// & < > " become entities.
+std::string EscapeHtml(std::string_view text);
+
 // True when the model holds at least one simple or adaptive test.
 bool HasPredefinedTests(const TExam* model);
 

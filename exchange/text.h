@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "func.h"
+
 namespace rizuzu::exchange {
 
 std::string_view Trim(std::string_view text);
@@ -13,7 +15,7 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string> SplitLines(std::string_view text);
 std::string JoinLines(const std::vector<std::string>& lines);
 // "&", "<", ">" and '"' as entities: plain text shown on an HTML page as it is.
-std::string EscapeHtml(std::string_view text);
+using rizuzu::EscapeHtml;
 // True when text is valid UTF-8 (no overlong forms, no surrogates).
 bool IsUtf8(std::string_view text);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);

@@ -4,28 +4,13 @@
 #include <QPalette>
 
 #include "formmain.h"
+#include "func.h"
 #include "integer.h"
 #include "stringtable.h"
 
 namespace rizuzu {
 
 namespace {
-
-// Text as the value of an HTML attribute in double quotes.
-std::string AttributeEscaped(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 // The identifier the renderer preset for the answer being rendered; false when none.
 bool PresetID(const std::string& value, int& id) {
@@ -80,7 +65,7 @@ void TFMain::PageTag(TExam* sender, const std::string& tag, std::string& value) 
       case TQuestionType::qtText:
       case TQuestionType::qtCaseSensitiveText:
         if (answers.Count() == 1)
-          value = "value=\"" + AttributeEscaped(answers.Items(0)->Value()) + "\"";
+          value = "value=\"" + EscapeHtml(answers.Items(0)->Value()) + "\"";
         break;
       default: break;
     }
