@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -287,7 +288,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TExam model;
   TModelBuilder builder(modelPart);
   const std::string password = builder.Build(model);
-  model.SaveToFile(path, password);
+  if (builder.Sloppy()) {
+    // A model with an empty required text is refused before anything is written: the
+    // reader would not take the file back.
+    try {
+      model.SaveToFile(path, password);
+    } catch (const std::runtime_error&) {
+      return 0;
+    }
+  } else {
+    model.SaveToFile(path, password);
+  }
 
   const bool edited = editPart.remaining_bytes() > 0;
   if (edited) {
