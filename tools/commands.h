@@ -19,5 +19,6 @@ int CmdImport(const Args& args);
 int CmdExport(const Args& args);
 int CmdHistory(const Args& args);
 int CmdImportText(const Args& args);
+int CmdItemStats(const Args& args);
 
 }  // namespace pxstool

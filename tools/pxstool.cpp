@@ -26,6 +26,8 @@ const char* kUsage =
     "                                          a schema as a GIFT file or QTI 3.0 package\n"
     "  history [--schema FILE] [--csv] [--database DB]\n"
     "                                          the examiner's score history, newest first\n"
+    "  item-stats (--history DB | --responses FILE.csv) [--schema FILE] [--csv|--json]\n"
+    "                                          which questions worked: facility, discrimination\n"
     "  import-text FILE.txt (-o OUT.sch | --into EXISTING.sch) [--password P]\n"
     "         [--options 0-7] [--category ID]   questions from a text file\n"
     "Instead of --password P (visible to other users in the process list), use\n"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
       {"import", CmdImport}, {"export", CmdExport},
       {"history", CmdHistory},
       {"import-text", CmdImportText},
+      {"item-stats", CmdItemStats},
   };
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
     std::cerr << kUsage;

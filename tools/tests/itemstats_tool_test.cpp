@@ -1,0 +1,129 @@
+// pxstool item-stats end to end: six candidates take a test through the examiner's own
+// engine, their attempts go to a real score history, and the figures pxstool prints
+// are the ones worked out by hand for those answers. Also the CSV way in, and its errors.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include "attemptbuilder.h"
+#include "fixture.h"
+#include "historystore.h"
+#include "tool_run.h"
+
+namespace pxstool::test {
+namespace {
+
+using namespace rizuzu;
+
+constexpr double kTol = 1e-9;
+
+// Who got which of the three questions right.
+const std::vector<std::pair<QString, std::vector<bool>>> kClass = {
+    {"A", {1, 1, 0}}, {"B", {1, 0, 1}}, {"C", {0, 1, 0}},
+    {"D", {1, 1, 1}}, {"E", {0, 0, 0}}, {"F", {1, 0, 0}},
+};
+
+class ItemStatsTool : public ::testing::Test {
+protected:
+  TTempDir Dir;
+  std::string Db = Dir / "history.sqlite";
+  std::string Schema = Dir / "quiz.sch";
+};
+
+TEST_F(ItemStatsTool, FiguresOfAttemptsTakenThroughTheEngine) {
+  TExam exam;
+  exam.SetTitle("Three questions");
+  exam.SetTotalScore(100);
+  exam.SetPassingScore(50);
+  std::vector<TQuestion*> questions;
+  for (int i = 0; i < 3; ++i)
+    questions.push_back(fixture::AddChoice(exam, TQuestionType::qtSingle, {1, 0, 0, 0}));
+  exam.SaveToFile(Schema, "");
+
+  THistoryStore store(QString::fromStdString(Db));
+  ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+  for (const auto& [candidate, right] : kClass) {
+    TTest test;
+    test.SeedRandom(7);
+    test.StartCustomTest(questions, 10);
+    for (int i = 0; i < 3; ++i) {
+      TTestQuestion& tq = *test.FindTestQuestion(questions[i]);
+      test.PrepareAnswerOrder(tq, true);
+      const std::vector<int> ids = fixture::AnswerIDs(exam, *questions[i]);
+      const int chosen = right[i] ? ids[0] : ids[1 + i % 3];
+      test.RecordFormAnswers(tq, fixture::Form(*questions[i], {{"answer", std::to_string(chosen)}}));
+    }
+    TAttemptContext context;
+    context.TestTitle = QStringLiteral("Custom test");
+    context.Kind = TTestKind::Custom;
+    context.Candidate = candidate;
+    context.Ended = QDateTime::currentDateTimeUtc();
+    context.Started = context.Ended.addSecs(-60);
+    TAttempt attempt = MakeAttempt(exam, test, context);
+    ASSERT_TRUE(store.Record(attempt)) << store.Error().toStdString();
+  }
+  store.Close();
+
+  const TRun run = RunTool({"item-stats", "--history", Db, "--schema", Schema, "--json"}, Dir.Path());
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const nlohmann::json report = nlohmann::json::parse(run.Out);
+  const nlohmann::json& test = report["test"];
+  EXPECT_EQ(test["attempts"], 6);
+  // Scores 66, 66, 33, 100, 0, 33: the sum of grades scaled to 100, truncated.
+  EXPECT_NEAR(test["mean"].get<double>(), 49.666666666666664, kTol);
+  EXPECT_NEAR(test["median"].get<double>(), 49.5, kTol);
+  EXPECT_NEAR(test["std_dev"].get<double>(), 34.897946453432851, kTol);
+  EXPECT_NEAR(test["pass_rate"].get<double>(), 0.5, kTol);
+  EXPECT_EQ(test["alpha_questions"], 3);
+  EXPECT_NEAR(test["alpha"].get<double>(), 0.36363636363636365, kTol);  // KR-20
+
+  const double facility[3] = {0.66666666666666663, 0.5, 0.33333333333333331};
+  const double discrimination[3] = {0.34299717028501764, 0, 0.34299717028501769};
+  ASSERT_EQ(report["questions"].size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const nlohmann::json& q = report["questions"][i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(q["question"], std::to_string(questions[i]->ID()));
+    EXPECT_EQ(q["attempts"], 6);
+    EXPECT_NEAR(q["facility"].get<double>(), facility[i], kTol);
+    EXPECT_NEAR(q["discrimination"].get<double>(), discrimination[i], kTol);
+    // The history keeps the letters as each candidate saw them (shuffled): no option table.
+    EXPECT_FALSE(q.contains("options"));
+  }
+  EXPECT_EQ(report["questions"][1]["flags"], "low discrimination");
+}
+
+TEST_F(ItemStatsTool, ResponsesFromCsvAndTheirErrors) {
+  const std::string csv = Dir / "responses.csv";
+  WriteFile(csv,
+            "candidate,question,grade,max,response\n"
+            "ann,Q1,1,1,Paris\nbob,Q1,0,1,Lyon\ncid,Q1,0,1,Lyon\ndee,Q1,1,1,Paris\n");
+  TRun run = RunTool({"item-stats", "--responses", csv, "--csv"}, Dir.Path());
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out,
+            "question,title,kind,attempts,max_grade,mean,facility,std_dev,discrimination,"
+            "upper_lower,flags\r\n"
+            "Q1,,,4,1,0.5,0.5,0.5773502691896257,,1,\r\n");
+  run = RunTool({"item-stats", "--responses", csv}, Dir.Path());
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Out.find("  wrong: Lyon\t2\n"), std::string::npos) << run.Out;
+
+  WriteFile(csv, "ann,Q1,1,1\nbob,Q1,x,1\n");
+  run = RunTool({"item-stats", "--responses", csv}, Dir.Path());
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "pxstool: " + csv + ": line 2: the grade is not a number: x\n");
+  EXPECT_EQ(RunTool({"item-stats", "--responses", Dir.Path().string()}, Dir.Path()).Status, 1);
+  EXPECT_EQ(RunTool({"item-stats"}, Dir.Path()).Status, 2);
+  EXPECT_EQ(RunTool({"item-stats", "--responses", csv, "--csv", "--json"}, Dir.Path()).Status, 2);
+}
+
+}  // namespace
+}  // namespace pxstool::test
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);  // Qt SQL finds its driver through it
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
