@@ -112,7 +112,8 @@ bool ReadResponsesCsv(std::string_view text, std::vector<TAttemptRecord>& attemp
     item.Question = std::move(fields[1]);
     item.Grade = grade;
     item.Max = max;
-    if (fields.size() == 5) item.Text = std::move(fields[4]);
+    // An empty response column says nothing was recorded, not that a blank was typed.
+    if (fields.size() == 5 && !fields[4].empty()) item.Text = std::move(fields[4]);
     attempts[it->second].Items.push_back(std::move(item));
   }
   return true;

@@ -4,7 +4,8 @@
 // so that the item statistics can be checked on any data set (a spreadsheet, another
 // system's export). A first row whose grade is not a number is taken as a header.
 // Fields may be quoted as spreadsheets write them ("a,b", "say ""hi"""). Rows of one
-// candidate make one attempt, in the order candidates first appear.
+// candidate make one attempt, in the order candidates first appear. An empty response
+// field means none was recorded.
 
 #include <string>
 #include <string_view>

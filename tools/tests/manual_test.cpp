@@ -29,7 +29,8 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-// A file is a json block right after a line that names it: "`name`:" or "where `name` is:".
+// A file is a block (json, csv ...) right after a line that names it: "`name`:" or
+// "where `name` is:".
 TManual ReadManual(const std::string& text, const std::string& section) {
   TManual manual;
   std::istringstream in(text);
@@ -51,7 +52,7 @@ TManual ReadManual(const std::string& text, const std::string& section) {
     }
     if (inside && line == "```") {
       inside = false;
-      if (fence == "json" && !named.empty()) manual.Files.emplace_back(named, block);
+      if (fence != "console" && !named.empty()) manual.Files.emplace_back(named, block);
       if (fence == "console") {
         std::istringstream lines(block);
         for (std::string l; std::getline(lines, l);) {
@@ -92,13 +93,17 @@ TEST_P(Manual, ExamplesPrintWhatTheManualShows) {
     for (const std::string& a : example.Args) line += " " + a;
     SCOPED_TRACE(line);
     const TRun run = RunTool(example.Args, dir.Path());
-    EXPECT_EQ(run.Out + run.Err, example.Output);
+    // CSV output ends its lines with CR LF; the manual shows them as plain lines.
+    std::string out = run.Out;
+    for (std::size_t at; (at = out.find("\r\n")) != std::string::npos;) out.erase(at, 1);
+    EXPECT_EQ(out + run.Err, example.Output);
   }
   std::filesystem::current_path(home);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, Manual,
-                         ::testing::Values("render", "check", "grade", "import and export"));
+                         ::testing::Values("render", "check", "grade", "import and export",
+                                           "item-stats"));
 
 }  // namespace
 }  // namespace pxstool::test
