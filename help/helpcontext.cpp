@@ -43,6 +43,7 @@ const TContextEntry Contexts[] = {
     {hcTemplateEditor, "templates.html#editor", nullptr},
     {hcFind, "find.html", nullptr},
     {hcAnalysis, "analysis.html", nullptr},
+    {hcClassResults, "classresults.html", nullptr},
     {hcPreview, "analysis.html#preview", nullptr},
     {hcImportExport, "importexport.html", nullptr},
     {hcAdvancedOptions, "advanced.html", nullptr},

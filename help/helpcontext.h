@@ -51,6 +51,7 @@ enum THelpContext : int {
   // The point-on-picture value of the question editor, which shares its pop-up
   // number with the tests' captions but has a place of its own in the manual.
   hcQuestionValue = 133,
+  hcClassResults = 134,
 
   // The examiner's windows.
   hcExaminerStart = 200,

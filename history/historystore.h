@@ -5,6 +5,7 @@
 // result always has somewhere to go. Qt Core and Qt SQL only: pxstool reads it too.
 
 #include <utility>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -74,6 +75,10 @@ public:
   int CountAttempts(const QString& schemaGuid, bool* ok = nullptr);
   QList<TAttemptCategory> Categories(qint64 attemptID, bool* ok = nullptr);
   QList<TAttemptQuestion> Questions(qint64 attemptID, bool* ok = nullptr);
+  // The questions of every attempt at one schema, by attempt ID, in one query: what a
+  // class's item statistics read.
+  QHash<qint64, QList<TAttemptQuestion>> QuestionsOfSchema(const QString& schemaGuid,
+                                                          bool* ok = nullptr);
   // Deletes the attempts with these IDs, with their categories and questions, in one
   // transaction.
   bool Delete(const QList<qint64>& attemptIDs);

@@ -231,6 +231,34 @@ QList<TAttemptQuestion> THistoryStore::Questions(qint64 attemptID, bool* ok) {
   return questions;
 }
 
+QHash<qint64, QList<TAttemptQuestion>> THistoryStore::QuestionsOfSchema(const QString& schemaGuid,
+                                                                       bool* ok) {
+  QHash<qint64, QList<TAttemptQuestion>> result;
+  if (ok) *ok = false;
+  if (!FOpen) return result;
+  QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral(
+      "SELECT q.attempt_id, q.question_id, q.display_id, q.category_id, q.grade, q.max_grade,"
+      " q.correct, q.response FROM attempt_questions q JOIN attempts a ON a.id = q.attempt_id"
+      " WHERE a.schema_guid = ? ORDER BY q.attempt_id, q.position"));
+  query.addBindValue(schemaGuid);
+  if (!Exec(query)) return result;
+  while (query.next()) {
+    TAttemptQuestion q;
+    q.QuestionID = query.value(1).toInt();
+    q.DisplayID = query.value(2).toString();
+    q.CategoryID = query.value(3).toInt();
+    q.Grade = query.value(4).toInt();
+    q.MaxGrade = query.value(5).toInt();
+    q.Correct = query.value(6).toInt() != 0;
+    q.Response = query.value(7).toString();
+    result[query.value(0).toLongLong()].append(std::move(q));
+  }
+  if (ok) *ok = true;
+  return result;
+}
+
 bool THistoryStore::Delete(const QList<qint64>& attemptIDs) {
   if (!FOpen) return false;
   ClearFailure();

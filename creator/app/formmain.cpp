@@ -106,6 +106,7 @@ void TFMain::CreateActions() {
   mnuTemplates = NewAction("mnuTemplates", QStringLiteral("Templates..."), glTemplates);
   acImportExport = NewAction("acImportExport", QStringLiteral("Impo&rt and Export..."), glImportExport);
   mnuAnalize = NewAction("mnuAnalize", QStringLiteral("Analize..."), glAnalize);
+  mnuClassResults = NewAction("mnuClassResults", QStringLiteral("Class Results..."), -1);
   mnuContent = NewAction("mnuContent", QStringLiteral("Content"), glContent);
   mnuHelpAbout = NewAction("mnuHelpAbout", QStringLiteral("About..."), glAbout);
   acExport = NewAction("acExport", QStringLiteral("Export..."), -1);
@@ -122,6 +123,7 @@ void TFMain::CreateActions() {
   connect(mnuContent, &QAction::triggered, this, [] { ShowHelpContext(hcContents); });
   connect(Find1, &QAction::triggered, this, [this] { ShowFind(this, &FExam); });
   connect(mnuAnalize, &QAction::triggered, this, [this] { ShowAnalize(this, &FExam); });
+  connect(mnuClassResults, &QAction::triggered, this, &TFMain::ShowClassResults);
   connect(acExport, &QAction::triggered, this, &TFMain::ExportBinData);
   connect(acImportExport, &QAction::triggered, this, [this] {
     // An action that changes the schema has the lists refilled before the wizard
@@ -153,6 +155,8 @@ void TFMain::CreateMenus() {
   tools->addAction(mnuTemplates);
   tools->addAction(acImportExport);
   tools->addAction(mnuAnalize);
+  tools->addSeparator();
+  tools->addAction(mnuClassResults);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));

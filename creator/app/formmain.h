@@ -102,6 +102,8 @@ public:
   // of the tab's kind bound to that shortcut.
   void InsertTemplate(TShortCut shortCut);
   void ShowTemplates();
+  // Tools > Class Results: the open schema's attempts in the score history.
+  void ShowClassResults();
   void ShowAdvansed();
   void ShowEula();
 
@@ -192,6 +194,7 @@ private:
   QAction* mnuTemplates = nullptr;
   QAction* acImportExport = nullptr;
   QAction* mnuAnalize = nullptr;
+  QAction* mnuClassResults = nullptr;
   QAction* mnuContent = nullptr;
   QAction* mnuHelpAbout = nullptr;
   QAction* acExport = nullptr;

@@ -1,0 +1,115 @@
+#include "classresults.h"
+
+#include <cmath>
+
+#include <QFileInfo>
+
+#include "exam.h"
+#include "historystore.h"
+
+namespace rizuzu {
+
+namespace {
+
+QString CsvField(const QString& value) {
+  if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) &&
+      !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))
+    return value;
+  QString quoted = value;
+  quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray Rows(const QList<QStringList>& rows) {
+  QByteArray bytes;
+  for (const QStringList& row : rows) {
+    QStringList fields;
+    for (const QString& field : row) fields << CsvField(field);
+    bytes += fields.join(QLatin1Char(',')).toUtf8() + "\r\n";
+  }
+  return bytes;
+}
+
+// Shortest round-trip form; empty for a figure that cannot be had.
+QString Number(double value) {
+  return std::isnan(value) ? QString() : QString::number(value, 'g', 17);
+}
+
+}  // namespace
+
+TClassResults ReadClassResults(const TExam& exam, const QString& historyPath) {
+  TClassResults results;
+  if (QFileInfo::exists(historyPath)) {
+    THistoryStore store(historyPath);
+    bool ok = store.Open(THistoryStore::TMode::ReadOnly);
+    const QString guid = QString::fromStdString(exam.Guid());
+    if (ok) results.Attempts = store.Attempts(guid, &ok);
+    QHash<qint64, QList<TAttemptQuestion>> questions;
+    if (ok) questions = store.QuestionsOfSchema(guid, &ok);
+    if (!ok) {
+      results.Error = store.Error();
+      results.Attempts.clear();
+    }
+    for (TAttempt& attempt : results.Attempts) attempt.Questions = questions.value(attempt.ID);
+  }
+  results.Report = AnalyseAttempts(exam, results.Attempts);
+  return results;
+}
+
+itemstats::TReport AnalyseAttempts(const TExam& exam, const QList<TAttempt>& attempts) {
+  using namespace itemstats;
+  std::vector<TAttemptRecord> records;
+  records.reserve(static_cast<std::size_t>(attempts.size()));
+  for (const TAttempt& attempt : attempts) {
+    TAttemptRecord record;
+    record.Candidate = attempt.Candidate.toStdString();
+    record.Score = attempt.Score;
+    record.MaxScore = attempt.TotalScore;
+    record.Passed = attempt.Passed;
+    for (const TAttemptQuestion& q : attempt.Questions)
+      record.Items.push_back({std::to_string(q.QuestionID), double(q.Grade), double(q.MaxGrade),
+                              {}, {}});
+    records.push_back(std::move(record));
+  }
+  // The history keeps each candidate's letters in the order they saw the answers (which
+  // may be shuffled), so no option table: titles only.
+  std::vector<TQuestionInfo> info;
+  for (const TQuestion* q : *exam.Questions()) {
+    TQuestionInfo i;
+    i.Key = std::to_string(q->ID());
+    i.Title = q->DisplayID().empty() ? i.Key : q->DisplayID();
+    info.push_back(std::move(i));
+  }
+  return Analyse(records, info);
+}
+
+QString DeleteAttempts(const QString& historyPath, const QList<qint64>& ids) {
+  THistoryStore store(historyPath);
+  if (!store.Open(THistoryStore::TMode::ReadWrite) || !store.Delete(ids)) return store.Error();
+  return {};
+}
+
+QByteArray AttemptsCsv(const QList<TAttempt>& attempts) {
+  QList<QStringList> rows = {{"id", "ended", "started", "test_title", "test_kind", "candidate",
+                              "score", "total_score", "passing_score", "passed", "seconds_used"}};
+  for (const TAttempt& a : attempts)
+    rows.append({QString::number(a.ID), a.Ended.toUTC().toString(Qt::ISODate),
+                 a.Started.toUTC().toString(Qt::ISODate), a.TestTitle, TestKindName(a.Kind),
+                 a.Candidate, QString::number(a.Score), QString::number(a.TotalScore),
+                 QString::number(a.PassingScore), a.Passed ? "1" : "0",
+                 QString::number(a.SecondsUsed)});
+  return Rows(rows);
+}
+
+QByteArray QuestionsCsv(const itemstats::TReport& report) {
+  QList<QStringList> rows = {{"question", "title", "attempts", "max_grade", "mean", "facility",
+                              "std_dev", "discrimination", "upper_lower", "flags"}};
+  for (const itemstats::TQuestionStats& q : report.Questions)
+    rows.append({QString::fromStdString(q.Key), QString::fromStdString(q.Title),
+                 QString::number(q.Attempts), Number(q.MaxGrade), Number(q.Mean),
+                 Number(q.Facility), Number(q.StdDev), Number(q.Discrimination),
+                 Number(q.UpperLower), QString::fromStdString(itemstats::FlagText(q.Flags))});
+  return Rows(rows);
+}
+
+}  // namespace rizuzu

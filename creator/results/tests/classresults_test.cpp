@@ -1,0 +1,176 @@
+// The Class Results window on the sample schema with thirty attempts taken through the
+// examiner's own engine and recorded in a real score history: the attempts, the test's
+// figures and the question table agree with the statistics of those attempts; a row
+// opens its question; Delete takes attempts out of the database; the exports.
+// With RIZUZU_SCREENSHOTS=FOLDER it also leaves a picture of each tab there.
+#include <random>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "attemptbuilder.h"
+#include "exam.h"
+#include "formclassresults.h"
+#include "historystore.h"
+#include "test.h"
+
+using namespace rizuzu;
+
+namespace {
+
+// Thirty candidates of rising ability take the sample's first simple test; a seeded
+// generator decides each choice, so the figures are the same every run.
+void RecordClass(TExam& exam, const QString& path) {
+  THistoryStore store(path);
+  QVERIFY(store.Open());
+  std::mt19937 random(2026);
+  TSimpleTest* simple = exam.SimpleTests()->Items(0);
+  for (int c = 0; c < 30; ++c) {
+    TTest test;
+    test.SeedRandom(static_cast<std::uint32_t>(c));
+    test.StartSimpleTest(exam, *simple);
+    for (TTestQuestion* tq : *test.Questions()) {
+      const TQuestion* q = tq->Question();
+      test.PrepareAnswerOrder(*tq, false);
+      if (q->QuestionType() != TQuestionType::qtSingle && q->QuestionType() != TQuestionType::qtMulti)
+        continue;
+      THTTPFields form{{"id", std::to_string(q->ID())}};
+      const auto& answers = exam.Answers()->OfQuestion(q->ID());
+      const bool knows = std::uniform_int_distribution<int>(0, 29)(random) < c;
+      for (const TAnswer* a : answers)
+        if ((a->Cost() > 0) == knows) {
+          form.push_back({"answer", std::to_string(a->ID())});
+          if (q->QuestionType() == TQuestionType::qtSingle) break;
+        }
+      test.RecordFormAnswers(*tq, form);
+    }
+    TAttemptContext context;
+    context.TestTitle = QString::fromStdString(simple->Text());
+    context.Candidate = QStringLiteral("Candidate %1").arg(c + 1, 2, 10, QLatin1Char('0'));
+    context.Ended = QDateTime(QDate(2026, 12, 1), QTime(9, 0)).addSecs(60 * c);
+    context.Started = context.Ended.addSecs(-300);
+    context.SecondsUsed = 290;
+    TAttempt attempt = MakeAttempt(exam, test, context);
+    QVERIFY(store.Record(attempt));
+  }
+}
+
+void AnswerNextMessageBox(QMessageBox::StandardButton button) {
+  QTimer::singleShot(0, [button] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        box->button(button)->click();
+        return;
+      }
+    AnswerNextMessageBox(button);
+  });
+}
+
+void Shoot(QWidget* window, const QString& name) {
+  const QString folder = qEnvironmentVariable("RIZUZU_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QTest::qWait(100);
+  window->grab().save(folder + QLatin1Char('/') + name);
+}
+
+}  // namespace
+
+class TClassResultsTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir FDir;
+  TExam FExam;
+  QString FHistory;
+
+private slots:
+  void initTestCase() {
+    QVERIFY(FDir.isValid());
+    QVERIFY(FExam.LoadFromFile(PXCREATOR_SAMPLE_SCHEMA, "", false));
+    FHistory = FDir.filePath(QStringLiteral("history.sqlite"));
+    RecordClass(FExam, FHistory);
+  }
+
+  void showsTheClass() {
+    int opened = -1;
+    TFClassResults window(nullptr, FExam, FHistory, [&opened](int id) { opened = id; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.windowTitle().startsWith(QStringLiteral("Class Results [")));
+    QCOMPARE(window.tvAttempts->model()->rowCount(), 30);
+    QCOMPARE(window.lbStatus->text(), QStringLiteral("30 attempts in the score history on this computer."));
+    QCOMPARE(window.focusWidget(), window.tvAttempts);
+
+    // The figures shown are those of the attempts read back, with the schema's titles.
+    const TClassResults& results = window.Results();
+    const itemstats::TReport expected = AnalyseAttempts(FExam, results.Attempts);
+    QCOMPARE(results.Report.Test.Attempts, 30);
+    QCOMPARE(results.Report.Test.Mean, expected.Test.Mean);
+    QVERIFY(results.Report.Test.StdDev > 0);  // abilities differ, so do scores
+    QVERIFY(window.lbFigures->text().contains(QStringLiteral("Reliability (alpha)")));
+    QAbstractItemModel* questions = window.tvQuestions->model();
+    QCOMPARE(questions->rowCount(), static_cast<int>(expected.Questions.size()));
+    for (int row = 0; row < questions->rowCount(); ++row) {
+      const auto& q = expected.Questions[static_cast<std::size_t>(row)];
+      QCOMPARE(questions->index(row, 1).data().toInt(), q.Attempts);
+      QCOMPARE(questions->index(row, 6).data().toString(),
+               QString::fromStdString(itemstats::FlagText(q.Flags)));
+    }
+    // Sorting by score puts the best attempt on top.
+    window.tvAttempts->sortByColumn(3, Qt::DescendingOrder);
+    int best = 0;
+    for (const TAttempt& a : results.Attempts) best = std::max(best, a.Score);
+    QCOMPARE(window.tvAttempts->model()->index(0, 3).data(Qt::UserRole).toInt(), best);
+    Shoot(&window, QStringLiteral("class-results-attempts.png"));
+    window.tcPages->setCurrentIndex(1);
+    Shoot(&window, QStringLiteral("class-results-test.png"));
+
+    // Return on a question's row opens that question's editor.
+    window.tcPages->setCurrentIndex(2);
+    window.tvQuestions->setFocus();
+    window.tvQuestions->selectRow(0);
+    QTest::keyClick(window.tvQuestions, Qt::Key_Return);
+    QCOMPARE(opened, std::stoi(expected.Questions[0].Key));
+    Shoot(&window, QStringLiteral("class-results-questions.png"));
+  }
+
+  void deletesAndExports() {
+    TFClassResults window(nullptr, FExam, FHistory, {});
+    const QByteArray csv = AttemptsCsv(window.Results().Attempts);
+    QCOMPARE(csv.count("\r\n"), 31);  // the header and thirty rows
+    QVERIFY(QuestionsCsv(window.Results().Report).startsWith("question,title,attempts,"));
+
+    window.tvAttempts->selectRow(0);
+    window.tvAttempts->selectionModel()->select(window.tvAttempts->model()->index(1, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    AnswerNextMessageBox(QMessageBox::Yes);
+    window.btnDelete->click();
+    QCOMPARE(window.tvAttempts->model()->rowCount(), 28);
+    THistoryStore store(FHistory);
+    QVERIFY(store.Open(THistoryStore::TMode::ReadOnly));
+    QCOMPARE(store.CountAttempts(QString::fromStdString(FExam.Guid())), 28);
+  }
+
+  void emptyOrDamagedHistory() {
+    TFClassResults none(nullptr, FExam, FDir.filePath(QStringLiteral("missing.sqlite")), {});
+    QCOMPARE(none.tvAttempts->model()->rowCount(), 0);
+    QVERIFY(!none.btnDelete->isEnabled());
+    const QString damaged = FDir.filePath(QStringLiteral("damaged.sqlite"));
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    TFClassResults window(nullptr, FExam, damaged, {});
+    QVERIFY(window.lbStatus->text().startsWith(QStringLiteral("The score history cannot be read:")));
+    QCOMPARE(window.tvAttempts->model()->rowCount(), 0);
+  }
+};
+
+QTEST_MAIN(TClassResultsTest)
+#include "classresults_test.moc"
