@@ -250,6 +250,8 @@ void TFMain::PreviewQuestion(TQuestion* question) { ShowPreview(this, &FExam, qu
 // The row of an item an editor has just written: updated in place or added at the end,
 // then selected; a question or answer that the tab's filter no longer shows loses it.
 void TFMain::ItemWritten(int tag, void* item) {
+  // A question, answer or help item editor stores the pictures chosen from files.
+  if (tag != tagBinData && lvBinData->Count() != FExam.BinariesData()->Count()) FillBinData();
   if (tag == tagBinData) {
     FillBinDataRow(static_cast<TBinaryData*>(item));
     lvBinData->Select(item);
