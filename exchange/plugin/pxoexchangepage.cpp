@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -98,6 +99,26 @@ TPXOExchangePage::TPXOExchangePage(QWidget* parent, TAction action, TExam* exam,
   if (Importing()) {
     auto* options = new QGroupBox(QStringLiteral(" Options "), this);
     auto* optionsLayout = new QVBoxLayout(options);
+    if (action == TAction::ImportGift || action == TAction::ImportAiken) {
+      // Questions the file does not place in a category go to this one; without a
+      // category the schema would not pass the analysis.
+      auto* label = new QLabel(QStringLiteral("Assing questions to category:"), options);
+      cbCategories = new QComboBox(options);
+      cbCategories->setObjectName("cbCategories");
+      cbCategories->setEditable(true);
+      cbCategories->setInsertPolicy(QComboBox::NoInsert);
+      cbCategories->lineEdit()->setPlaceholderText(QStringLiteral("(none)"));
+      label->setBuddy(cbCategories);
+      // Kept by ID: the import replaces the schema's items with new ones.
+      for (const TCategory* c : *exam->Categories())
+        cbCategories->addItem(QString::fromStdString(c->Text()), c->ID());
+      cbCategories->setCurrentIndex(-1);
+      // A schema without categories gets one, which the author may rename or clear.
+      cbCategories->setEditText(exam->Categories()->Count() == 0 ? QStringLiteral("Imported")
+                                                                 : QString());
+      optionsLayout->addWidget(label);
+      optionsLayout->addWidget(cbCategories);
+    }
     cbMakeTest = new QCheckBox(QStringLiteral("&Make a simple test of the imported questions"), options);
     cbMakeTest->setObjectName("cbMakeTest");
     optionsLayout->addWidget(cbMakeTest);
@@ -178,6 +199,25 @@ void TPXOExchangePage::Browse() {
   if (!name.isEmpty()) ebFile->setText(name);
 }
 
+int TPXOExchangePage::ChosenCategory(TReport& report) {
+  if (!cbCategories) return -1;
+  const QString text = cbCategories->currentText().trimmed();
+  if (text.isEmpty()) return -1;
+  const int chosen = cbCategories->findText(text, Qt::MatchFixedString);
+  if (chosen >= 0) {
+    const int id = cbCategories->itemData(chosen).toInt();
+    for (const TCategory* c : *FExam->Categories())
+      if (c->ID() == id) return id;
+  }
+  // The "$CATEGORY:" lines may have made it already.
+  for (const TCategory* c : *FExam->Categories())
+    if (QString::fromStdString(c->Text()).compare(text, Qt::CaseInsensitive) == 0) return c->ID();
+  TCategory* made = FExam->Categories()->Add();
+  made->SetText(text.toStdString());
+  ++report.Categories;
+  return made->ID();
+}
+
 void TPXOExchangePage::Start() {
   const std::string file = ebFile->text().toStdString();
   const std::string name = QFileInfo(ebFile->text()).fileName().toStdString();
@@ -197,6 +237,13 @@ void TPXOExchangePage::Start() {
     if (Importing()) {
       const int before = FExam->Questions()->Count();
       ImportFile(Format(), file, *FExam, report, progress);
+      const int category = FExam->Questions()->Count() > before ? ChosenCategory(report) : -1;
+      if (category >= 0) {
+        for (int i = before; i < FExam->Questions()->Count(); ++i) {
+          TQuestion* question = FExam->Questions()->Items(i);
+          if (question->CategoryID() < 0) question->SetCategoryID(category);
+        }
+      }
       if (cbMakeTest && cbMakeTest->isChecked() && FExam->Questions()->Count() > before) {
         TSimpleTest* test = FExam->SimpleTests()->Add();
         test->SetText("Imported from " + name);
