@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,28 +22,29 @@ namespace rizuzu::exchange {
 namespace {
 
 struct TActionText {
+  int HelpTopic;  // the host manual's page of the format
   const char* FileCaption;
   const char* Filter;
   const char* What;
 };
 
 const TActionText kActions[ActionCount] = {
-    {"&GIFT file to import:", "GIFT files (*.gift *.txt);;All files (*)",
+    {136, "&GIFT file to import:", "GIFT files (*.gift *.txt);;All files (*)",
      "Single and multiple choice, short answers and true/false questions come in; their "
      "weights become costs and their feedback the grade text. \"$CATEGORY:\" lines make "
      "categories. Matching, numeric and essay questions are listed in the report."},
-    {"&Aiken file to import:", "Aiken files (*.txt);;All files (*)",
+    {137, "&Aiken file to import:", "Aiken files (*.txt);;All files (*)",
      "Each question with its options A, B, C ... and its ANSWER line becomes a single-choice "
      "question. Blocks that break the format are listed in the report with their line."},
-    {"&GIFT file to write:", "GIFT files (*.gift);;All files (*)",
+    {138, "&GIFT file to write:", "GIFT files (*.gift);;All files (*)",
      "Single and multiple choice and text questions are written with their categories and "
      "grade texts. Point-on-picture questions cannot be written as GIFT and are listed in "
      "the report."},
-    {"&Content package to import:", "QTI content packages (*.zip);;All files (*)",
+    {139, "&Content package to import:", "QTI content packages (*.zip);;All files (*)",
      "Choice, text entry, select point and hotspot items come in with their costs and "
      "pictures; each section of a test becomes a simple test. Other items are listed in the "
      "report."},
-    {"&Content package to write:", "QTI content packages (*.zip);;All files (*)",
+    {140, "&Content package to write:", "QTI content packages (*.zip);;All files (*)",
      "Every question becomes an assessment item, every embedded file a package file and "
      "every simple test an assessment test."},
 };
@@ -148,6 +150,16 @@ TPXOExchangePage::TPXOExchangePage(QWidget* parent, TAction action, TExam* exam,
     layout->addWidget(options);
   }
   layout->addStretch(1);
+  // F1 on the page and the "Format..." link open the manual's page of the format.
+  setProperty("HelpTopic", t.HelpTopic);
+  auto* format = new QLabel(QStringLiteral("<a href=\"#format\">Format...</a>"), this);
+  format->setObjectName("lblFormat");
+  format->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  connect(format, &QLabel::linkActivated, this, [this] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+  });
+  layout->addWidget(format, 0, Qt::AlignRight);
   connect(ebFile, &QLineEdit::textChanged, this, &TPXOExchangePage::CheckInput);
   connect(btnBrowse, &QPushButton::clicked, this, &TPXOExchangePage::Browse);
   setVisible(true);
