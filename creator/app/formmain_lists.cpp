@@ -138,6 +138,13 @@ void TFMain::UpdateRow(int tag, QListWidgetItem* row) {
       auto* answer = static_cast<TAnswer*>(item);
       caption = ItemCaption(*answer);
       icon = answer->Cost() == 0 ? 200 : 201;
+      // "[ All answers ]" mixes the answers of every question: each row says whose it is.
+      if (cbQuestions->currentIndex() == 0) {
+        if (const TQuestion* question = FExam.Questions()->FindByID(answer->QuestionID())) {
+          caption += QStringLiteral("   [question %1]").arg(question->ID());
+          row->setToolTip(ItemCaption(*question));
+        }
+      }
       break;
     }
     case tagSimpleTests: caption = ItemCaption(*static_cast<TSimpleTest*>(item)); break;
