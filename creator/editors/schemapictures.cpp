@@ -228,7 +228,10 @@ std::vector<TOutsideLink> FindOutsideLinks(TExam* exam) {
     bool any = false;
     for (const std::string& line : lines) any = any || LowerCase(line).find("<img") != std::string::npos;
     if (!any) return;
-    for (const QString& source : ImageSources(Joined(lines))) check(field, item, where, source);
+    // A picture used twice in one text is one finding.
+    QStringList sources = ImageSources(Joined(lines));
+    sources.removeDuplicates();
+    for (const QString& source : sources) check(field, item, where, source);
   };
   for (TQuestion* question : *exam->Questions()) {
     const QString where = QStringLiteral("Question %1").arg(question->ID());
