@@ -106,7 +106,7 @@ QStringList EmbeddedPictureNames(TExam* exam) {
 QStringList ImageSources(const QString& html) {
   // Written by hand or pasted: any case, any quoting, other attributes around it.
   static const QRegularExpression image(
-      QStringLiteral(R"(<img\b[^>]*?\bsrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))"),
+      QStringLiteral(R"re(<img\b[^>]*?\bsrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"),
       QRegularExpression::CaseInsensitiveOption);
   QStringList sources;
   for (auto it = image.globalMatch(html); it.hasNext();) {

@@ -67,10 +67,14 @@ void FillPictureMenu(QMenu* menu, TNewPictures* pictures, QWidget* parent,
   QAction* file = menu->addAction(QStringLiteral("A file..."));
   file->setObjectName(QStringLiteral("actPictureFile"));
   QObject::connect(file, &QAction::triggered, menu, [parent, pictures, chosen] {
-    const QString name = QFileDialog::getOpenFileName(
-        parent, QStringLiteral("Choose a picture"), QString(),
-        QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.svg *.webp);;All files (*)"));
-    const QString link = LinkForPictureFile(parent, pictures, name);
+    QFileDialog dialog(parent, QStringLiteral("Choose a picture"));
+    dialog.setObjectName(QStringLiteral("PictureDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters({QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.svg *.webp)"),
+                           QStringLiteral("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString link = LinkForPictureFile(parent, pictures, dialog.selectedFiles().constFirst());
     if (!link.isEmpty()) chosen(link);
   });
   QAction* byPath = menu->addAction(QStringLiteral("Link a file by its path (not stored)"));

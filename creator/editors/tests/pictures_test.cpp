@@ -61,6 +61,8 @@ private slots:
     QVERIFY(FDir.isValid());
     IsolateSettings(FDir.filePath(Q("settings")));
     SetExternalEditor({});
+    // The desktop's own file dialog is no widget of ours to fill in.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     FPicture = FDir.filePath(Q("shapes.jpg"));
@@ -138,8 +140,9 @@ void TPicturesTest::pictureFileIsStoredOnOk() {
   answerer.Expect(Q("file dialog"), [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
                   [this](QWidget* w) {
                     auto* dialog = static_cast<QFileDialog*>(w);
-                    dialog->selectFile(FPicture);
-                    dialog->accept();
+                    // Typed, as the author would: the dialog's own list fills later.
+                    dialog->findChild<QLineEdit*>(Q("fileNameEdit"))->setText(FPicture);
+                    static_cast<QDialog*>(dialog)->accept();
                   });
   TQuestion* written = nullptr;
   RunWith(answerer, [&] {
@@ -172,8 +175,9 @@ void TPicturesTest::cancelStoresNothing() {
   answerer.Expect(Q("file dialog"), [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
                   [this](QWidget* w) {
                     auto* dialog = static_cast<QFileDialog*>(w);
-                    dialog->selectFile(FPicture);
-                    dialog->accept();
+                    // Typed, as the author would: the dialog's own list fills later.
+                    dialog->findChild<QLineEdit*>(Q("fileNameEdit"))->setText(FPicture);
+                    static_cast<QDialog*>(dialog)->accept();
                   });
   RunWith(answerer, [&] {
     QVERIFY(!EditQuestion(nullptr, TEditorContext{FExam.get()}, FExam->Questions()->Items(3)));
@@ -269,7 +273,8 @@ void TPicturesTest::previewFollowsTypingAfterAPause() {
     return false;
   };
   QTRY_VERIFY(loaded());
-  QTest::qWait(100);  // the engine paints a moment after it loaded
+  // The engine paints a moment after it loaded; only the picture waits for that.
+  if (!qEnvironmentVariableIsEmpty("RIZUZU_SHOTS_DIR")) QTest::qWait(200);
   Shot(&dialog, Q("question-live-preview"));
 }
 

@@ -88,7 +88,7 @@ private slots:
     TFAnalize analize(nullptr, &exam);
     auto* start = analize.findChild<QPushButton*>(QStringLiteral("btnStart"));
     start->click();
-    QCOMPARE(Stamped(analize.Log()), QStringLiteral(
+    QCOMPARE(Stamped(analize.Log()), QString::fromUtf8(
         "Analize started at <now>\n"
         "Warning: Question 1 don't have a grade\n"
         "Warning: Question 0 don't have a Display ID\n"
@@ -99,11 +99,11 @@ private slots:
         "Warning: Question 2: image sourse file:///nonexistent/rizuzu/Gone.png is not valid\n"
         "Warning: Question 0: picture file:///nonexistent/rizuzu/missing.png is not stored in the schema\n"
         "Warning: Grade of question 0: picture file:///nonexistent/rizuzu/missing.png is not stored in the schema\n"
-        "Warning: Question 1: picture " + QString::fromStdString(goodUrl) + " is not stored in the schema\n"
+        "Warning: Question 1: picture <good> is not stored in the schema\n"
         "Warning: Question 2: picture file:///nonexistent/rizuzu/Gone.png is not stored in the schema\n"
         "Warning: Question 2: picture file:///nonexistent/rizuzu/GONE.png is not stored in the schema\n"
         "Total: Errors 0; Warnings 12.\n"
-        "Analize finished at <now>"));
+        "Analize finished at <now>").replace(QStringLiteral("<good>"), QString::fromStdString(goodUrl)));
     QVERIFY(start->isEnabled());
     QVERIFY(analize.findChild<QLabel*>(QStringLiteral("lblInfo"))->text().isEmpty());
     QCOMPARE(analize.findChild<QProgressBar*>(QStringLiteral("pbProgress"))->value(), 3);
@@ -208,8 +208,10 @@ private slots:
     QVERIFY2(stopped.hasMatch(), qPrintable(log.left(400)));
     const int checked = stopped.captured(1).toInt();
     QVERIFY(checked >= 2 && checked < 300);
-    // Every question checked has its page warning and its grade warning.
-    QCOMPARE(log.count(QStringLiteral("\nWarning: Question ")), checked);
+    // Every question checked has its page warning and its grade warning; the links
+    // outside the schema are looked for in all of them, which costs no page.
+    QCOMPARE(log.count(QRegularExpression(QStringLiteral("\nWarning: Question \\d+: image sourse "))), checked);
+    QCOMPARE(log.count(QStringLiteral("is not stored in the schema")), 600);
     QCOMPARE(log.count(QStringLiteral("\nWarning: Grage of question ")), checked);
     QVERIFY(log.contains(QStringLiteral("\nAnalize finished at ")));
     QVERIFY(analize.findChild<QPushButton*>(QStringLiteral("btnStart"))->isEnabled());

@@ -192,7 +192,8 @@ private slots:
     QVERIFY2(report.startsWith("Imported 10 questions, 29 answers, 2 new categories, 1 simple test."),
              qPrintable(report));
     for (const TQuestion* q : *exam.Questions()) QVERIFY(q->CategoryID() >= 0);
-    QCOMPARE(exam.Categories()->Items(0)->Text(), std::string("Imported"));
+    QCOMPARE(exam.Categories()->Items(1)->Text(), std::string("Imported"));
+    QCOMPARE(exam.Questions()->Items(0)->CategoryID(), exam.Categories()->Items(1)->ID());
     QVERIFY2(report.contains("Skipped line 61: numeric"), qPrintable(report));
     QVERIFY(report.toUtf8().size() <= 255);
     const QList<int> codes = Codes(page.Calls);
