@@ -320,7 +320,7 @@ void TFMain::DeleteItem(int tag) {
       box->Remove(item);
       box->setCurrentIndex(0);
     }
-    tag == tagCategories ? ApplyQuestionsFilter() : ApplyAnswersFilter();
+    if (tag == tagCategories) ApplyQuestionsFilter();
   }
   if (tag == tagBinData)
     lvBinData->RemoveRow(item);
@@ -337,6 +337,8 @@ void TFMain::DeleteItem(int tag) {
     case tagBinData: static_cast<TBinaryData*>(item)->Delete(); break;
     default: break;
   }
+  // The answers of a deleted question now belong to none, and their rows say so.
+  if (tag == tagQuestions) ApplyAnswersFilter();
   UpdateButtons();
 }
 
