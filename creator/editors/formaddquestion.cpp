@@ -76,7 +76,7 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   FServedBefore = ServePicturesFromMemory(&FPictures);
   setObjectName(QStringLiteral("FAddQuestion"));
   setWindowTitle(item ? QStringLiteral("Edit question") : QStringLiteral("Add question"));
-  resize(520, 420);
+  resize(680, 440);
   auto* layout = new QVBoxLayout(this);
   pcMain = new QTabWidget(this);
   pcMain->setObjectName(QStringLiteral("pcMain"));
