@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibrary>
 #include <QListWidget>
@@ -20,6 +21,8 @@
 using namespace rizuzu;
 
 namespace {
+
+constexpr int ActionCountForTest = 5;
 
 struct TCall {
   int Code;
@@ -249,6 +252,32 @@ private slots:
     QCOMPARE(without > 0, unplaced.isEmpty());
     QCOMPARE(inChosen > 0, !unplaced.isEmpty());
     DestroyPageExt(page.Handle);
+  }
+
+  // Each page names its format's page of the manual for F1, and its "Format..." link
+  // asks for it the same way.
+  void pagesNameTheirFormatsHelp() {
+    TExam exam;
+    const int topics[ActionCountForTest] = {136, 137, 138, 139, 140};
+    for (int index = 0; index < ActionCountForTest; ++index) {
+      TPage page;
+      Open(page, index, exam);
+      auto* widget = static_cast<QWidget*>(page.Handle);
+      QCOMPARE(widget->property("HelpTopic").toInt(), topics[index]);
+      struct TF1 : QObject {
+        int Presses = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+          if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) ++Presses;
+          return false;
+        }
+      } f1;
+      widget->installEventFilter(&f1);
+      auto* link = widget->findChild<QLabel*>("lblFormat");
+      QVERIFY(link);
+      emit link->linkActivated(QStringLiteral("#format"));
+      QCOMPARE(f1.Presses, 1);
+      DestroyPageExt(page.Handle);
+    }
   }
 
   // The other pages, and a refused file: the schema stays, no code 4, the reason shown.
