@@ -2,6 +2,8 @@
 // says, or an author who copies it learns the format wrong.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "gift.h"
 #include "safefile.h"
 
@@ -49,6 +51,30 @@ TEST(ManualExamples, AikenImportsAsDescribed) {
   EXPECT_TRUE(report.Skipped.empty()) << report.Text(true);
   ASSERT_EQ(exam.Questions()->Count(), 2);
   EXPECT_EQ(exam.Answers()->Count(), 5);
+}
+
+// The wizard lists its actions by the captions in the plug-ins' string tables; the
+// manual's page of the wizard uses the same words for each of them.
+TEST(ManualExamples, WizardPageNamesEveryActionAsTheWizardDoes) {
+  std::string manual;
+  ASSERT_TRUE(ReadRegularFile(MANUAL_DIR "/importexport.html", 1 << 20, manual));
+  int actions = 0;
+  for (const char* table : {SOURCE_DIR "/importplugin/resources/strings.txt",
+                            SOURCE_DIR "/exchange/plugin/resources/strings.txt"}) {
+    std::string text;
+    ASSERT_TRUE(ReadRegularFile(table, 1 << 20, text)) << table;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      const auto tab = line.find('\t');
+      if (tab == std::string::npos) continue;
+      const int id = std::stoi(line.substr(0, tab));
+      // Action names are the even numbers from 100, descriptions the odd ones.
+      if (id < 100 || id > 199 || id % 2) continue;
+      ++actions;
+      EXPECT_NE(manual.find("<b>" + line.substr(tab + 1) + "</b>"), std::string::npos) << line;
+    }
+  }
+  EXPECT_EQ(actions, 7);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -154,6 +155,24 @@ private slots:
     // Analysed again: nothing is outside any more.
     analize.findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
     QVERIFY2(!analize.Log().contains(QStringLiteral("not stored")), qPrintable(analize.Log()));
+  }
+
+  // Start does not move or widen the window, whatever the status line says, and long
+  // lines of the log wrap instead of hiding to the right.
+  void windowKeepsItsPlaceAndWrapsTheLog() {
+    TExam exam;
+    FillGeneratedExam(exam, 3);
+    TFAnalize analize(nullptr, &exam);
+    analize.resize(analize.minimumSizeHint());
+    analize.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&analize));
+    const QRect before = analize.geometry();
+    analize.findChild<QLabel*>(QStringLiteral("lblInfo"))->setText(QString(400, QLatin1Char('x')));
+    analize.Start();
+    QCoreApplication::processEvents();
+    QCOMPARE(analize.geometry(), before);
+    QCOMPARE(analize.findChild<QPlainTextEdit*>(QStringLiteral("mLog"))->lineWrapMode(),
+             QPlainTextEdit::WidgetWidth);
   }
 
   // Without questions only the schema check speaks.
