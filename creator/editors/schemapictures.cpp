@@ -218,12 +218,12 @@ const TNewPictures* ServePicturesFromMemory(const TNewPictures* pictures) {
 
 std::vector<TOutsideLink> FindOutsideLinks(TExam* exam) {
   std::vector<TOutsideLink> links;
-  auto check = [&](TOutsideLink::TField field, void* item, const QString& where, const QString& link) {
+  // The place's name is made only for a finding: most items have none.
+  auto check = [&](TOutsideLink::TField field, void* item, const auto& where, const QString& link) {
     TLinkPlace place = PlaceOfLink(exam, link);
-    if (place.Outside) links.push_back({field, item, where, link, std::move(place)});
+    if (place.Outside) links.push_back({field, item, where(), link, std::move(place)});
   };
-  auto checkText = [&](TOutsideLink::TField field, void* item, const QString& where,
-                       const TStrings& lines) {
+  auto checkText = [&](TOutsideLink::TField field, void* item, const auto& where, const TStrings& lines) {
     // Most texts hold no picture at all; the join and the expression are spared them.
     bool any = false;
     for (const std::string& line : lines) any = any || LowerCase(line).find("<img") != std::string::npos;
@@ -234,18 +234,23 @@ std::vector<TOutsideLink> FindOutsideLinks(TExam* exam) {
     for (const QString& source : sources) check(field, item, where, source);
   };
   for (TQuestion* question : *exam->Questions()) {
-    const QString where = QStringLiteral("Question %1").arg(question->ID());
+    const int id = question->ID();
+    auto where = [id] { return QStringLiteral("Question %1").arg(id); };
     checkText(TOutsideLink::QuestionText, question, where, question->Text());
-    checkText(TOutsideLink::QuestionGrade, question, QStringLiteral("Grade of question %1").arg(question->ID()),
-              question->Grade());
+    checkText(TOutsideLink::QuestionGrade, question,
+              [id] { return QStringLiteral("Grade of question %1").arg(id); }, question->Grade());
     if (question->QuestionType() == TQuestionType::qtPointOnPicture)
       check(TOutsideLink::QuestionValue, question, where, QString::fromStdString(question->Value()));
   }
-  for (TAnswer* answer : *exam->Answers())
-    checkText(TOutsideLink::AnswerText, answer, QStringLiteral("Answer %1").arg(answer->ID()), answer->Text());
+  for (TAnswer* answer : *exam->Answers()) {
+    const int id = answer->ID();
+    checkText(TOutsideLink::AnswerText, answer, [id] { return QStringLiteral("Answer %1").arg(id); },
+              answer->Text());
+  }
   for (THelpItem* help : *exam->HelpItems())
     checkText(TOutsideLink::HelpItemText, help,
-              QStringLiteral("Help item %1").arg(QString::fromStdString(help->Title())), help->Text());
+              [help] { return QStringLiteral("Help item %1").arg(QString::fromStdString(help->Title())); },
+              help->Text());
   return links;
 }
 
