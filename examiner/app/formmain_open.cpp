@@ -37,13 +37,18 @@ std::string FilePath(const QString& fileName) { return QFile::encodeName(fileNam
 // The point-on-picture questions whose picture does not open, one line each, so that
 // the author learns which question and which link to mend.
 QString BrokenPictures(TExam& schema) {
+  // A box of a few lines: a bank with hundreds of broken links names the first ones.
+  constexpr int Shown = 10;
   QStringList lines;
+  int broken = 0;
   for (TQuestion* question : *schema.Questions()) {
     if (question->QuestionType() != TQuestionType::qtPointOnPicture) continue;
     if (LoadPictureLink(question->Value(), nullptr, &schema)) continue;
+    if (++broken > Shown) continue;
     lines << FormatStr(sBrokenPicture, {question->ID(), QString::fromStdString(question->DisplayID()),
                                         QString::fromStdString(question->Value())});
   }
+  if (broken > Shown) lines << QStringLiteral("... and %1 more.").arg(broken - Shown);
   return lines.join(QLatin1Char('\n'));
 }
 
