@@ -207,7 +207,13 @@ std::string TExam::TagValue(int index) {
     case 22: return FFontSize;
     case 23: return ReplaceTags(StyleSheet(FFontName));
     case 24: return ReplaceTags(LoadHtmlResource("SCRIPT.JS"));
-    case 26: return NowShortDateTime();
+    case 26: {
+      // A program with its own knowledge of the desktop's date format (which the C
+      // library may not have installed) answers the tag; the rest get the C library's.
+      std::string value = NowShortDateTime();
+      if (OnTag) OnTag(this, std::string(PageTags[index]), value);
+      return value;
+    }
     case 27: return std::to_string(FTotalScore);
     case 28: return std::to_string(FPassingScore);
     case 32: return RenderScoreCategories();

@@ -277,6 +277,11 @@ void TExporter::Test(const TSimpleTest* t, int index, pugi::xml_node resources) 
 }
 
 std::string TExporter::Run(const TProgress& progress, bool simpleTests) {
+  // A QTI test cannot branch on the answers: the author must hear that the adaptive
+  // tests stayed behind, first, before the report runs out of room.
+  if (const int adaptive = FExam.AdaptiveTests()->Count(); adaptive > 0)
+    FReport.Skip(std::to_string(adaptive) + (adaptive == 1 ? " adaptive test" : " adaptive tests") +
+                 ": QTI tests cannot branch on the answers");
   pugi::xml_node manifest;
   pugi::xml_document doc = NewDocument("manifest", manifest);
   manifest.append_attribute("xmlns") = PackageNamespace;

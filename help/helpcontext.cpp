@@ -54,6 +54,13 @@ const TContextEntry Contexts[] = {
     {hcQuestionTypes, "questiontypes.html", nullptr},
     {hcTests, "tests.html", nullptr},
     {hcQuestionValue, "editor-question.html#value", nullptr},
+    {hcImportText, "import-text.html", nullptr},
+    {hcImportSchema, "import-schema.html", nullptr},
+    {hcImportGift, "import-gift.html", nullptr},
+    {hcImportAiken, "import-aiken.html", nullptr},
+    {hcExportGift, "import-gift.html#export", nullptr},
+    {hcImportQti, "import-qti.html", nullptr},
+    {hcExportQti, "import-qti.html#export", nullptr},
 
     {hcExaminerStart, "exam-start.html", nullptr},
     {hcExaminerWindow, "exam-window.html", nullptr},

@@ -51,7 +51,16 @@ enum THelpContext : int {
   // The point-on-picture value of the question editor, which shares its pop-up
   // number with the tests' captions but has a place of its own in the manual.
   hcQuestionValue = 133,
-  hcClassResults = 134,
+  // The wizard's actions, each with the page of its format. Plug-in pages name their
+  // topic by these numbers (see rizuzu_plugin.h).
+  hcImportText = 134,
+  hcImportSchema = 135,
+  hcImportGift = 136,
+  hcImportAiken = 137,
+  hcExportGift = 138,
+  hcImportQti = 139,
+  hcExportQti = 140,
+  hcClassResults = 141,
 
   // The examiner's windows.
   hcExaminerStart = 200,

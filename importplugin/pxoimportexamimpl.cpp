@@ -100,6 +100,7 @@ TPXOImportExam::TPXOImportExam(QWidget* parent, TExam* exam, TExtCallback callba
   layout->addWidget(lblStatus);
   layout->addSpacing(8);
   layout->addWidget(gbOptions, 1);
+  layout->addWidget(FormatLink(135), 0, Qt::AlignRight);
 
   connect(feFileName, &TFileNameEdit::FileNameChanged, this, &TPXOImportExam::FileNameChanged);
   FSource->OnNeedPassword = [this](TExam*, const std::string& fileName, std::string& password,

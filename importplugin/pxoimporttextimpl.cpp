@@ -54,6 +54,7 @@ TPXOImportText::TPXOImportText(QWidget* parent, TExam* exam, TExtCallback callba
   layout->addWidget(feFileName);
   layout->addSpacing(8);
   layout->addWidget(gbOptions, 1);
+  layout->addWidget(FormatLink(134), 0, Qt::AlignRight);
 
   connect(feFileName, &TFileNameEdit::FileNameChanged, this, &TPXOImportText::FileNameChanged);
 }

@@ -2,11 +2,28 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
 namespace rizuzu::impex {
 
 TPXOPage::TPXOPage(QWidget* parent, TExam* exam, TExtCallback callback, void* callbackData)
     : QWidget(parent), FExam(exam), FCallback(callback), FCallbackData(callbackData) {
   setAutoFillBackground(true);
+}
+
+QWidget* TPXOPage::FormatLink(int topic) {
+  setProperty("HelpTopic", topic);
+  auto* link = new QLabel(QStringLiteral("<a href=\"#format\">Format...</a>"), this);
+  link->setObjectName(QStringLiteral("lblFormat"));
+  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  // The host's help hook answers F1 with the topic named above.
+  connect(link, &QLabel::linkActivated, this, [this] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+  });
+  return link;
 }
 
 void TPXOPage::SetReady(bool ready) { Notify(ready ? 0 : 1); }

@@ -23,6 +23,9 @@ public:
   // A code with a text: at most 255 bytes, cut at a character boundary.
   void NotifyText(int code, const std::string& text);
   void Notify(int code, const void* data = nullptr);
+  // Names the host manual's topic of the page's format (F1) and answers a "Format..."
+  // link that opens it.
+  QWidget* FormatLink(int topic);
 
 protected:
   TExam* FExam;

@@ -32,6 +32,13 @@
  *     4  job: the schema has changed  Data: null            (the host refills its views)
  *     5  job: finished, a report text Data: as for code 1
  *
+ * Help
+ *   A page names the topic of the host's manual that explains its format by setting
+ *   the dynamic property "HelpTopic" (an int) on its QWidget: F1 anywhere on the page
+ *   opens that topic. The host's numbers: 134 import from a text file, 135 import from a
+ *   schema, 136 import GIFT, 137 import Aiken, 138 export GIFT, 139 import QTI, 140
+ *   export QTI. A page may also offer a link to it by sending itself an F1 key press.
+ *
  * Lifetime
  *   Objects a plug-in adds to the schema (items with virtual functions) outlive the
  *   page, so a plug-in library is never really unloaded: link plug-ins with

@@ -6,6 +6,7 @@
 
 #include <QtCore/qglobal.h>
 
+#include <functional>
 #include <string>
 
 #if defined(ARCHPROTO_LIBRARY)
@@ -33,6 +34,14 @@ ARCHPROTO_EXPORT void InstallArchHandlers(QWebEngineProfile* profile);
 // The MIME type for the extension of a file or item name; "application/octet-stream"
 // when the extension is unknown.
 ARCHPROTO_EXPORT QByteArray MimeTypeForName(const QString& name);
+
+// A program that holds a schema in memory answers sch: requests for it before the file
+// on the disk is read: the author sees pictures added since the last save, and those of
+// a schema never saved ("sch:///" + item name). The source is given the link's decoded
+// path (what follows "sch://", without the query) and fills bytes; false lets the file
+// answer. An empty function removes it. Called on the thread of the web profile.
+using TSchemaMemorySource = std::function<bool(const std::string& path, std::string& bytes)>;
+ARCHPROTO_EXPORT void SetSchemaMemorySource(TSchemaMemorySource source);
 
 // A link split into the file it names and the item inside that file.
 struct TArchLink {

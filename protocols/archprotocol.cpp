@@ -51,6 +51,21 @@ void TArchProtocol::requestStarted(QWebEngineUrlRequestJob* job) {
     return;
   }
   if (SendToFreshAddress(job)) return;
+  {
+    std::string bytes, name;
+    bool found = false;
+    try {
+      found = FetchDirect(job->requestUrl(), bytes, name);
+    } catch (...) {
+      found = false;
+    }
+    if (found) {
+      auto* buffer = new QBuffer(job);
+      buffer->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+      job->reply(MimeTypeForName(QString::fromStdString(name)), buffer);
+      return;
+    }
+  }
   TArchLink link;
   if (!ParseArchUrl(job->requestUrl(), link)) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);

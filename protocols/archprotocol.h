@@ -6,6 +6,8 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <string>
 
+class QUrl;
+
 namespace rizuzu {
 
 class TArchProtocol : public QWebEngineUrlSchemeHandler {
@@ -19,6 +21,11 @@ protected:
   // Reads the item named itemName from the file at filePath into bytes. NotFound when
   // the file cannot be read or holds no such item, NoBytes when the item is there but
   // yields nothing (empty, undecodable or too large).
+  // Answers the request from elsewhere than the file (the sch: handler asks the
+  // program's schema in memory); false when that has nothing for it.
+  virtual bool FetchDirect(const QUrl& /*url*/, std::string& /*bytes*/, std::string& /*name*/) {
+    return false;
+  }
   virtual TFetchResult Fetch(const std::string& filePath, const std::string& itemName,
                              std::string& bytes) = 0;
 };

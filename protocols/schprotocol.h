@@ -13,6 +13,7 @@ public:
   using TArchProtocol::TArchProtocol;
 
 protected:
+  bool FetchDirect(const QUrl& url, std::string& bytes, std::string& name) override;
   TFetchResult Fetch(const std::string& filePath, const std::string& itemName,
                      std::string& bytes) override;
 };

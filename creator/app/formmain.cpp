@@ -40,6 +40,7 @@ namespace rizuzu {
 
 TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FMain"));
+  ServePicturesFromMemory(&FMemoryPictures);
   setMinimumSize(640, 480);
   FThumbnailSize = ThumbnailSizeSetting();
 
@@ -75,6 +76,7 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TFMain::~TFMain() {
+  ServePicturesFromMemory(nullptr);
   // The controls outlive this part of the window: nothing they signal while going may
   // reach its handlers, which read the lists and the schema.
   for (QObject* sender : std::initializer_list<QObject*>{
@@ -122,7 +124,12 @@ void TFMain::CreateActions() {
   connect(mnuHelpAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
   connect(mnuContent, &QAction::triggered, this, [] { ShowHelpContext(hcContents); });
   connect(Find1, &QAction::triggered, this, [this] { ShowFind(this, &FExam); });
-  connect(mnuAnalize, &QAction::triggered, this, [this] { ShowAnalize(this, &FExam); });
+  connect(mnuAnalize, &QAction::triggered, this, [this] {
+    const bool modified = FExam.Modified();
+    ShowAnalize(this, &FExam);
+    // "Store pictures" adds embedded files and changes links in texts.
+    if (FExam.Modified() != modified) RefillLists();
+  });
   connect(mnuClassResults, &QAction::triggered, this, &TFMain::ShowClassResults);
   connect(acExport, &QAction::triggered, this, &TFMain::ExportBinData);
   connect(acImportExport, &QAction::triggered, this, [this] {

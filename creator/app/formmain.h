@@ -10,6 +10,7 @@
 
 #include "exam.h"
 #include "editors.h"
+#include "schemapictures.h"
 #include "templates.h"
 
 class QAction;
@@ -171,6 +172,9 @@ private:
   void ExportBinData();
 
   TExam FExam;
+  // The browsers answer links into the open schema from memory: pictures added since
+  // the last save show in the previews too.
+  TNewPictures FMemoryPictures{&FExam};
   std::string FPassword;
   // The password typed while a file is being opened; it becomes the document's
   // password only once the file has opened.

@@ -118,8 +118,9 @@ void TFMain::OpenFile(const QString& fileName) {
   // A throw-away model finds out whether the file opens, and with which password; the
   // open schema stays as it is until then.
   if (!FExam.TrialLoad(file)) {
-    ShowMessageBox(FormatStr(sCantOpen, {fileName.toStdString()}), LoadStr(sAppTitle),
-                   mbOK | mbIconError, this);
+    // A password was typed and the file still did not open: it was the password.
+    ShowMessageBox(FormatStr(FOpenPassword.empty() ? sCantOpen : sWrongPassword, {fileName.toStdString()}),
+                   LoadStr(sAppTitle), mbOK | mbIconError, this);
     return;
   }
   // The schema that the file replaces may hold unsaved work: the same question as New,

@@ -138,6 +138,13 @@ void TFMain::UpdateRow(int tag, QListWidgetItem* row) {
       auto* answer = static_cast<TAnswer*>(item);
       caption = ItemCaption(*answer);
       icon = answer->Cost() == 0 ? 200 : 201;
+      // "[ All answers ]" mixes the answers of every question: each row says whose it is.
+      if (cbQuestions->currentIndex() == 0) {
+        if (const TQuestion* question = FExam.Questions()->FindByID(answer->QuestionID())) {
+          caption += QStringLiteral("   [question %1]").arg(question->ID());
+          row->setToolTip(ItemCaption(*question));
+        }
+      }
       break;
     }
     case tagSimpleTests: caption = ItemCaption(*static_cast<TSimpleTest*>(item)); break;
@@ -250,6 +257,8 @@ void TFMain::PreviewQuestion(TQuestion* question) { ShowPreview(this, &FExam, qu
 // The row of an item an editor has just written: updated in place or added at the end,
 // then selected; a question or answer that the tab's filter no longer shows loses it.
 void TFMain::ItemWritten(int tag, void* item) {
+  // A question, answer or help item editor stores the pictures chosen from files.
+  if (tag != tagBinData && lvBinData->Count() != FExam.BinariesData()->Count()) FillBinData();
   if (tag == tagBinData) {
     FillBinDataRow(static_cast<TBinaryData*>(item));
     lvBinData->Select(item);
@@ -311,7 +320,7 @@ void TFMain::DeleteItem(int tag) {
       box->Remove(item);
       box->setCurrentIndex(0);
     }
-    tag == tagCategories ? ApplyQuestionsFilter() : ApplyAnswersFilter();
+    if (tag == tagCategories) ApplyQuestionsFilter();
   }
   if (tag == tagBinData)
     lvBinData->RemoveRow(item);
@@ -328,6 +337,8 @@ void TFMain::DeleteItem(int tag) {
     case tagBinData: static_cast<TBinaryData*>(item)->Delete(); break;
     default: break;
   }
+  // The answers of a deleted question now belong to none, and their rows say so.
+  if (tag == tagQuestions) ApplyAnswersFilter();
   UpdateButtons();
 }
 

@@ -25,6 +25,7 @@ const std::map<int, const char*>& Table() {
       {1012, "<new variable>"},
       {1013, "Error"},
       {1014, "%d kb"},
+      {1090, "Can't open %s.\nThe password is wrong."},
   };
   return table;
 }

@@ -25,6 +25,7 @@ enum TCreatorString : int {
   sNewVariable = 1012,
   sError = 1013,
   sKilobytes = 1014,
+  sWrongPassword = 1090,
 };
 
 // The text of an entry; the empty text for a number the table does not hold.

@@ -14,15 +14,17 @@
 #include "helpcontext.h"
 #include "itemcaption.h"
 #include "templates.h"
+#include "texteditpanel.h"
 
 namespace rizuzu {
 
 TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer* item)
-    : TFormEx(parent), FContext(context), FItem(item) {
+    : TFormEx(parent), FContext(context), FItem(item), FPictures(context.Exam) {
+  FServedBefore = ServePicturesFromMemory(&FPictures);
   setObjectName(QStringLiteral("FAddAnswer"));
   setWindowTitle(item ? QStringLiteral("Edit answer") : QStringLiteral("Add answer"));
   SetHelpContext(this, hcAnswerEditor);
-  resize(460, 360);
+  resize(640, 380);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);
@@ -38,7 +40,9 @@ TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer
   layout->addWidget(new QLabel(QStringLiteral("Text:"), this));
   mText = new QPlainTextEdit(this);
   mText->setObjectName(QStringLiteral("mText"));
-  layout->addWidget(mText, 1);
+  auto* textPanel = new TTextEditPanel(this, mText, &FPictures);
+  textPanel->setObjectName(QStringLiteral("pnlText"));
+  layout->addWidget(textPanel, 1);
   sbExEditor = CreateExEditorButton(this);
   connect(sbExEditor, &QToolButton::clicked, this,
           [this] { EditWithExternalEditor(ExternalEditor().Program, mText); });
@@ -55,8 +59,11 @@ TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer
   }
 }
 
+TFAddAnswer::~TFAddAnswer() { ServePicturesFromMemory(FServedBefore); }
+
 TAnswer* TFAddAnswer::Execute() {
   if (exec() != QDialog::Accepted) return nullptr;
+  FPictures.Commit({mText->toPlainText()});
   TAnswer* item = FItem ? FItem : FContext.Exam->Answers()->Add();
   const int entry = cbQuestions->currentIndex();
   item->SetQuestionID(entry < 0 ? -1 : cbQuestions->itemData(entry).toInt());

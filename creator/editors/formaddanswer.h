@@ -3,6 +3,7 @@
 
 #include "editors.h"
 #include "formex.h"
+#include "schemapictures.h"
 
 class QComboBox;
 class QPlainTextEdit;
@@ -15,6 +16,7 @@ class TFAddAnswer : public TFormEx {
   Q_OBJECT
 public:
   TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer* item);
+  ~TFAddAnswer() override;
   // Shows the dialog; on OK writes into the model (a new answer for an Add) and answers
   // the item written, on Cancel nullptr.
   TAnswer* Execute();
@@ -22,6 +24,8 @@ public:
 private:
   TEditorContext FContext;
   TAnswer* FItem;
+  TNewPictures FPictures;
+  const TNewPictures* FServedBefore = nullptr;
   QComboBox* cbQuestions = nullptr;
   QSpinBox* udCost = nullptr;
   QPlainTextEdit* mText = nullptr;

@@ -16,6 +16,7 @@
 #include "questionlist.h"
 #include "templates.h"
 #include "tempfile.h"
+#include "texteditpanel.h"
 #include "webbrowser.h"
 
 namespace rizuzu {
@@ -25,11 +26,13 @@ TFAddHelpItem::TFAddHelpItem(QWidget* parent, const TEditorContext& context, THe
     : TFormEx(parent),
       FContext(context),
       FItem(item),
+      FPictures(context.Exam),
       FPageFileName(QString::fromStdString(TempFileName("html"))) {
+  FServedBefore = ServePicturesFromMemory(&FPictures);
   setObjectName(QStringLiteral("FAddHelpItem"));
   setWindowTitle(item ? QStringLiteral("Edit help item") : QStringLiteral("Add help item"));
   SetHelpContext(this, hcHelpItemEditor);
-  resize(560, 440);
+  resize(680, 460);
   auto* layout = new QVBoxLayout(this);
   pcMain = new QTabWidget(this);
   pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -48,7 +51,9 @@ TFAddHelpItem::TFAddHelpItem(QWidget* parent, const TEditorContext& context, THe
 
   mText = new QPlainTextEdit(pcMain);
   mText->setObjectName(QStringLiteral("mText"));
-  pcMain->addTab(mText, QStringLiteral("Text"));
+  auto* textPanel = new TTextEditPanel(pcMain, mText, &FPictures);
+  textPanel->setObjectName(QStringLiteral("pnlText"));
+  pcMain->addTab(textPanel, QStringLiteral("Text"));
   wbPreview = new TWebBrowser(pcMain);
   wbPreview->setObjectName(QStringLiteral("wbPreview"));
   pcMain->addTab(wbPreview, QStringLiteral("Preview"));
@@ -79,7 +84,10 @@ TFAddHelpItem::TFAddHelpItem(QWidget* parent, const TEditorContext& context, THe
   TabChanged();
 }
 
-TFAddHelpItem::~TFAddHelpItem() { QFile::remove(FPageFileName); }
+TFAddHelpItem::~TFAddHelpItem() {
+  QFile::remove(FPageFileName);
+  ServePicturesFromMemory(FServedBefore);
+}
 
 void TFAddHelpItem::UpdateButtons() { btnOK->setEnabled(!ebTitle->text().isEmpty()); }
 
@@ -100,6 +108,7 @@ void TFAddHelpItem::TabChanged() {
 
 THelpItem* TFAddHelpItem::Execute() {
   if (exec() != QDialog::Accepted) return nullptr;
+  FPictures.Commit({mText->toPlainText()});
   THelpItem* item = FItem ? FItem : FContext.Exam->HelpItems()->Add();
   item->SetTitle(ebTitle->text().toStdString());
   item->SetText(MemoLines(mText));

@@ -6,6 +6,7 @@
 
 #include "editors.h"
 #include "formex.h"
+#include "schemapictures.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -43,6 +44,8 @@ private:
 
   TEditorContext FContext;
   THelpItem* FItem;
+  TNewPictures FPictures;
+  const TNewPictures* FServedBefore = nullptr;
   QString FPageFileName;
   // The text changed since the preview was last rendered.
   bool FPreviewStale = true;

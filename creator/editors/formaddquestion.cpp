@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -24,6 +25,7 @@
 #include "helpcontext.h"
 #include "itemcaption.h"
 #include "templates.h"
+#include "texteditpanel.h"
 
 namespace rizuzu {
 
@@ -42,7 +44,8 @@ QImage ToImage(const TPicture& picture) {
 // schema being edited, its item of that name in memory: a picture added since the last
 // save (or to a schema never saved) is not in the file yet, and the author marks the
 // areas before saving.
-bool LoadValuePicture(const std::string& value, TPicture* picture, TExam* exam) {
+bool LoadValuePicture(const std::string& value, TPicture* picture, const TNewPictures& pictures) {
+  TExam* exam = pictures.Exam();
   if (LoadPictureLink(value, picture, exam)) return true;
   try {
     const std::string link = exam->ReplaceTags(value);
@@ -51,11 +54,11 @@ bool LoadValuePicture(const std::string& value, TPicture* picture, TExam* exam) 
     const auto slash = rest.rfind('/');
     if (slash == std::string::npos) return false;
     if (!exam->FileName().empty() && rest.substr(0, slash) != exam->FileName()) return false;
-    const std::string entry = LowerCase(rest.substr(slash + 1));
-    for (const TBinaryData* item : *exam->BinariesData()) {
-      if (LowerCase(item->Text()) != entry) continue;
+    // Also a picture chosen from a file in this editor, stored on OK.
+    const std::string* data = pictures.Find(QString::fromStdString(rest.substr(slash + 1)));
+    if (data) {
       TPicture decoded;
-      if (!DecodeJPEG(TExam::DecodeToStream(item->Data()), decoded)) return false;
+      if (!DecodeJPEG(TExam::DecodeToStream(*data), decoded)) return false;
       if (picture) *picture = std::move(decoded);
       return true;
     }
@@ -69,10 +72,11 @@ bool LoadValuePicture(const std::string& value, TPicture* picture, TExam* exam) 
 
 TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQuestion* item,
                              Qt::KeyboardModifiers modifiers)
-    : TFormEx(parent), FContext(context), FItem(item) {
+    : TFormEx(parent), FContext(context), FItem(item), FPictures(context.Exam) {
+  FServedBefore = ServePicturesFromMemory(&FPictures);
   setObjectName(QStringLiteral("FAddQuestion"));
   setWindowTitle(item ? QStringLiteral("Edit question") : QStringLiteral("Add question"));
-  resize(520, 420);
+  resize(680, 440);
   auto* layout = new QVBoxLayout(this);
   pcMain = new QTabWidget(this);
   pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -101,7 +105,21 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   btnValue->setObjectName(QStringLiteral("btnValue"));
   btnValue->setText(QStringLiteral("..."));
   btnValue->setToolTip(QStringLiteral("Mark an area on the picture"));
+  // The picture itself: one of the schema's own, or a file that is then stored in the
+  // schema, so that the question works on the candidates' computers too.
+  btnPicture = new QToolButton(common);
+  btnPicture->setObjectName(QStringLiteral("btnPicture"));
+  btnPicture->setText(QStringLiteral("Picture"));
+  btnPicture->setToolTip(QStringLiteral("Choose the picture: one of the schema's or a file"));
+  btnPicture->setPopupMode(QToolButton::InstantPopup);
+  auto* pictureMenu = new QMenu(btnPicture);
+  pictureMenu->setObjectName(QStringLiteral("mnuValuePicture"));
+  btnPicture->setMenu(pictureMenu);
+  connect(pictureMenu, &QMenu::aboutToShow, this, [this, pictureMenu] {
+    FillPictureMenu(pictureMenu, &FPictures, this, [this](const QString& link) { ceValue->setText(link); });
+  });
   valueRow->addWidget(ceValue, 1);
+  valueRow->addWidget(btnPicture);
   valueRow->addWidget(btnValue);
   form->addRow(QStringLiteral("Type:"), cbType);
   form->addRow(QStringLiteral("Category:"), cbCategories);
@@ -121,10 +139,14 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
 
   mText = new QPlainTextEdit(pcMain);
   mText->setObjectName(QStringLiteral("mText"));
-  pcMain->addTab(mText, QStringLiteral("Text"));
+  auto* textPanel = new TTextEditPanel(pcMain, mText, &FPictures);
+  textPanel->setObjectName(QStringLiteral("pnlText"));
+  pcMain->addTab(textPanel, QStringLiteral("Text"));
   mGrade = new QPlainTextEdit(pcMain);
   mGrade->setObjectName(QStringLiteral("mGrade"));
-  pcMain->addTab(mGrade, QStringLiteral("Grade"));
+  auto* gradePanel = new TTextEditPanel(pcMain, mGrade, &FPictures);
+  gradePanel->setObjectName(QStringLiteral("pnlGrade"));
+  pcMain->addTab(gradePanel, QStringLiteral("Grade"));
   lvAnswers = new QListWidget(pcMain);
   lvAnswers->setObjectName(QStringLiteral("lvAnswers"));
   lvAnswers->setEnabled(false);
@@ -183,6 +205,8 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   TabChanged();
 }
 
+TFAddQuestion::~TFAddQuestion() { ServePicturesFromMemory(FServedBefore); }
+
 void TFAddQuestion::ApplyTypeRules() {
   const auto type = static_cast<TQuestionType>(cbType->currentIndex());
   const bool picture = type == TQuestionType::qtPointOnPicture;
@@ -191,12 +215,13 @@ void TFAddQuestion::ApplyTypeRules() {
   cbAllAnswersMustBeCorrect->setEnabled(counted);
   ceValue->setEnabled(picture);
   btnValue->setVisible(picture);
+  btnPicture->setVisible(picture);
   if (!counted) udAnswers->setValue(0);
   if (!picture) ceValue->clear();
 }
 
 void TFAddQuestion::CheckValue() {
-  btnValue->setEnabled(LoadValuePicture(ceValue->text().toStdString(), nullptr, FContext.Exam));
+  btnValue->setEnabled(LoadValuePicture(ceValue->text().toStdString(), nullptr, FPictures));
 }
 
 void TFAddQuestion::UpdateButtons() { btnOK->setEnabled(!mText->toPlainText().isEmpty()); }
@@ -209,7 +234,7 @@ void TFAddQuestion::TabChanged() {
 void TFAddQuestion::ShowAreaPicker() {
   TPicture picture;
   const QString value = ceValue->text();
-  if (!LoadValuePicture(value.toStdString(), &picture, FContext.Exam)) {
+  if (!LoadValuePicture(value.toStdString(), &picture, FPictures)) {
     ShowError(this, QStringLiteral("Invalid graphic file %1.\nThe file must be a jpeg image.")
                         .arg(value));
     return;
@@ -220,6 +245,7 @@ void TFAddQuestion::ShowAreaPicker() {
 
 TQuestion* TFAddQuestion::Execute() {
   if (exec() != QDialog::Accepted) return nullptr;
+  FPictures.Commit({ceValue->text(), mText->toPlainText(), mGrade->toPlainText()});
   TQuestion* item = FItem ? FItem : FContext.Exam->Questions()->Add();
   item->SetText(MemoLines(mText));
   item->SetGrade(MemoLines(mGrade));

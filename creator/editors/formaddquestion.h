@@ -5,6 +5,7 @@
 
 #include "editors.h"
 #include "formex.h"
+#include "schemapictures.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,6 +16,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+class QMenu;
 
 namespace rizuzu {
 
@@ -29,6 +31,7 @@ public:
   // Shows the dialog; on OK writes into the model (a new question for an Add) and
   // answers the item written, on Cancel nullptr.
   TQuestion* Execute();
+  ~TFAddQuestion() override;
 
   enum TTab { tsCommon, tsText, tsGrade, tsAnswers };
 
@@ -43,6 +46,9 @@ private:
 
   TEditorContext FContext;
   TQuestion* FItem;
+  // Pictures chosen from files, stored in the schema on OK.
+  TNewPictures FPictures;
+  const TNewPictures* FServedBefore = nullptr;
   QTabWidget* pcMain = nullptr;
   QComboBox* cbType = nullptr;
   QComboBox* cbCategories = nullptr;
@@ -51,6 +57,7 @@ private:
   QCheckBox* cbAllAnswersMustBeCorrect = nullptr;
   QLineEdit* ceValue = nullptr;
   QToolButton* btnValue = nullptr;
+  QToolButton* btnPicture = nullptr;
   QPlainTextEdit* mText = nullptr;
   QPlainTextEdit* mGrade = nullptr;
   QListWidget* lvAnswers = nullptr;

@@ -43,10 +43,14 @@ TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam
   mLog = new QPlainTextEdit(this);
   mLog->setObjectName(QStringLiteral("mLog"));
   mLog->setReadOnly(true);
-  mLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A long picture address stays readable without scrolling sideways.
+  mLog->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   label->setBuddy(mLog);
   lblInfo = new QLabel(this);
   lblInfo->setObjectName(QStringLiteral("lblInfo"));
+  // A long status text must not widen the window: it would jump on every question.
+  lblInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lblInfo->setMinimumWidth(0);
   pbProgress = new QProgressBar(this);
   pbProgress->setObjectName(QStringLiteral("pbProgress"));
   pbProgress->setRange(0, 1);
@@ -60,6 +64,11 @@ TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam
   btnStop->setEnabled(false);
   connect(btnStart, &QPushButton::clicked, this, &TFAnalize::Start);
   connect(btnStop, &QPushButton::clicked, this, &TFAnalize::Stop);
+  btnStore = new QPushButton(QStringLiteral("Store pictures"), this);
+  btnStore->setObjectName(QStringLiteral("btnStore"));
+  btnStore->setToolTip(QStringLiteral("Store the pictures linked from files in the schema"));
+  btnStore->setEnabled(false);
+  connect(btnStore, &QPushButton::clicked, this, &TFAnalize::StorePictures);
 
   // The pages are loaded where nobody sees them: only their pictures matter.
   wbTest = new TWebBrowser(this);
@@ -71,6 +80,7 @@ TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam
   bottom->addWidget(pbProgress, 1);
   bottom->addWidget(btnStart);
   bottom->addWidget(btnStop);
+  bottom->addWidget(btnStore);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addWidget(mLog, 1);
@@ -174,6 +184,17 @@ void TFAnalize::Start() {
   }
   if (FStopRequested && checked < count) AddLine(Format(sAnalizeStopped, {checked, count}));
 
+  // What works here but not on the candidates' computers.
+  FOutsideLinks = FindOutsideLinks(FExam);
+  bool storable = false;
+  for (const TOutsideLink& link : FOutsideLinks) {
+    const bool own = !link.Place.OwnItem.isEmpty();
+    warnings.append(Format(own ? sOwnPathLink : sOutsideLink,
+                           {link.Where.toStdString(), link.Link.toStdString()}));
+    storable = storable || own || !link.Place.File.isEmpty();
+  }
+  btnStore->setEnabled(storable);
+
   QStringList lines;
   if (!errors.isEmpty() || !warnings.isEmpty()) {
     for (const QString& error : errors) lines.append(Format(sErrorLine, {error.toStdString()}));
@@ -185,6 +206,16 @@ void TFAnalize::Start() {
   }
   lines.append(QString::fromLatin1(sAnalizeFinished) + Now());
   AddLine(lines.join(QLatin1Char('\n')));
+}
+
+void TFAnalize::StorePictures() {
+  if (FRunning) return;
+  QStringList errors;
+  const int changed = StoreOutsideLinks(FExam, FOutsideLinks, &errors);
+  FOutsideLinks.clear();
+  btnStore->setEnabled(false);
+  for (const QString& error : errors) AddLine(Format(sErrorLine, {error.toStdString()}));
+  AddLine(Format(sStoredLinks, {changed}));
 }
 
 void ShowAnalize(QWidget* parent, TExam* exam) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "formex.h"
+#include "schemapictures.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -31,6 +32,9 @@ public:
   bool Running() const { return FRunning; }
   // Longest wait for one page, in milliseconds.
   void SetPageTimeout(int milliseconds);
+  // "Store pictures": stores the files of the outside links the last analysis found
+  // and links them in the portable form; the log tells how many and what failed.
+  void StorePictures();
 
   QString Log() const;
 
@@ -54,6 +58,9 @@ private:
   QProgressBar* pbProgress = nullptr;
   QPushButton* btnStart = nullptr;
   QPushButton* btnStop = nullptr;
+  QPushButton* btnStore = nullptr;
+  // Links of the last analysis that do not travel with the schema.
+  std::vector<TOutsideLink> FOutsideLinks;
   TWebBrowser* wbTest = nullptr;
 };
 

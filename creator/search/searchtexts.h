@@ -29,6 +29,11 @@ inline constexpr char sGradeTimeout[] = "Grage of question %d: page is not loade
 inline constexpr char sQuestionPageFailed[] = "Question %d: page is not made: %s";
 inline constexpr char sAnalizeStopped[] = "Analize stopped after %d of %d questions";
 
+// Pictures that stay behind when the schema is sent to the candidates.
+inline constexpr char sOutsideLink[] = "%s: picture %s is not stored in the schema";
+inline constexpr char sOwnPathLink[] = "%s: picture %s names the schema by its place on this computer";
+inline constexpr char sStoredLinks[] = "%d links now point into the schema.";
+
 inline constexpr char sPreviewCaption[] = "Preview [%s]";
 
 }  // namespace rizuzu

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include "checkimage.h"
 #include "formeula.h"
 #include "formmain.h"
 #include "formpassword.h"
@@ -32,6 +33,24 @@ QString SchemaKey(const std::string& guid) {
 }
 
 std::string FilePath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+// The point-on-picture questions whose picture does not open, one line each, so that
+// the author learns which question and which link to mend.
+QString BrokenPictures(TExam& schema) {
+  // A box of a few lines: a bank with hundreds of broken links names the first ones.
+  constexpr int Shown = 10;
+  QStringList lines;
+  int broken = 0;
+  for (TQuestion* question : *schema.Questions()) {
+    if (question->QuestionType() != TQuestionType::qtPointOnPicture) continue;
+    if (LoadPictureLink(question->Value(), nullptr, &schema)) continue;
+    if (++broken > Shown) continue;
+    lines << FormatStr(sBrokenPicture, {question->ID(), QString::fromStdString(question->DisplayID()),
+                                        QString::fromStdString(question->Value())});
+  }
+  if (broken > Shown) lines << QStringLiteral("... and %1 more.").arg(broken - Shown);
+  return lines.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -79,7 +98,10 @@ void TFMain::OpenSchema(const QString& fileName) {
     opened = schema.LoadFromFile(file, std::string(), true);
   }
   if (!opened) {
-    ShowMessageBox(FormatStr(sInvalidFormat, {fileName}), caption, mbOK | mbIconError, this);
+    // A password typed and refused: say so, not only that the file did not open.
+    const bool wrongPassword = FPasswordAsked && !FPromptPassword.empty();
+    ShowMessageBox(FormatStr(wrongPassword ? sWrongPassword : sInvalidFormat, {fileName}), caption,
+                   mbOK | mbIconError, this);
     return;
   }
 
@@ -95,7 +117,10 @@ void TFMain::OpenSchema(const QString& fileName) {
   }
 
   if (CheckErrors(nullptr, nullptr, &schema) > 0) {
-    ShowMessageBox(FormatStr(sIncorrectSchema, {fileName}), caption, mbOK | mbIconError, this);
+    QString text = FormatStr(sIncorrectSchema, {fileName});
+    const QString broken = BrokenPictures(schema);
+    if (!broken.isEmpty()) text += QStringLiteral("\n\n") + broken;
+    ShowMessageBox(text, caption, mbOK | mbIconError, this);
     return;
   }
   if (!AcceptLicence(schema)) return;

@@ -3,6 +3,9 @@
 // the grade text.
 #include <QPalette>
 
+#include <QDateTime>
+#include <QLocale>
+
 #include "formmain.h"
 #include "func.h"
 #include "integer.h"
@@ -22,6 +25,14 @@ bool PresetID(const std::string& value, int& id) {
 void TFMain::PageTag(TExam* sender, const std::string& tag, std::string& value) {
   if (tag == "[%DISABLED%]") {
     if (FInteractive) value = "disabled=\"true\"";
+    return;
+  }
+  if (tag == "{NOW_SHORT_DATE_TIME}") {
+    // The desktop's date format, as the Score History shows its dates.
+    const QDateTime now = QDateTime::currentDateTime();
+    value = (QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+             now.time().toString(QStringLiteral("HH:mm:ss")))
+                .toStdString();
     return;
   }
   if (tag == "{STUDENT_NAME}") {

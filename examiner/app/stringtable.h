@@ -34,6 +34,8 @@ enum TExaminerString : int {
   sHistoryMovedAside = 1027,
   sHistoryNotOpened = 1028,
   sPrintFailed = 1029,
+  sBrokenPicture = 1040,
+  sWrongPassword = 1041,
   sFirstFontSize = 1500,
   sLastFontSize = 1506,
 };

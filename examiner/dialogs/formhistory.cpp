@@ -16,6 +16,7 @@
 #include "historystore.h"
 #include "messagebox.h"
 #include "scorechart.h"
+#include "sortarrowstyle.h"
 
 namespace rizuzu {
 
@@ -54,6 +55,10 @@ TFHistory::TFHistory(THistoryStore& store, const QString& schemaGuid, const QStr
   const int widths[TAttemptsModel::colCount] = {18, 22, 18, 8, 7, 9};
   for (int c = 0; c < TAttemptsModel::colCount; ++c)
     lvAttempts->setColumnWidth(c, widths[c] * digit + 12);
+  // The arrow agrees with "newest first" above the list.
+  auto* arrows = new TSortArrowStyle;
+  arrows->setParent(header);
+  header->setStyle(arrows);
   header->setSortIndicator(TAttemptsModel::colDate, Qt::DescendingOrder);
   lvAttempts->setSortingEnabled(true);
   lvAttempts->installEventFilter(this);

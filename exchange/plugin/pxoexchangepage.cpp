@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,28 +22,29 @@ namespace rizuzu::exchange {
 namespace {
 
 struct TActionText {
+  int HelpTopic;  // the host manual's page of the format
   const char* FileCaption;
   const char* Filter;
   const char* What;
 };
 
 const TActionText kActions[ActionCount] = {
-    {"&GIFT file to import:", "GIFT files (*.gift *.txt);;All files (*)",
+    {136, "&GIFT file to import:", "GIFT files (*.gift *.txt);;All files (*)",
      "Single and multiple choice, short answers and true/false questions come in; their "
      "weights become costs and their feedback the grade text. \"$CATEGORY:\" lines make "
      "categories. Matching, numeric and essay questions are listed in the report."},
-    {"&Aiken file to import:", "Aiken files (*.txt);;All files (*)",
+    {137, "&Aiken file to import:", "Aiken files (*.txt);;All files (*)",
      "Each question with its options A, B, C ... and its ANSWER line becomes a single-choice "
      "question. Blocks that break the format are listed in the report with their line."},
-    {"&GIFT file to write:", "GIFT files (*.gift);;All files (*)",
+    {138, "&GIFT file to write:", "GIFT files (*.gift);;All files (*)",
      "Single and multiple choice and text questions are written with their categories and "
      "grade texts. Point-on-picture questions cannot be written as GIFT and are listed in "
      "the report."},
-    {"&Content package to import:", "QTI content packages (*.zip);;All files (*)",
+    {139, "&Content package to import:", "QTI content packages (*.zip);;All files (*)",
      "Choice, text entry, select point and hotspot items come in with their costs and "
      "pictures; each section of a test becomes a simple test. Other items are listed in the "
      "report."},
-    {"&Content package to write:", "QTI content packages (*.zip);;All files (*)",
+    {140, "&Content package to write:", "QTI content packages (*.zip);;All files (*)",
      "Every question becomes an assessment item, every embedded file a package file and "
      "every simple test an assessment test."},
 };
@@ -98,6 +101,26 @@ TPXOExchangePage::TPXOExchangePage(QWidget* parent, TAction action, TExam* exam,
   if (Importing()) {
     auto* options = new QGroupBox(QStringLiteral(" Options "), this);
     auto* optionsLayout = new QVBoxLayout(options);
+    if (action == TAction::ImportGift || action == TAction::ImportAiken) {
+      // Questions the file does not place in a category go to this one; without a
+      // category the schema would not pass the analysis.
+      auto* label = new QLabel(QStringLiteral("Assing questions to category:"), options);
+      cbCategories = new QComboBox(options);
+      cbCategories->setObjectName("cbCategories");
+      cbCategories->setEditable(true);
+      cbCategories->setInsertPolicy(QComboBox::NoInsert);
+      cbCategories->lineEdit()->setPlaceholderText(QStringLiteral("(none)"));
+      label->setBuddy(cbCategories);
+      // Kept by ID: the import replaces the schema's items with new ones.
+      for (const TCategory* c : *exam->Categories())
+        cbCategories->addItem(QString::fromStdString(c->Text()), c->ID());
+      cbCategories->setCurrentIndex(-1);
+      // A schema without categories gets one, which the author may rename or clear.
+      cbCategories->setEditText(exam->Categories()->Count() == 0 ? QStringLiteral("Imported")
+                                                                 : QString());
+      optionsLayout->addWidget(label);
+      optionsLayout->addWidget(cbCategories);
+    }
     cbMakeTest = new QCheckBox(QStringLiteral("&Make a simple test of the imported questions"), options);
     cbMakeTest->setObjectName("cbMakeTest");
     optionsLayout->addWidget(cbMakeTest);
@@ -127,6 +150,16 @@ TPXOExchangePage::TPXOExchangePage(QWidget* parent, TAction action, TExam* exam,
     layout->addWidget(options);
   }
   layout->addStretch(1);
+  // F1 on the page and the "Format..." link open the manual's page of the format.
+  setProperty("HelpTopic", t.HelpTopic);
+  auto* format = new QLabel(QStringLiteral("<a href=\"#format\">Format...</a>"), this);
+  format->setObjectName("lblFormat");
+  format->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  connect(format, &QLabel::linkActivated, this, [this] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+  });
+  layout->addWidget(format, 0, Qt::AlignRight);
   connect(ebFile, &QLineEdit::textChanged, this, &TPXOExchangePage::CheckInput);
   connect(btnBrowse, &QPushButton::clicked, this, &TPXOExchangePage::Browse);
   setVisible(true);
@@ -178,6 +211,25 @@ void TPXOExchangePage::Browse() {
   if (!name.isEmpty()) ebFile->setText(name);
 }
 
+int TPXOExchangePage::ChosenCategory(TReport& report) {
+  if (!cbCategories) return -1;
+  const QString text = cbCategories->currentText().trimmed();
+  if (text.isEmpty()) return -1;
+  const int chosen = cbCategories->findText(text, Qt::MatchFixedString);
+  if (chosen >= 0) {
+    const int id = cbCategories->itemData(chosen).toInt();
+    for (const TCategory* c : *FExam->Categories())
+      if (c->ID() == id) return id;
+  }
+  // The "$CATEGORY:" lines may have made it already.
+  for (const TCategory* c : *FExam->Categories())
+    if (QString::fromStdString(c->Text()).compare(text, Qt::CaseInsensitive) == 0) return c->ID();
+  TCategory* made = FExam->Categories()->Add();
+  made->SetText(text.toStdString());
+  ++report.Categories;
+  return made->ID();
+}
+
 void TPXOExchangePage::Start() {
   const std::string file = ebFile->text().toStdString();
   const std::string name = QFileInfo(ebFile->text()).fileName().toStdString();
@@ -197,6 +249,13 @@ void TPXOExchangePage::Start() {
     if (Importing()) {
       const int before = FExam->Questions()->Count();
       ImportFile(Format(), file, *FExam, report, progress);
+      const int category = FExam->Questions()->Count() > before ? ChosenCategory(report) : -1;
+      if (category >= 0) {
+        for (int i = before; i < FExam->Questions()->Count(); ++i) {
+          TQuestion* question = FExam->Questions()->Items(i);
+          if (question->CategoryID() < 0) question->SetCategoryID(category);
+        }
+      }
       if (cbMakeTest && cbMakeTest->isChecked() && FExam->Questions()->Count() > before) {
         TSimpleTest* test = FExam->SimpleTests()->Add();
         test->SetText("Imported from " + name);

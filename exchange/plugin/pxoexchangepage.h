@@ -8,6 +8,7 @@
 #include "rizuzu_plugin.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -31,6 +32,9 @@ private:
   void SendText(int code, const std::string& text);
   void CheckInput();
   void Browse();
+  // The category chosen for questions the file does not place in one: an existing
+  // category's ID, a new one made from the typed name, or -1 for none.
+  int ChosenCategory(TReport& report);
 
   TAction FAction;
   TExam* FExam;
@@ -39,6 +43,7 @@ private:
   QLineEdit* ebFile;
   QPushButton* btnBrowse;
   QCheckBox* cbMakeTest = nullptr;
+  QComboBox* cbCategories = nullptr;  // GIFT and Aiken imports
   QCheckBox* cbExportOption = nullptr;  // export: the one choice its format offers
 };
 

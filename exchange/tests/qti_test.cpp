@@ -36,7 +36,9 @@ TEST(Qti, SchemaToPackageToSchemaGivesAnEqualSchema) {
   const std::string package = TempFileName("zip");
   TReport out;
   ExportFile(TFormat::Qti, sample, package, out);
-  EXPECT_TRUE(out.Skipped.empty()) << out.Text(false);
+  // Only the adaptive test stays behind, and the report says so.
+  EXPECT_EQ(out.Skipped, std::vector<std::string>({"1 adaptive test: QTI tests cannot branch on the answers"}))
+      << out.Text(false);
   EXPECT_EQ(out.Questions, sample.Questions()->Count());
   EXPECT_EQ(out.SimpleTests, 2);
 

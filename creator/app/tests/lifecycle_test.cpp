@@ -218,8 +218,8 @@ private slots:
     QVERIFY(OpensWith(plain, ""));
   }
 
-  // A cancelled prompt or a wrong password: "Can't open", and the schema that was open
-  // stays, with its own password.
+  // A cancelled prompt gives "Can't open", a wrong password says that it was wrong; the
+  // schema that was open stays, with its own password.
   void failedOpenKeepsTheOpenSchema_data() {
     QTest::addColumn<bool>("cancel");
     QTest::newRow("prompt cancelled") << true;
@@ -251,7 +251,8 @@ private slots:
     window->OpenFile(firstFile);
     window->OpenFile(secondFile);
     QVERIFY2(modal.Done(), qPrintable(modal.Failed()));
-    QCOMPARE(message, "Provex Creator|Can't open " + secondFile + ".");
+    QCOMPARE(message, "Provex Creator|Can't open " + secondFile +
+                          (cancel ? "." : ".\nThe password is wrong."));
     QCOMPARE(window->Exam().Title(), std::string("First"));
     QCOMPARE(window->Password(), std::string("one"));
     Type(*window, "ebTitle", QStringLiteral("First again"));

@@ -86,9 +86,13 @@ private slots:
     QVERIFY(questions[3].startsWith("3. xxx"));
     QVERIFY(questions[3].endsWith("yyy..."));
     QCOMPARE(Icons(*window, "lvQuestions"), QList<int>({350, 301, 302, 354}));
-    // Answers: "[none]" for one without text; 200 for cost 0, 201 otherwise.
+    // Answers: "[none]" for one without text; 200 for cost 0, 201 otherwise. Under
+    // "[ All answers ]" each row names its question, whose caption is the row's tip.
     QCOMPARE(Rows(*window, "lvAnswers"),
-             QStringList({"0. Paris", "1. Lyon", "2. Danube", "3. 1969", "4. [none]"}));
+             QStringList({"0. Paris   [question 0]", "1. Lyon   [question 0]", "2. Danube   [question 1]",
+                          "3. 1969   [question 2]", "4. [none]   [question 2]"}));
+    QCOMPARE(window->findChild<QListWidget*>("lvAnswers")->item(2)->toolTip(),
+             QStringLiteral("1. Rivers of Europe?"));
     QCOMPARE(Icons(*window, "lvAnswers"), QList<int>({201, 200, 201, 201, 200}));
     // Tests and help items by SeqNo, meta variables as they are, no icons.
     QCOMPARE(Rows(*window, "lvCategories"), QStringList({"0. Geography", "1. History"}));
@@ -231,7 +235,8 @@ private slots:
     TSimpleTest* simple = window->Exam().SimpleTests()->Items(0);
     QCOMPARE(simple->QuestionIDsText(), std::string("0;2;"));
     QCOMPARE(int(Entries(*window, "cbQuestions").size()), 2 + 2);
-    QCOMPARE(Rows(*window, "lvAnswers"), QStringList({"0. Paris", "1. Lyon", "2. Danube", "3. 1969"}));
+    QCOMPARE(Rows(*window, "lvAnswers"), QStringList({"0. Paris   [question 0]", "1. Lyon   [question 0]",
+                                                      "2. Danube", "3. 1969   [question 2]"}));
     QCOMPARE(window->Exam().Answers()->FindByID(2)->QuestionID(), -1);
 
     // Question 0 is in the adaptive test.

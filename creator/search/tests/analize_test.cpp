@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -88,7 +89,7 @@ private slots:
     TFAnalize analize(nullptr, &exam);
     auto* start = analize.findChild<QPushButton*>(QStringLiteral("btnStart"));
     start->click();
-    QCOMPARE(Stamped(analize.Log()), QStringLiteral(
+    QCOMPARE(Stamped(analize.Log()), QString::fromUtf8(
         "Analize started at <now>\n"
         "Warning: Question 1 don't have a grade\n"
         "Warning: Question 0 don't have a Display ID\n"
@@ -97,14 +98,81 @@ private slots:
         "Warning: Question 0: image sourse file:///nonexistent/rizuzu/missing.png is not valid\n"
         "Warning: Grage of question 0: image sourse file:///nonexistent/rizuzu/missing.png is not valid\n"
         "Warning: Question 2: image sourse file:///nonexistent/rizuzu/Gone.png is not valid\n"
-        "Total: Errors 0; Warnings 7.\n"
-        "Analize finished at <now>"));
+        "Warning: Question 0: picture file:///nonexistent/rizuzu/missing.png is not stored in the schema\n"
+        "Warning: Grade of question 0: picture file:///nonexistent/rizuzu/missing.png is not stored in the schema\n"
+        "Warning: Question 1: picture <good> is not stored in the schema\n"
+        "Warning: Question 2: picture file:///nonexistent/rizuzu/Gone.png is not stored in the schema\n"
+        "Warning: Question 2: picture file:///nonexistent/rizuzu/GONE.png is not stored in the schema\n"
+        "Total: Errors 0; Warnings 12.\n"
+        "Analize finished at <now>").replace(QStringLiteral("<good>"), QString::fromStdString(goodUrl)));
     QVERIFY(start->isEnabled());
     QVERIFY(analize.findChild<QLabel*>(QStringLiteral("lblInfo"))->text().isEmpty());
     QCOMPARE(analize.findChild<QProgressBar*>(QStringLiteral("pbProgress"))->value(), 3);
     // A second run gives the same log, not one added to the first.
     start->click();
     QCOMPARE(analize.Log().count(QStringLiteral("Analize started at")), 1);
+  }
+
+  // A picture the examiner on another computer would not find: warned about, and
+  // "Store pictures" puts it into the schema and links it in the form that travels.
+  void outsidePicturesAreStored() {
+    const QString file = FDir.filePath(QStringLiteral("shapes.jpg"));
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(file, "JPG"));
+    TExam exam;
+    TCategory* category = exam.Categories()->Add();
+    category->SetText("Shapes");
+    TQuestion* question = exam.Questions()->Add();
+    question->SetCategoryID(category->ID());
+    question->SetQuestionType(TQuestionType::qtPointOnPicture);
+    question->SetText({"<p>Click the square <img src=\"" + file.toStdString() + "\"></p>"});
+    question->SetValue(file.toStdString());
+    question->SetCountCurrentAnswers(1);
+    TAnswer* answer = exam.Answers()->Add();
+    answer->SetQuestionID(question->ID());
+    answer->SetCost(1);
+    answer->SetText({"1.1:5.5"});
+
+    TFAnalize analize(nullptr, &exam);
+    auto* store = analize.findChild<QPushButton*>(QStringLiteral("btnStore"));
+    QVERIFY(!store->isEnabled());
+    analize.findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
+    const QString log = analize.Log();
+    QVERIFY2(log.contains(QStringLiteral("Warning: Question %1: picture %2 is not stored in the schema")
+                              .arg(question->ID()).arg(file)),
+             qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("is not stored in the schema")), 2);
+    QVERIFY(store->isEnabled());
+    store->click();
+    QVERIFY(!store->isEnabled());
+    QVERIFY2(analize.Log().endsWith(QStringLiteral("2 links now point into the schema.")), qPrintable(analize.Log()));
+    QCOMPARE(exam.BinariesData()->Count(), 1);
+    QCOMPARE(exam.BinariesData()->Items(0)->Text(), std::string("shapes.jpg"));
+    const std::string link = "sch://{TEST_PATH}{TEST_FILE_NAME}/shapes.jpg";
+    QCOMPARE(question->Value(), link);
+    QCOMPARE(question->Text()[0], "<p>Click the square <img src=\"" + link + "\"></p>");
+    // Analysed again: nothing is outside any more.
+    analize.findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
+    QVERIFY2(!analize.Log().contains(QStringLiteral("not stored")), qPrintable(analize.Log()));
+  }
+
+  // Start does not move or widen the window, whatever the status line says, and long
+  // lines of the log wrap instead of hiding to the right.
+  void windowKeepsItsPlaceAndWrapsTheLog() {
+    TExam exam;
+    FillGeneratedExam(exam, 3);
+    TFAnalize analize(nullptr, &exam);
+    analize.resize(analize.minimumSizeHint());
+    analize.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&analize));
+    const QRect before = analize.geometry();
+    analize.findChild<QLabel*>(QStringLiteral("lblInfo"))->setText(QString(400, QLatin1Char('x')));
+    analize.Start();
+    QCoreApplication::processEvents();
+    QCOMPARE(analize.geometry(), before);
+    QCOMPARE(analize.findChild<QPlainTextEdit*>(QStringLiteral("mLog"))->lineWrapMode(),
+             QPlainTextEdit::WidgetWidth);
   }
 
   // Without questions only the schema check speaks.
@@ -159,8 +227,10 @@ private slots:
     QVERIFY2(stopped.hasMatch(), qPrintable(log.left(400)));
     const int checked = stopped.captured(1).toInt();
     QVERIFY(checked >= 2 && checked < 300);
-    // Every question checked has its page warning and its grade warning.
-    QCOMPARE(log.count(QStringLiteral("\nWarning: Question ")), checked);
+    // Every question checked has its page warning and its grade warning; the links
+    // outside the schema are looked for in all of them, which costs no page.
+    QCOMPARE(log.count(QRegularExpression(QStringLiteral("\nWarning: Question \\d+: image sourse "))), checked);
+    QCOMPARE(log.count(QStringLiteral("is not stored in the schema")), 600);
     QCOMPARE(log.count(QStringLiteral("\nWarning: Grage of question ")), checked);
     QVERIFY(log.contains(QStringLiteral("\nAnalize finished at ")));
     QVERIFY(analize.findChild<QPushButton*>(QStringLiteral("btnStart"))->isEnabled());

@@ -207,7 +207,7 @@ private slots:
     window.show();
     TModalAnswerer modal;
 
-    // A wrong password, a cancelled prompt, a damaged file: 1001.
+    // A wrong password says so; a cancelled prompt and a damaged file: 1001.
     const QString protectedFile = ProtectedSchema("wrong.sch", "right");
     modal.Expect(TypePassword("wrong"));
     modal.ExpectMessage(QMessageBox::Ok);
@@ -232,14 +232,29 @@ private slots:
     modal.ExpectMessage(QMessageBox::Ok);
     window.OpenSchema(invalidFile);
 
+    // A picture linked from the author's disk: the refusal names the question and the
+    // link, so that the author knows what to mend.
+    TSchema outside;
+    const int shapes = outside.AddCategory("Shapes");
+    TQuestion* picture = outside.AddQuestion(shapes, TQuestionType::qtPointOnPicture, {{"1.1:5.5", 1}}, 1);
+    picture->SetValue("/home/t/shapes.jpg");
+    picture->SetDisplayID("P-7");
+    outside.AddSimpleTest("T", {picture});
+    const QString outsideFile = outside.Save("outside.sch");
+    modal.ExpectMessage(QMessageBox::Ok);
+    window.OpenSchema(outsideFile);
+
     QVERIFY(modal.Unexpected().isEmpty());
     QCOMPARE(modal.Pending(), 0);
     const QString caption = "Provex Examiner|";
     QCOMPARE(modal.Messages(),
-             QStringList({caption + "Can't open " + protectedFile + ".\nInvalid file format.",
+             QStringList({caption + "Can't open " + protectedFile + ".\nThe password is wrong.",
                           caption + "Can't open " + protectedFile + ".\nInvalid file format.",
                           caption + "Can't open " + damaged + ".\nInvalid file format.",
-                          caption + "Can't open " + invalidFile + ".\nIncorrect schema file."}));
+                          caption + "Can't open " + invalidFile + ".\nIncorrect schema file.",
+                          caption + "Can't open " + outsideFile + ".\nIncorrect schema file.\n\n"
+                              "Question " + QString::number(picture->ID()) +
+                              " (P-7): the picture /home/t/shapes.jpg cannot be opened."}));
     QCOMPARE(window.windowTitle(), QStringLiteral("Provex Examiner"));
     QVERIFY(Action(window, "acFileOpenSchema")->isEnabled());
   }

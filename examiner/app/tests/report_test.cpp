@@ -261,6 +261,26 @@ private slots:
     QVERIFY2(CountColour(page, QColor(0, 0, 255)) > 5, "no passing score mark on the page");
   }
 
+  // The score page's date and the Score History's dates follow the desktop's format,
+  // under a locale other than the one the C library knows too.
+  void scoreDateFollowsTheDesktopLocale() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TOptions options;
+    options.StudentName = Candidate;
+    TFMain window(options);
+    window.show();
+    TModalAnswerer modal;
+    RemoveHistory(window.HistoryPath());
+    QVERIFY(OpenSample(window, modal));
+    QVERIFY(TakeQuickCheck(window, true));
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    QVERIFY2(today.contains(QLatin1Char('.')), qPrintable(today));
+    const QString page = PageText(window);
+    QLocale::setDefault(before);
+    QVERIFY2(page.contains(today), qPrintable(page));
+  }
+
   void printedPaperFollowsTheLocale_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("paper");

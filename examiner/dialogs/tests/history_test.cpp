@@ -128,6 +128,37 @@ private slots:
     QCOMPARE(Column(window, TAttemptsModel::colTimeUsed), QStringList({"5:30", "5:20", "5:10"}));
   }
 
+  // "Attempts, newest first": the date column's arrow points down, the way the dates
+  // fall down the list, and turns with the order. Read from the painted header.
+  void sortArrowAgreesWithNewestFirst() {
+    THistoryStore store(FPath);
+    QVERIFY(store.Open());
+    TFHistory window(store, Guid, QStringLiteral("Geography"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QHeaderView* header = window.AttemptsView()->horizontalHeader();
+    QCOMPARE(header->sortIndicatorSection(), int(TAttemptsModel::colDate));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    // Rows of dark pixels at the right end of the section: a triangle pointing down is
+    // widest at its top.
+    auto pointsDown = [header]() -> int {
+      const QImage image = header->grab().toImage();
+      const int right = header->sectionViewportPosition(TAttemptsModel::colDate) +
+                        header->sectionSize(TAttemptsModel::colDate) - 2;
+      QList<int> widths;
+      for (int y = 0; y < image.height(); ++y) {
+        int dark = 0;
+        for (int x = right - 24; x < right; ++x) dark += QColor(image.pixel(x, y)).lightness() < 110;
+        if (dark > 0) widths.append(dark);
+      }
+      if (widths.size() < 2 || widths.first() == widths.last()) return -1;
+      return widths.first() > widths.last() ? 1 : 0;
+    };
+    QCOMPARE(pointsDown(), 1);
+    window.AttemptsView()->sortByColumn(TAttemptsModel::colDate, Qt::AscendingOrder);
+    QCOMPARE(pointsDown(), 0);
+  }
+
   void keyboardChoosesAndDeletes() {
     THistoryStore store(FPath);
     QVERIFY(store.Open());

@@ -2,9 +2,11 @@
 // six exports called in the wizard's order, its pages embedded in a parent window and
 // driven through their real widgets, the callback codes collected.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibrary>
 #include <QListWidget>
@@ -19,6 +21,8 @@
 using namespace rizuzu;
 
 namespace {
+
+constexpr int ActionCountForTest = 5;
 
 struct TCall {
   int Code;
@@ -186,8 +190,13 @@ private slots:
     static_cast<QWidget*>(page.Handle)->findChild<QCheckBox*>("cbMakeTest")->setChecked(true);
     Shot(page, "import-gift");
     const QString report = Start(page);
-    QVERIFY2(report.startsWith("Imported 10 questions, 29 answers, 1 new category, 1 simple test."),
+    // The questions above the file's one "$CATEGORY:" line go to the category the page
+    // offers a schema without any: none is left without one.
+    QVERIFY2(report.startsWith("Imported 10 questions, 29 answers, 2 new categories, 1 simple test."),
              qPrintable(report));
+    for (const TQuestion* q : *exam.Questions()) QVERIFY(q->CategoryID() >= 0);
+    QCOMPARE(exam.Categories()->Items(1)->Text(), std::string("Imported"));
+    QCOMPARE(exam.Questions()->Items(0)->CategoryID(), exam.Categories()->Items(1)->ID());
     QVERIFY2(report.contains("Skipped line 61: numeric"), qPrintable(report));
     QVERIFY(report.toUtf8().size() <= 255);
     const QList<int> codes = Codes(page.Calls);
@@ -199,6 +208,76 @@ private slots:
     QVERIFY(exam.Modified());
     DestroyPageExt(page.Handle);
     QVERIFY(!GetPageExt(page.Handle));
+  }
+
+  // The category the author picks takes the questions that the file leaves without one;
+  // "$CATEGORY:" lines still make and fill their own; a typed name makes a category, an
+  // empty box leaves them without.
+  void importGiftIntoTheChosenCategory_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("categories");
+    QTest::addColumn<QString>("unplaced");
+    QTest::newRow("existing") << "Geography" << 2 << "Geography";
+    QTest::newRow("typed anew") << "Quiz one" << 3 << "Quiz one";
+    QTest::newRow("none") << "" << 2 << "";
+  }
+  void importGiftIntoTheChosenCategory() {
+    QFETCH(QString, choice);
+    QFETCH(int, categories);
+    QFETCH(QString, unplaced);
+    TExam exam;
+    exam.Reset();
+    exam.Categories()->Add()->SetText("Geography");
+    TPage page;
+    Open(page, 0, exam);
+    auto* box = static_cast<QWidget*>(page.Handle)->findChild<QComboBox*>("cbCategories");
+    QVERIFY(box);
+    QCOMPARE(box->currentText(), QString());
+    box->setEditText(choice);
+    FileEdit(page)->setText(QStringLiteral(EXCHANGE_DATA_DIR "/examples.gift"));
+    Start(page);
+    QCOMPARE(exam.Categories()->Count(), categories);
+    int presidents = -1;
+    for (const TCategory* c : *exam.Categories())
+      if (c->Text() == "Presidents") presidents = c->ID();
+    QVERIFY(presidents >= 0);
+    int inChosen = 0, inPresidents = 0, without = 0;
+    for (const TQuestion* q : *exam.Questions()) {
+      if (q->CategoryID() == presidents) ++inPresidents;
+      else if (q->CategoryID() < 0) ++without;
+      else ++inChosen;
+    }
+    QVERIFY(inPresidents > 0);
+    QCOMPARE(inChosen + inPresidents + without, 10);
+    QCOMPARE(without > 0, unplaced.isEmpty());
+    QCOMPARE(inChosen > 0, !unplaced.isEmpty());
+    DestroyPageExt(page.Handle);
+  }
+
+  // Each page names its format's page of the manual for F1, and its "Format..." link
+  // asks for it the same way.
+  void pagesNameTheirFormatsHelp() {
+    TExam exam;
+    const int topics[ActionCountForTest] = {136, 137, 138, 139, 140};
+    for (int index = 0; index < ActionCountForTest; ++index) {
+      TPage page;
+      Open(page, index, exam);
+      auto* widget = static_cast<QWidget*>(page.Handle);
+      QCOMPARE(widget->property("HelpTopic").toInt(), topics[index]);
+      struct TF1 : QObject {
+        int Presses = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+          if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) ++Presses;
+          return false;
+        }
+      } f1;
+      widget->installEventFilter(&f1);
+      auto* link = widget->findChild<QLabel*>("lblFormat");
+      QVERIFY(link);
+      emit link->linkActivated(QStringLiteral("#format"));
+      QCOMPARE(f1.Presses, 1);
+      DestroyPageExt(page.Handle);
+    }
   }
 
   // The other pages, and a refused file: the schema stays, no code 4, the reason shown.
@@ -216,6 +295,9 @@ private slots:
       Shot(page, "export-qti");
       const QString report = Start(page);
       QVERIFY2(report.startsWith("Exported 8 questions"), qPrintable(report));
+      // The sample's adaptive test has no QTI form: the report says it stayed behind.
+      QVERIFY2(report.contains("Skipped 1 adaptive test: QTI tests cannot branch on the answers"),
+               qPrintable(report));
       QVERIFY(QFileInfo(package).size() > 0);
       QVERIFY(!Codes(page.Calls).contains(4));
       DestroyPageExt(page.Handle);
@@ -270,7 +352,8 @@ private slots:
       Open(page, 1, fresh);
       FileEdit(page)->setText(QStringLiteral(EXCHANGE_DATA_DIR "/examples.aiken"));
       Shot(page, "import-aiken");
-      QVERIFY(Start(page).startsWith("Imported 3 questions, 8 answers."));
+      QVERIFY(Start(page).startsWith("Imported 3 questions, 8 answers, 1 new category."));
+      for (const TQuestion* q : *fresh.Questions()) QVERIFY(q->CategoryID() >= 0);
       DestroyPageExt(page.Handle);
     }
   }

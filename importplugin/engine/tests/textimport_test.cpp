@@ -242,3 +242,27 @@ TEST(TextImport, HeaderLines) {
 }
 
 }  // namespace
+
+// The manual's example of the format imports as the page says: two questions, the first
+// with two correct answers and an answer reference in its grade.
+TEST(TextImport, ManualExample) {
+  std::ifstream in(MANUAL_DIR "/import-text.html");
+  ASSERT_TRUE(in);
+  const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string open = "<pre class=\"example\" id=\"example-text\">";
+  const auto start = html.find(open);
+  ASSERT_NE(start, std::string::npos);
+  const auto end = html.find("</pre>", start);
+  const std::string text = html.substr(start + open.size(), end - start - open.size());
+  rizuzu::TExam exam;
+  exam.Reset();
+  TImportProgress progress;
+  const auto result = rizuzu::impex::ImportText(exam, text, 7, -1, progress);
+  EXPECT_EQ(result.Questions, 2);
+  EXPECT_EQ(result.Answers, 5);
+  ASSERT_EQ(exam.Questions()->Count(), 2);
+  EXPECT_EQ(exam.Questions()->Items(0)->QuestionType(), rizuzu::TQuestionType::qtMulti);
+  EXPECT_EQ(exam.Questions()->Items(1)->QuestionType(), rizuzu::TQuestionType::qtSingle);
+  ASSERT_FALSE(exam.Questions()->Items(0)->Grade().empty());
+  EXPECT_NE(exam.Questions()->Items(0)->Grade()[0].find("{ANSWER:ID="), std::string::npos);
+}
