@@ -22,27 +22,7 @@ std::string Print(pugi::xml_node node) {
 
 }  // namespace
 
-bool AppendHtml(pugi::xml_node parent, const std::string& html) {
-  pugi::xml_document fragment;
-  const unsigned options = pugi::parse_default | pugi::parse_fragment | pugi::parse_ws_pcdata;
-  if (fragment.load_buffer(html.data(), html.size(), options)) {
-    std::string back;
-    for (pugi::xml_node child : fragment.children()) back += Print(child);
-    bool plain = true;
-    for (pugi::xml_node child : fragment.children())
-      plain &= child.type() == pugi::node_element || child.type() == pugi::node_pcdata;
-    if (plain && back == html) {
-      for (pugi::xml_node child : fragment.children()) parent.append_copy(child);
-      return true;
-    }
-  }
-  parent.append_attribute(RawAttribute) = "source";
-  if (!html.empty()) parent.append_child(pugi::node_pcdata).set_value(html.c_str());
-  return false;
-}
-
 std::string InnerHtml(pugi::xml_node node) {
-  if (node.attribute(RawAttribute)) return node.text().get();
   std::string html;
   for (pugi::xml_node child : node.children()) {
     if (child.type() == pugi::node_element || child.type() == pugi::node_pcdata)

@@ -223,7 +223,12 @@ TEST(Qti, ForeignPackageImportsSupportedItemsAndReportsTheRest) {
   EXPECT_EQ(q->Text(), (TStrings{"<p>Which is <em>largest</em>?</p>",
                                  "    <p><img src=\"sch://{TEST_PATH}{TEST_FILE_NAME}/map.png\" alt=\"map\"/></p>",
                                  "    <p>Choose one.</p>"}));
-  EXPECT_EQ(q->Grade(), TStrings{"<p>It covers a third.</p>"});
+  // Its feedback is shown only when FEEDBACK holds "F", which nothing sets: not a grade
+  // text shown after every answer.
+  EXPECT_EQ(q->Grade(), TStrings{});
+  bool noted = false;
+  for (const std::string& n : report.Notes) noted |= n.find("feedback \"F\" is shown only") != std::string::npos;
+  EXPECT_TRUE(noted) << report.Text(true);
   EXPECT_EQ(e.Answers()->OfQuestion(q->ID())[1]->Cost(), 1);
 
   q = e.Questions()->Items(1);
