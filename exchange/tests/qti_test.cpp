@@ -258,5 +258,80 @@ TEST(Qti, ForeignPackageImportsSupportedItemsAndReportsTheRest) {
   EXPECT_FALSE(report.Notes.empty()) << "the order item missing from the test and the PNG picture are noted";
 }
 
+// What another program's item says only after the answer stays out of the answers; what
+// the standard leaves unsaid is read as the standard means it.
+TEST(Qti, ForeignFeedbackNeverGivesTheAnswerAway) {
+  const std::string manifest = R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest xmlns="http://www.imsglobal.org/xsd/qti/qtiv3p0/imscp_v1p1" identifier="M1">
+  <metadata><schema>QTI Package</schema><schemaversion>3.0.0</schemaversion></metadata>
+  <organizations/>
+  <resources>
+    <resource identifier="c" type="imsqti_item_xmlv3p0" href="c.xml"><file href="c.xml"/></resource>
+    <resource identifier="t" type="imsqti_item_xmlv3p0" href="t.xml"><file href="t.xml"/></resource>
+    <resource identifier="s" type="imsqti_item_xmlv3p0" href="s.xml"><file href="s.xml"/></resource>
+  </resources>
+</manifest>)";
+  const std::string choice = Item("c", "C1", R"(
+  <qti-response-declaration identifier="RESPONSE" cardinality="single" base-type="identifier">
+    <qti-correct-response><qti-value>B</qti-value></qti-correct-response>
+  </qti-response-declaration>
+  <qti-outcome-declaration identifier="FEEDBACK" cardinality="single" base-type="identifier"/>
+  <qti-item-body><p>Pick <qti-feedback-inline outcome-identifier="FEEDBACK" identifier="X" show-hide="show">hint</qti-feedback-inline></p>
+    <qti-choice-interaction response-identifier="RESPONSE" max-choices="1">
+      <qti-simple-choice identifier="A">Atlantic<qti-feedback-inline outcome-identifier="FEEDBACK" identifier="A" show-hide="show">No.</qti-feedback-inline></qti-simple-choice>
+      <qti-simple-choice identifier="B">Pacific <qti-feedback-inline outcome-identifier="FEEDBACK" identifier="B" show-hide="show">That's correct</qti-feedback-inline></qti-simple-choice>
+    </qti-choice-interaction>
+  </qti-item-body>
+  <qti-response-processing>
+    <qti-response-condition><qti-response-if><qti-match><qti-variable identifier="RESPONSE"/><qti-correct identifier="RESPONSE"/></qti-match>
+      <qti-set-outcome-value identifier="FEEDBACK"><qti-base-value base-type="identifier">RIGHT</qti-base-value></qti-set-outcome-value>
+    </qti-response-if></qti-response-condition>
+  </qti-response-processing>
+  <qti-modal-feedback outcome-identifier="FEEDBACK" identifier="RIGHT" show-hide="show"><qti-content-body><p>Well done.</p></qti-content-body></qti-modal-feedback>
+  <qti-modal-feedback outcome-identifier="SEEN" identifier="NEVER" show-hide="hide"><qti-content-body><p>Always <qti-printed-variable identifier="SCORE"/>shown.</p></qti-content-body></qti-modal-feedback>
+)");
+  const std::string text = Item("t", "T1", R"(
+  <qti-response-declaration identifier="RESPONSE" cardinality="single" base-type="string">
+    <qti-mapping default-value="0"><qti-map-entry map-key="Paris" mapped-value="1"/></qti-mapping>
+  </qti-response-declaration>
+  <qti-item-body><p>Capital? <qti-text-entry-interaction response-identifier="RESPONSE"/></p></qti-item-body>)" + kMap);
+  const std::string strict = Item("s", "S1", R"(
+  <qti-response-declaration identifier="RESPONSE" cardinality="multiple" base-type="identifier">
+    <qti-correct-response><qti-value>A</qti-value><qti-value>C</qti-value></qti-correct-response>
+    <qti-mapping default-value="0"><qti-map-entry map-key="A" mapped-value="2"/><qti-map-entry map-key="B" mapped-value="0"/><qti-map-entry map-key="C" mapped-value="1"/></qti-mapping>
+  </qti-response-declaration>
+  <qti-item-body><qti-choice-interaction response-identifier="RESPONSE" max-choices="3">
+    <qti-simple-choice identifier="A">a</qti-simple-choice><qti-simple-choice identifier="B">b</qti-simple-choice><qti-simple-choice identifier="C">c</qti-simple-choice>
+  </qti-choice-interaction></qti-item-body>)" + kMatch);
+  const std::string path = WriteZip({{"imsmanifest.xml", manifest}, {"c.xml", choice}, {"t.xml", text}, {"s.xml", strict}});
+  TExam e;
+  e.Reset();
+  TReport report;
+  ImportFile(TFormat::Qti, path, e, report);
+  std::remove(path.c_str());
+  ASSERT_EQ(report.Questions, 3) << report.Text(true);
+
+  const TQuestion* q = e.Questions()->Items(0);
+  const std::vector<TAnswer*>& answers = e.Answers()->OfQuestion(q->ID());
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0]->Text(), TStrings{"Atlantic"});
+  EXPECT_EQ(answers[1]->Text(), TStrings{"Pacific"});
+  EXPECT_EQ(q->Text(), TStrings{"<p>Pick </p>"});
+  EXPECT_EQ(q->Grade(), (TStrings{"<p>Always shown.</p>", "<div><b>Atlantic</b>: No.</div>",
+                                  "<div><b>Pacific</b>: That's correct</div>"}));
+  bool noted = false;
+  for (const std::string& n : report.Notes) noted |= n.find("feedback \"RIGHT\" is shown only") != std::string::npos;
+  EXPECT_TRUE(noted) << report.Text(true);
+
+  EXPECT_EQ(e.Questions()->Items(1)->QuestionType(), TQuestionType::qtText)
+      << "case-sensitive is false when absent";
+
+  q = e.Questions()->Items(2);
+  EXPECT_TRUE(q->AllAnswersMustBeCorrect());
+  std::vector<int> costs;
+  for (const TAnswer* a : e.Answers()->OfQuestion(q->ID())) costs.push_back(a->Cost());
+  EXPECT_EQ(costs, (std::vector<int>{2, 0, 1})) << "all or nothing keeps the weights beside it";
+}
+
 }  // namespace
 }  // namespace rizuzu::exchange::test
