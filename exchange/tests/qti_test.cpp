@@ -258,6 +258,57 @@ TEST(Qti, ForeignPackageImportsSupportedItemsAndReportsTheRest) {
   EXPECT_FALSE(report.Notes.empty()) << "the order item missing from the test and the PNG picture are noted";
 }
 
+// Hostile nesting: an item body, a choice and a test nested as deep as the file is long
+// must not run the reader out of stack; a schema text nested as deep must not make the
+// export quadratic.
+TEST(Qti, DeepNestingNeitherCrashesNorHangs) {
+  const int depth = 100000;
+  std::string open, close;
+  for (int i = 0; i < depth; ++i) open += "<div>", close += "</div>";
+  std::string sections, sectionsEnd;
+  for (int i = 0; i < depth; ++i) {
+    sections += "<qti-assessment-section identifier=\"S" + std::to_string(i) + "\" title=\"\" visible=\"true\">";
+    sectionsEnd += "</qti-assessment-section>";
+  }
+  const std::string manifest = R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest xmlns="http://www.imsglobal.org/xsd/qti/qtiv3p0/imscp_v1p1" identifier="M1">
+  <metadata><schema>QTI Package</schema><schemaversion>3.0.0</schemaversion></metadata><organizations/>
+  <resources>
+    <resource identifier="d" type="imsqti_item_xmlv3p0" href="d.xml"><file href="d.xml"/></resource>
+    <resource identifier="t" type="imsqti_test_xmlv3p0" href="t.xml"><file href="t.xml"/></resource>
+  </resources>
+</manifest>)";
+  const std::string item = Item("d", "D", R"(
+  <qti-response-declaration identifier="RESPONSE" cardinality="single" base-type="identifier">
+    <qti-correct-response><qti-value>A</qti-value></qti-correct-response>
+  </qti-response-declaration>
+  <qti-item-body>)" + open + R"(<qti-choice-interaction response-identifier="RESPONSE" max-choices="1">
+      <qti-simple-choice identifier="A">)" + open + "a" + close + R"(</qti-simple-choice>
+      <qti-simple-choice identifier="B">b</qti-simple-choice>
+    </qti-choice-interaction>)" + close + "</qti-item-body>" + kMatch);
+  const std::string test = "<qti-assessment-test xmlns=\"http://www.imsglobal.org/xsd/imsqtiasi_v3p0\" identifier=\"T\" title=\"T\">"
+                           "<qti-test-part identifier=\"P\" navigation-mode=\"linear\" submission-mode=\"individual\">" +
+                           sections + "<qti-assessment-item-ref identifier=\"r\" href=\"d.xml\"/>" + sectionsEnd +
+                           "</qti-test-part></qti-assessment-test>";
+  const std::string path = WriteZip({{"imsmanifest.xml", manifest}, {"d.xml", item}, {"t.xml", test}});
+  TExam e;
+  e.Reset();
+  TReport report;
+  ImportFile(TFormat::Qti, path, e, report);
+  std::remove(path.c_str());
+  EXPECT_EQ(report.Questions, 1) << report.Text(true);
+  EXPECT_EQ(report.SimpleTests, 1);
+
+  // The same depth in a schema's text goes out as text, at once.
+  TAnswer* a = e.Answers()->Items(0);
+  a->SetText({open + "x"});
+  const std::string package = TempFileName("zip");
+  TReport out;
+  ExportFile(TFormat::Qti, e, package, out);
+  EXPECT_EQ(out.Questions, 1);
+  std::remove(package.c_str());
+}
+
 // What another program's item says only after the answer stays out of the answers; what
 // the standard leaves unsaid is read as the standard means it.
 TEST(Qti, ForeignFeedbackNeverGivesTheAnswerAway) {
