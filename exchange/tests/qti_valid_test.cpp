@@ -118,6 +118,18 @@ void RichSchema(TExam& e) {
   q->SetCountCurrentAnswers(2);
   AddQuestion(e, TQuestionType::qtMulti, {"Partial \x01 credit"}, {{"A", 1}, {"B", 2}, {"C", 0}});
   AddQuestion(e, TQuestionType::qtText, {"Capitale ?"}, {{"Paris", 1}});
+  // HTML as authors and other programs write it, well-formed or not.
+  AddQuestion(e, TQuestionType::qtSingle,
+              {"<h2 dir=sideways class=\"a\tb\">T</h2><ol start=3><li>a<li>b<ul><li>c</ul></ol><dl><dt>t<dd>d</dl>",
+               "<table><caption>c</caption><thead><tr><th colspan=2>h</thead><tr><td rowspan=x>1<td>2</table>",
+               "<pre>x  y</pre><blockquote><p>q</blockquote><p><p>two<li>loose<td>cell</td><caption>c",
+               "<a href=\"#\"><a href=\"u\">nested</a></a><a href>empty</a><img><img src=\"\" width=50px height=10%>",
+               "<form><input value=1><button>b</button></form><iframe src=x></iframe><svg><circle/></svg>",
+               "<math><mi>x</mi></math><!-- c --><![CDATA[d]]><object data=x></object><video src=v></video>",
+               "<center>c</center><font size=2>f</font><s>s</s><mark>m</mark><sub>1</sub><sup>2</sup><q>q</q>",
+               "<label><label>l</label></label><section><header>h</header><nav>n</nav><p>p</section>",
+               "<span id=a>x</span><span id=a>y</span><br/><hr><code>&lt;tag&gt;</code>&amp;&unknown;&#0;&#x1F600;"},
+              {{"<p>one</p><p>two", 1}, {"<li>three", 0}, {"&nbsp;", 0}});
   AddQuestion(e, TQuestionType::qtCaseSensitiveText, {"Symbole ?"}, {{"Fe", 1}});
   q = AddQuestion(e, TQuestionType::qtPointOnPicture, {"Cliquez"}, {{"1.2:30.40", 1}});
   q->SetValue("sch://{TEST_PATH}{TEST_FILE_NAME}/p.jpg");
