@@ -42,8 +42,8 @@ std::map<std::string, std::string> Entries(const std::string& fileName) {
 std::string Validate(const std::string& package, int& files) {
   char dir[] = "/tmp/qti-valid-XXXXXX";
   if (!mkdtemp(dir)) return "no temporary folder";
-  // The validator reads the schemas anew for every file: four at a time, eight files each.
-  std::string command = "xargs -n 8 -P 4 " + std::string(QTI_VALIDATE) + " <<'EOF'\n";
+  // The validator reads the schemas anew for every file: several at a time.
+  std::string command = "xargs -n 1 -P 6 " + std::string(QTI_VALIDATE) + " <<'EOF'\n";
   files = 0;
   for (const auto& [name, bytes] : Entries(package)) {
     if (name.size() < 4 || name.compare(name.size() - 4, 4, ".xml") != 0) continue;
