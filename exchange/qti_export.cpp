@@ -333,6 +333,15 @@ void TExporter::SchemaTest(pugi::xml_node resources) {
     rubric.append_attribute("view") = "candidate";
     Html(rubric.append_child("qti-content-body").append_child("div"), FExam.Description());
   }
+  // Help items: the candidate's to open while answering, a use QTI leaves to extensions.
+  for (const THelpItem* h : *FExam.HelpItems()) {
+    pugi::xml_node rubric = section.append_child("qti-rubric-block");
+    rubric.append_attribute("use") = "ext:help";
+    rubric.append_attribute("view") = "candidate";
+    pugi::xml_node div = rubric.append_child("qti-content-body").append_child("div");
+    div.append_child("h2").text() = XmlChars(h->Title()).c_str();
+    Html(div, h->Text());
+  }
   const std::string path = std::string("tests/") + SchemaTestIdentifier + ".xml";
   pugi::xml_node resource = resources.append_child("resource");
   resource.append_attribute("identifier") = SchemaTestIdentifier;
@@ -346,7 +355,7 @@ void TExporter::SchemaTest(pugi::xml_node resources) {
     ref.append_attribute("href") = ("../items/" + id + ".xml").c_str();
     resource.append_child("dependency").append_attribute("identifierref") = id.c_str();
   }
-  FPackage.Add(path, Save(doc, true));
+  FPackage.Add(path, Save(doc));  // rubric blocks hold HTML: no added blanks
 }
 
 // What QTI has no place for goes in a file of our own: the schema itself, in its own

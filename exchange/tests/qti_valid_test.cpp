@@ -230,6 +230,9 @@ TEST(QtiValid, PackageSaysWhatOtherPlayersNeed) {
   EXPECT_STREQ(root.find_child_by_attribute("qti-outcome-declaration", "identifier", "PASSING_SCORE")
                    .child("qti-default-value").child_value("qti-value"), "12");
   EXPECT_TRUE(root.find_node([](pugi::xml_node n) { return std::string(n.name()) == "qti-rubric-block"; }));
+  const std::string& tests = files.at("tests/SCHEMA.xml");
+  EXPECT_NE(tests.find("<h2>Aide</h2><p>Voir <img src=\"../media/0-p.jpg\" alt=\"\"/>"), std::string::npos)
+      << "help items with their pictures linked";
 }
 
 }  // namespace
