@@ -1,5 +1,6 @@
 // Writing QTI 3.0 content packages.
 #include <pugixml.hpp>
+#include <set>
 #include <unordered_map>
 
 #include "checkimage.h"
@@ -67,6 +68,7 @@ private:
   std::string PictureOf(const TQuestion* q);
   void Test(const TSimpleTest* t, int index, pugi::xml_node resources);
   void SchemaTest(pugi::xml_node resources);
+  void Lom(pugi::xml_node metadata) const;
   void RoundTrip(pugi::xml_node resources);
   // The link as a package path seen from a file in one of the package's folders, when it
   // names an embedded file of this schema; else unchanged.
@@ -297,6 +299,50 @@ void TExporter::Test(const TSimpleTest* t, int index, pugi::xml_node resources) 
   ++FReport.SimpleTests;
 }
 
+// Elements that start a line of their own.
+const std::set<std::string> Lines = {"p", "br", "div", "h1", "h2", "h3", "h4", "h5", "h6", "li",
+                                     "dt", "dd", "tr", "pre", "blockquote", "hr"};
+
+// The text a reader sees in html, without markup, for fields that hold plain text.
+std::string PlainText(const TStrings& lines) {
+  pugi::xml_document doc;
+  pugi::xml_node div = doc.append_child("div");
+  AppendXhtml(div, JoinLines(lines));
+  std::string text;
+  div.find_node([&](pugi::xml_node n) {
+    if (n.type() == pugi::node_pcdata) text += n.value();
+    else if (n.type() == pugi::node_element && Lines.count(n.name()))
+      text += '\n';
+    return false;
+  });
+  return std::string(Trim(text));
+}
+
+// The package's catalogue entry: the schema's title and description, and its copyright
+// and licence as the package's rights, where every content-package reader looks.
+void TExporter::Lom(pugi::xml_node metadata) const {
+  pugi::xml_node lom = metadata.append_child("lom");
+  lom.append_attribute("xmlns") = "http://ltsc.ieee.org/xsd/LOM";
+  pugi::xml_node general = lom.append_child("general");
+  if (!FExam.Title().empty())
+    general.append_child("title").append_child("string").text() = XmlChars(FExam.Title()).c_str();
+  const std::string description = PlainText(FExam.Description());
+  if (!description.empty())
+    general.append_child("description").append_child("string").text() = XmlChars(description).c_str();
+  if (!general.first_child()) lom.remove_child(general);
+  std::string rights = FExam.Copyright();
+  const std::string licence = PlainText(FExam.EULA());
+  if (!licence.empty()) rights += (rights.empty() ? "" : "\n\n") + licence;
+  if (!rights.empty()) {
+    pugi::xml_node r = lom.append_child("rights");
+    pugi::xml_node restricted = r.append_child("copyrightAndOtherRestrictions");
+    restricted.append_child("source").text() = "LOMv1.0";
+    restricted.append_child("value").text() = "yes";
+    r.append_child("description").append_child("string").text() = XmlChars(rights).c_str();
+  }
+  if (!lom.first_child()) metadata.remove_child(lom);
+}
+
 // The schema as a whole: its title, time, scores and description where QTI keeps them, as
 // a test of every item written.
 void TExporter::SchemaTest(pugi::xml_node resources) {
@@ -391,6 +437,7 @@ std::string TExporter::Run(const TProgress& progress, bool simpleTests) {
   pugi::xml_node metadata = manifest.append_child("metadata");
   metadata.append_child("schema").text() = "QTI Package";
   metadata.append_child("schemaversion").text() = "3.0.0";
+  Lom(metadata);
   FReport.Categories += FExam.Categories()->Count();
   manifest.append_child("organizations");
   pugi::xml_node resources = manifest.append_child("resources");

@@ -219,6 +219,9 @@ TEST(QtiValid, PackageSaysWhatOtherPlayersNeed) {
   EXPECT_FALSE(manifest.document_element().child("metadata").find_child(
       [](pugi::xml_node n) { return std::string(n.name()).find(':') != std::string::npos; }));
   EXPECT_TRUE(files.count(qti::RoundTripPath));
+  pugi::xml_node lom = manifest.document_element().child("metadata").child("lom");
+  EXPECT_STREQ(lom.child("general").child("title").child_value("string"), "Géographie & <Histoire>");
+  EXPECT_STREQ(lom.child("rights").child("description").child_value("string"), "© Rizuzu\n\nLicence\n\nUsage © 2026");
 
   pugi::xml_document test;
   ASSERT_TRUE(test.load_string(files.at("tests/SCHEMA.xml").c_str()));
