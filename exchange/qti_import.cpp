@@ -288,6 +288,12 @@ void TImporter::Run(const TProgress& progress) {
                      !FExam.AdaptiveTests()->Count();
   FKeepIDs = FOwn && empty;
   if (FOwn) OwnSchema();
+  // Another program's package may name itself in its catalogue entry.
+  if (!FOwn && FExam.Title().empty()) {
+    pugi::xml_node title = Child(Child(Child(Child(manifest, "metadata"), "lom"), "general"), "title");
+    const std::string text(Trim(Child(title, "string").text().get()));
+    if (!text.empty()) FExam.SetTitle(text);
+  }
 
   int total = 0, done = 0;
   for (const TResource& r : resources) total += r.Type.rfind(ItemType, 0) == 0;

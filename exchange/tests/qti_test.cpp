@@ -314,7 +314,8 @@ TEST(Qti, DeepNestingNeitherCrashesNorHangs) {
 TEST(Qti, ForeignFeedbackNeverGivesTheAnswerAway) {
   const std::string manifest = R"(<?xml version="1.0" encoding="UTF-8"?>
 <manifest xmlns="http://www.imsglobal.org/xsd/qti/qtiv3p0/imscp_v1p1" identifier="M1">
-  <metadata><schema>QTI Package</schema><schemaversion>3.0.0</schemaversion></metadata>
+  <metadata><schema>QTI Package</schema><schemaversion>3.0.0</schemaversion>
+    <lom xmlns="http://ltsc.ieee.org/xsd/LOM"><general><title><string> Oceans </string></title></general></lom></metadata>
   <organizations/>
   <resources>
     <resource identifier="c" type="imsqti_item_xmlv3p0" href="c.xml"><file href="c.xml"/></resource>
@@ -361,6 +362,7 @@ TEST(Qti, ForeignFeedbackNeverGivesTheAnswerAway) {
   ImportFile(TFormat::Qti, path, e, report);
   std::remove(path.c_str());
   ASSERT_EQ(report.Questions, 3) << report.Text(true);
+  EXPECT_EQ(e.Title(), "Oceans") << "the package's catalogue title names the schema";
 
   const TQuestion* q = e.Questions()->Items(0);
   const std::vector<TAnswer*>& answers = e.Answers()->OfQuestion(q->ID());
