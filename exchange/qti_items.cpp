@@ -115,13 +115,16 @@ void Strip(pugi::xml_node root, const std::function<bool(pugi::xml_node)>& keep,
 
 // The item's text from the body: everything but the interactions and other elements of
 // QTI's own; an inline text entry leaves a gap, and a prompt its text.
-std::string ForeignText(pugi::xml_node body, const std::function<void(pugi::xml_node)>& picture) {
+std::string ForeignText(pugi::xml_node body, const std::function<void(pugi::xml_node)>& picture,
+                        const std::function<void(pugi::xml_node)>& feedback) {
   pugi::xml_document copy;
   pugi::xml_node root = copy.append_copy(body);
-  Strip(root, [](pugi::xml_node child) {
+  Strip(root, [&](pugi::xml_node child) {
     const std::string name = LocalName(child);
     pugi::xml_node parent = child.parent();
-    if (name == "qti-text-entry-interaction") {
+    if (name == "qti-feedback-block" || name == "qti-feedback-inline") {
+      feedback(child);
+    } else if (name == "qti-text-entry-interaction") {
       parent.insert_child_before(pugi::node_pcdata, child).set_value("_____");
     } else if (name == "qti-choice-interaction" || name == "qti-select-point-interaction" ||
                name == "qti-hotspot-interaction") {
@@ -319,24 +322,25 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
     if (FPackage.Has(path))
       img.attribute("src") = ("sch://{TEST_PATH}{TEST_FILE_NAME}/" + Binary(path, "")).c_str();
   };
-  draft.Text = SplitLines(ForeignText(body, picture));
   // The grade page is shown after every answer: only feedback shown whatever the response
-  // belongs there. A modal feedback is that when it is shown while its outcome does not
-  // hold its identifier and nothing ever sets the outcome.
+  // belongs there. A feedback is that when it is shown while its outcome does not hold its
+  // identifier and nothing ever sets the outcome.
   std::vector<std::string> grade;
-  for (pugi::xml_node f : item.children()) {
-    if (LocalName(f) != "qti-modal-feedback") continue;
+  const auto feedback = [&](pugi::xml_node f) {
     const std::string outcome = f.attribute("outcome-identifier").value();
     const bool always = std::string(f.attribute("show-hide").value()) == "hide" &&
                         !SetsOutcome(processing, outcome) && !(outcome == "SCORE" && !templ.empty());
     if (!always) {
       FReport.Note("item \"" + draft.Title + "\": the feedback \"" + f.attribute("identifier").value() +
                    "\" is shown only for some responses, which a schema cannot express; it is left out");
-      continue;
+      return;
     }
     pugi::xml_node content = Child(f, "qti-content-body");
     for (std::string& line : SplitLines(CleanHtml(content ? content : f, picture))) grade.push_back(std::move(line));
-  }
+  };
+  draft.Text = SplitLines(ForeignText(body, picture, feedback));
+  for (pugi::xml_node f : item.children())
+    if (LocalName(f) == "qti-modal-feedback") feedback(f);
   grade.insert(grade.end(), draft.Grade.begin(), draft.Grade.end());
   draft.Grade = std::move(grade);
   return true;

@@ -329,6 +329,7 @@ TEST(Qti, ForeignFeedbackNeverGivesTheAnswerAway) {
   </qti-response-declaration>
   <qti-outcome-declaration identifier="FEEDBACK" cardinality="single" base-type="identifier"/>
   <qti-item-body><p>Pick <qti-feedback-inline outcome-identifier="FEEDBACK" identifier="X" show-hide="show">hint</qti-feedback-inline></p>
+    <qti-feedback-block outcome-identifier="SEEN" identifier="NEVER" show-hide="hide"><qti-content-body><p>Read first.</p></qti-content-body></qti-feedback-block>
     <qti-choice-interaction response-identifier="RESPONSE" max-choices="1">
       <qti-simple-choice identifier="A">Atlantic<qti-feedback-inline outcome-identifier="FEEDBACK" identifier="A" show-hide="show">No.</qti-feedback-inline></qti-simple-choice>
       <qti-simple-choice identifier="B">Pacific <qti-feedback-inline outcome-identifier="FEEDBACK" identifier="B" show-hide="show">That's correct</qti-feedback-inline></qti-simple-choice>
@@ -370,11 +371,13 @@ TEST(Qti, ForeignFeedbackNeverGivesTheAnswerAway) {
   EXPECT_EQ(answers[0]->Text(), TStrings{"Atlantic"});
   EXPECT_EQ(answers[1]->Text(), TStrings{"Pacific"});
   EXPECT_EQ(q->Text(), TStrings{"<p>Pick </p>"});
-  EXPECT_EQ(q->Grade(), (TStrings{"<p>Always shown.</p>", "<div><b>Atlantic</b>: No.</div>",
+  EXPECT_EQ(q->Grade(), (TStrings{"<p>Read first.</p>", "<p>Always shown.</p>", "<div><b>Atlantic</b>: No.</div>",
                                   "<div><b>Pacific</b>: That's correct</div>"}));
-  bool noted = false;
-  for (const std::string& n : report.Notes) noted |= n.find("feedback \"RIGHT\" is shown only") != std::string::npos;
-  EXPECT_TRUE(noted) << report.Text(true);
+  int noted = 0;
+  for (const std::string& n : report.Notes)
+    noted += n.find("feedback \"RIGHT\" is shown only") != std::string::npos ||
+             n.find("feedback \"X\" is shown only") != std::string::npos;
+  EXPECT_EQ(noted, 2) << report.Text(true);
 
   EXPECT_EQ(e.Questions()->Items(1)->QuestionType(), TQuestionType::qtText)
       << "case-sensitive is false when absent";
