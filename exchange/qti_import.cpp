@@ -131,7 +131,6 @@ void TImporter::OwnFields() {
   for (const TMetaVariable* m : *o.MetaVariables()) FExam.MetaVariables()->Add()->SetText(m->Text());
 }
 
-// Elements whose local name ends in "-interaction", in document order.
 int TImporter::Commit(const TDraft& draft, const TOwnItem& own) {
   std::vector<double> values;
   bool negative = false;

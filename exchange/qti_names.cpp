@@ -39,15 +39,6 @@ std::string LocalName(pugi::xml_node node) {
   return colon ? colon + 1 : name;
 }
 
-std::string NamespaceOf(pugi::xml_node node) {
-  const std::string name = node.name();
-  const std::size_t colon = name.find(':');
-  const std::string attribute = colon == std::string::npos ? "xmlns" : "xmlns:" + name.substr(0, colon);
-  for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent())
-    if (pugi::xml_attribute a = n.attribute(attribute.c_str())) return a.value();
-  return std::string();
-}
-
 pugi::xml_node Child(pugi::xml_node node, const char* localName) {
   for (pugi::xml_node child : node.children())
     if (child.type() == pugi::node_element && LocalName(child) == localName) return child;

@@ -1,5 +1,5 @@
 #pragma once
-// Names both directions of the QTI exchange agree on, and the HTML that travels inside
+// Names both directions of the QTI exchange agree on, and small readers of the XML
 // the XML of a package.
 
 #include <string>
@@ -28,8 +28,6 @@ std::string InnerHtml(pugi::xml_node node);
 
 // The element's name without its prefix.
 std::string LocalName(pugi::xml_node node);
-// The namespace of the element's prefix, found on it or its ancestors.
-std::string NamespaceOf(pugi::xml_node node);
 // The first child (descendant) element with this local name, or none.
 pugi::xml_node Child(pugi::xml_node node, const char* localName);
 pugi::xml_node Descendant(pugi::xml_node node, const char* localName);

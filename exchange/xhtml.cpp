@@ -2,6 +2,8 @@
 
 #include <gumbo.h>
 
+#include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <pugixml.hpp>
 #include <string_view>
@@ -267,18 +269,6 @@ bool AppendXhtml(pugi::xml_node parent, const std::string& html, const TLinkRewr
   }
   gumbo_destroy_output(&options, output);
   return true;
-}
-
-std::string XhtmlText(const std::string& html, const TLinkRewrite& link) {
-  pugi::xml_document doc;
-  pugi::xml_node div = doc.append_child("div");
-  AppendXhtml(div, html, link);
-  struct TWriter : pugi::xml_writer {
-    std::string Text;
-    void write(const void* data, size_t size) override { Text.append(static_cast<const char*>(data), size); }
-  } writer;
-  for (pugi::xml_node c : div.children()) c.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-  return writer.Text;
 }
 
 }  // namespace rizuzu::exchange

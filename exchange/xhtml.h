@@ -28,7 +28,4 @@ bool AppendXhtml(pugi::xml_node parent, const std::string& html, const TLinkRewr
 // text with every character XML 1.0 cannot hold (controls, broken UTF-8) as U+FFFD.
 std::string XmlChars(std::string_view text);
 
-// The XHTML AppendXhtml gives for html, as a string (the children of a div).
-std::string XhtmlText(const std::string& html, const TLinkRewrite& link = {});
-
 }  // namespace rizuzu::exchange
