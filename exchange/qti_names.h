@@ -1,6 +1,6 @@
 #pragma once
 // Names both directions of the QTI exchange agree on, and small readers of the XML
-// the XML of a package.
+// of a package.
 
 #include <string>
 
