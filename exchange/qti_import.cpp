@@ -116,13 +116,25 @@ void TImporter::OwnFields() {
   FExam.SetEmail(o.Email());
   FExam.SetInteractiveItemCaption(o.InteractiveItemCaption());
   FExam.SetIconData(o.IconData());
+  // Questions left out of the import are left out of what names them too.
+  const auto here = [&](int id) { return FExam.Questions()->FindByID(id) != nullptr; };
   for (const THelpItem* h : *o.HelpItems()) {
     THelpItem* item = FExam.HelpItems()->Add();
     item->SetTitle(h->Title());
     item->SetText(h->Text());
-    item->ParseQuestionIDs(h->QuestionIDsText());
+    std::string ids;
+    for (const THelpItemQuestion* hq : *h->Questions())
+      if (here(hq->QuestionID())) ids += std::to_string(hq->QuestionID()) + ";";
+    item->ParseQuestionIDs(ids);
   }
   for (const TAdaptiveTest* t : *o.AdaptiveTests()) {
+    bool whole = true;
+    for (const TAdaptiveTestQuestion* node : *t->Questions())
+      whole &= node->QuestionID() < 0 || here(node->QuestionID());
+    if (!whole) {
+      FReport.Note("adaptive test \"" + t->Text() + "\": it asks a question that was not imported; left out");
+      continue;
+    }
     TAdaptiveTest* test = FExam.AdaptiveTests()->Add();
     test->SetText(t->Text());
     test->SetTime(t->Time());

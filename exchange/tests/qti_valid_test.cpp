@@ -188,6 +188,34 @@ TEST(QtiValid, RichSchemaComesBackWithEveryField) {
   std::remove(package.c_str());
 }
 
+// A question the export leaves out (it has no answers) is left out of the help items and
+// adaptive tests that name it, not named by them after the import.
+TEST(QtiValid, HelpItemsAndAdaptiveTestsNameOnlyImportedQuestions) {
+  TExam e;
+  e.Reset();
+  AddQuestion(e, TQuestionType::qtSingle, {"Kept"}, {{"a", 1}, {"b", 0}});
+  AddQuestion(e, TQuestionType::qtSingle, {"Without answers"}, {});
+  THelpItem* h = e.HelpItems()->Add();
+  h->SetTitle("Help");
+  h->SetText({"h"});
+  h->ParseQuestionIDs("0;1;");
+  TAdaptiveTest* a = e.AdaptiveTests()->Add();
+  a->SetText("Adaptive");
+  a->ParseTree("0{1;0}");
+  const std::string package = TempFileName("zip");
+  TReport out, in;
+  ExportFile(TFormat::Qti, e, package, out);
+  TExam back;
+  back.Reset();
+  ImportFile(TFormat::Qti, package, back, in);
+  std::remove(package.c_str());
+  ASSERT_EQ(back.Questions()->Count(), 1);
+  ASSERT_EQ(back.HelpItems()->Count(), 1);
+  EXPECT_EQ(back.HelpItems()->Items(0)->QuestionIDsText(), "0;");
+  EXPECT_EQ(back.AdaptiveTests()->Count(), 0);
+  EXPECT_FALSE(in.Notes.empty());
+}
+
 // What other players see: XHTML with characters for entities, pictures that lead to the
 // package's file, strict questions scored with match-correct, the schema's fields in QTI's
 // own places, and nothing of ours in the manifest.
