@@ -36,9 +36,13 @@ public:
       const std::string_view letter = Trim(line.substr(7));
       if (FText.empty()) return Fail(number, "\"ANSWER:\" without a question", false);
       if (FOptions.size() < 2) return Fail(number, "a question needs two options at least", false);
-      if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z')
-        return Fail(number, "the answer must be one capital letter", false);
-      const std::size_t index = static_cast<std::size_t>(FLetters.find(letter[0]));
+      // "ANSWER: b" names option B as well.
+      const char upper = letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z'
+                             ? static_cast<char>(letter[0] - 'a' + 'A')
+                             : letter.empty() ? '\0' : letter[0];
+      if (letter.size() != 1 || upper < 'A' || upper > 'Z')
+        return Fail(number, "the answer must be one letter", false);
+      const std::size_t index = static_cast<std::size_t>(FLetters.find(upper));
       if (index == std::string::npos) return Fail(number, "the answer names no option of the question", false);
       TQuestion* q = FSink.AddQuestion(TQuestionType::qtSingle, FText, {}, -1, "");
       for (std::size_t i = 0; i < FOptions.size(); ++i) FSink.AddAnswer(q, {FOptions[i]}, i == index ? 1 : 0);
@@ -91,12 +95,13 @@ void ImportAiken(std::string_view text, TExam& exam, TReport& report) {
   TAikenReader reader(exam, report);
   int number = 0;
   std::size_t start = 0;
+  // Lines end in LF, CR LF or a CR alone (files of old Macs).
   while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
+    std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
     reader.Line(text.substr(start, end - start), ++number);
     if (end == text.size()) break;
-    start = end + 1;
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
   }
   reader.End(number);
 }

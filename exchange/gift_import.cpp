@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "gift.h"
+#include "markdown.h"
 #include "sink.h"
 #include "text.h"
 
@@ -151,16 +152,17 @@ void TGiftReader::Question(const TBlock& block) {
     at = close + 2;
   }
   while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n')) ++at;
-  bool plain = false;
+  bool plain = false, markdown = false;
   if (at < text.size() && text[at] == '[') {
     const std::size_t close = text.find(']', at);
     const std::string_view format = close == text.npos ? "" : text.substr(at + 1, close - at - 1);
     // "[html]", "[plain]", "[markdown]" or a platform's own auto format: one short word of
-    // small letters. Plain and markdown texts are shown as they stand.
+    // small letters. Plain texts are shown as they stand, Markdown as the HTML it means.
     const bool word = !format.empty() && format.size() <= 12 &&
                       format.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
     if (word) {
-      plain = format == "plain" || format == "markdown";
+      plain = format == "plain";
+      markdown = format == "markdown";
       at = close + 1;
     }
   }
@@ -178,6 +180,7 @@ void TGiftReader::Question(const TBlock& block) {
   const std::string after(Trim(Unescape(text.substr(close + 1))));
   if (!after.empty()) body += " _____ " + after;  // the missing word goes where the answers stood
   if (plain) body = EscapeHtml(body);
+  if (markdown) body = MarkdownToHtml(body);
   const std::string_view answers = Trim(text.substr(open + 1, close - open - 1));
 
   const auto kind = [&](const char* what) {
@@ -279,11 +282,19 @@ void TGiftReader::Question(const TBlock& block) {
   if (!anyCorrect)
     return static_cast<void>(Skip(block, open, "no answer is correct (no \"=\" and no positive weight)"));
 
+  // Typed answers are compared as written: only the choices' texts are Markdown.
+  const bool markdownAnswers =
+      markdown && (type == TQuestionType::qtSingle || type == TQuestionType::qtMulti);
   for (const TAnswerPart& p : parts)
-    if (!p.Feedback.empty()) grade.push_back((plain ? EscapeHtml(p.Text) : p.Text) + ": " + p.Feedback);
+    if (!p.Feedback.empty())
+      grade.push_back((plain ? EscapeHtml(p.Text) : markdownAnswers ? MarkdownToHtml(p.Text, true) : p.Text) +
+                      ": " + p.Feedback);
   TQuestion* q = FSink.AddQuestion(type, SplitLines(body), grade, FCategory, title);
   for (std::size_t n = 0; n < parts.size(); ++n)
-    FSink.AddAnswer(q, SplitLines(plain ? EscapeHtml(parts[n].Text) : parts[n].Text), costs[n]);
+    FSink.AddAnswer(q, SplitLines(plain      ? EscapeHtml(parts[n].Text)
+                                  : markdownAnswers ? MarkdownToHtml(parts[n].Text, true)
+                                             : parts[n].Text),
+                    costs[n]);
   const std::string where = "line " + std::to_string(block.LineAt(open)) + ": ";
   if (negative) FSink.Report().Note(where + "negative weights became cost 0");
   if (!exact) FSink.Report().Note(where + "weights rounded to whole costs");

@@ -1,6 +1,8 @@
 #pragma once
 // QTI 3.0 content packages: a ZIP archive with imsmanifest.xml, one assessment item a
-// question, the pictures as package files and the simple tests as assessment tests.
+// question (texts as XHTML), the pictures as package files, the simple tests and the
+// schema as a whole as assessment tests, and the schema itself as an extension resource
+// (qti_names.h) for what QTI has no place for.
 
 #include <functional>
 #include <string>

@@ -1,12 +1,15 @@
 // Writing QTI 3.0 content packages.
 #include <pugixml.hpp>
+#include <set>
 #include <unordered_map>
 
 #include "checkimage.h"
+#include "examcopy.h"
 #include "package.h"
 #include "qti.h"
 #include "qti_names.h"
 #include "text.h"
+#include "xhtml.h"
 
 namespace rizuzu::exchange {
 
@@ -64,6 +67,15 @@ private:
   bool Item(const TQuestion* q, pugi::xml_node resources);
   std::string PictureOf(const TQuestion* q);
   void Test(const TSimpleTest* t, int index, pugi::xml_node resources);
+  void SchemaTest(pugi::xml_node resources);
+  void Lom(pugi::xml_node metadata) const;
+  void RoundTrip(pugi::xml_node resources);
+  // The link as a package path seen from a file in one of the package's folders, when it
+  // names an embedded file of this schema; else unchanged.
+  std::string Link(const std::string& link) const;
+  void Html(pugi::xml_node parent, const TStrings& lines) const {
+    AppendXhtml(parent, JoinLines(lines), [this](const std::string& l) { return Link(l); });
+  }
 
   const TExam& FExam;
   TReport& FReport;
@@ -71,7 +83,27 @@ private:
   std::unordered_map<const TBinaryData*, std::string> FBinaryPath;
   std::unordered_map<int, std::string> FItemPath;  // question ID -> archive path
   std::vector<std::string> FOutsideMedia;  // pictures that came from files, not from the schema
+  std::vector<std::string> FItems;  // identifiers of the items written
 };
+
+std::string TExporter::Link(const std::string& link) const {
+  // sch://{TEST_PATH}{TEST_FILE_NAME}/name, or the schema's own file name in its place.
+  static const std::string prefix = "sch://{TEST_PATH}";
+  if (!StartsWithNoCase(link, prefix)) return link;
+  const std::size_t slash = link.find('/', prefix.size());
+  if (slash == std::string::npos) return link;
+  const std::string file = link.substr(prefix.size(), slash - prefix.size());
+  const std::string& own = FExam.FileName();
+  const std::string ownBase = own.substr(own.find_last_of('/') + 1);
+  if (file != "{TEST_FILE_NAME}" && !(file.size() && EqualNoCase(file, ownBase))) return link;
+  const std::string name = link.substr(slash + 1);
+  for (const TBinaryData* b : *FExam.BinariesData())
+    if (EqualNoCase(b->Text(), name)) {
+      auto it = FBinaryPath.find(b);
+      if (it != FBinaryPath.end()) return "../" + it->second;
+    }
+  return link;
+}
 
 std::string TExporter::PictureOf(const TQuestion* q) {
   const std::string& link = q->Value();
@@ -112,20 +144,23 @@ bool TExporter::Item(const TQuestion* q, pugi::xml_node resources) {
   item.append_attribute("xmlns") = ItemNamespace;
   item.append_attribute("identifier") = Id('Q', q->ID()).c_str();
   item.append_attribute("title") =
-      (q->DisplayID().empty() ? "Question " + std::to_string(q->ID()) : q->DisplayID()).c_str();
+      XmlChars(q->DisplayID().empty() ? "Question " + std::to_string(q->ID()) : q->DisplayID()).c_str();
   item.append_attribute("adaptive") = "false";
   item.append_attribute("time-dependent") = "false";
 
   pugi::xml_node response = item.append_child("qti-response-declaration");
   response.append_attribute("identifier") = "RESPONSE";
   const bool single = type == TQuestionType::qtSingle || text || (point && answers.size() == 1);
+  // "All answers must be correct": only the whole set of right answers scores, which is
+  // what match-correct means to every player; the mapping stays beside it for the costs.
+  const bool strict = type == TQuestionType::qtMulti && q->AllAnswersMustBeCorrect();
   response.append_attribute("cardinality") = single ? "single" : "multiple";
   response.append_attribute("base-type") = text ? "string" : point ? "point" : "identifier";
   if (!point) {
     pugi::xml_node correct = response.append_child("qti-correct-response");
     for (const TAnswer* a : answers) {
       if (a->Cost() <= 0) continue;
-      correct.append_child("qti-value").text() = (text ? a->FirstLine() : Id('A', a->ID())).c_str();
+      correct.append_child("qti-value").text() = (text ? XmlChars(a->FirstLine()) : Id('A', a->ID())).c_str();
       if (text || type == TQuestionType::qtSingle) break;
     }
     if (!correct.first_child()) response.remove_child(correct);
@@ -133,7 +168,7 @@ bool TExporter::Item(const TQuestion* q, pugi::xml_node resources) {
     mapping.append_attribute("default-value") = "0";
     for (const TAnswer* a : answers) {
       pugi::xml_node entry = mapping.append_child("qti-map-entry");
-      entry.append_attribute("map-key") = (text ? a->FirstLine() : Id('A', a->ID())).c_str();
+      entry.append_attribute("map-key") = (text ? XmlChars(a->FirstLine()) : Id('A', a->ID())).c_str();
       entry.append_attribute("mapped-value") = Cost(a->Cost()).c_str();
       if (text)
         entry.append_attribute("case-sensitive") =
@@ -167,9 +202,7 @@ bool TExporter::Item(const TQuestion* q, pugi::xml_node resources) {
   }
 
   pugi::xml_node body = item.append_child("qti-item-body");
-  pugi::xml_node textDiv = body.append_child("div");
-  textDiv.append_attribute("data-rizuzu") = "text";
-  AppendHtml(textDiv, JoinLines(q->Text()));
+  Html(body.append_child("div"), q->Text());
   if (text) {
     pugi::xml_node p = body.append_child("p");
     pugi::xml_node entry = p.append_child("qti-text-entry-interaction");
@@ -194,20 +227,19 @@ bool TExporter::Item(const TQuestion* q, pugi::xml_node resources) {
     for (const TAnswer* a : answers) {
       pugi::xml_node choice = interaction.append_child("qti-simple-choice");
       choice.append_attribute("identifier") = Id('A', a->ID()).c_str();
-      AppendHtml(choice, JoinLines(a->Text()));
+      Html(choice, a->Text());
     }
   }
   item.append_child("qti-response-processing").append_attribute("template") =
-      (std::string(TemplateBase) + (point ? "map_response_point.xml" : "map_response.xml")).c_str();
+      (std::string(TemplateBase) +
+       (point ? "map_response_point.xml" : strict ? "match_correct.xml" : "map_response.xml")).c_str();
   if (!q->Grade().empty()) {
     // Shown once the response is processed, whatever it was: FEEDBACK never holds GRADE.
     pugi::xml_node modal = item.append_child("qti-modal-feedback");
     modal.append_attribute("outcome-identifier") = "FEEDBACK";
     modal.append_attribute("identifier") = "GRADE";
     modal.append_attribute("show-hide") = "hide";
-    pugi::xml_node div = modal.append_child("qti-content-body").append_child("div");
-    div.append_attribute("data-rizuzu") = "grade";
-    AppendHtml(div, JoinLines(q->Grade()));
+    Html(modal.append_child("qti-content-body").append_child("div"), q->Grade());
   }
 
   const std::string path = "items/" + Id('Q', q->ID()) + ".xml";
@@ -218,20 +250,11 @@ bool TExporter::Item(const TQuestion* q, pugi::xml_node resources) {
   resource.append_attribute("identifier") = Id('Q', q->ID()).c_str();
   resource.append_attribute("type") = ItemType;
   resource.append_attribute("href") = path.c_str();
-  pugi::xml_node own = resource.append_child("metadata").append_child("rz:question");
-  own.append_attribute("id") = q->ID();
-  own.append_attribute("category") = q->CategoryID();
-  own.append_attribute("type") = static_cast<int>(type);
-  own.append_attribute("display-id") = q->DisplayID().c_str();
-  own.append_attribute("count-current-answers") = q->CountCurrentAnswers();
-  own.append_attribute("all-answers-must-be-correct") = q->AllAnswersMustBeCorrect();
-  std::string ids;
-  for (const TAnswer* a : answers) ids += std::to_string(a->ID()) + ";";
-  own.append_attribute("answers") = ids.c_str();
   resource.append_child("file").append_attribute("href") = path.c_str();
   if (point)
     resource.append_child("dependency").append_attribute("identifierref") =
         ("MEDIA-" + SafeName(picture.substr(6))).c_str();
+  FItems.push_back(Id('Q', q->ID()));
   FReport.Answers += static_cast<int>(answers.size());
   ++FReport.Questions;
   return true;
@@ -243,14 +266,14 @@ void TExporter::Test(const TSimpleTest* t, int index, pugi::xml_node resources) 
   const std::string id = "T" + std::to_string(index);
   test.append_attribute("xmlns") = ItemNamespace;
   test.append_attribute("identifier") = id.c_str();
-  test.append_attribute("title") = t->Text().c_str();
+  test.append_attribute("title") = XmlChars(t->Text()).c_str();
   pugi::xml_node part = test.append_child("qti-test-part");
   part.append_attribute("identifier") = "P0";
   part.append_attribute("navigation-mode") = "linear";
   part.append_attribute("submission-mode") = "individual";
   pugi::xml_node section = part.append_child("qti-assessment-section");
   section.append_attribute("identifier") = "S0";
-  section.append_attribute("title") = t->Text().c_str();
+  section.append_attribute("title") = XmlChars(t->Text()).c_str();
   section.append_attribute("visible") = "true";
   pugi::xml_node resource = resources.append_child("resource");
   resource.append_attribute("identifier") = id.c_str();
@@ -276,6 +299,135 @@ void TExporter::Test(const TSimpleTest* t, int index, pugi::xml_node resources) 
   ++FReport.SimpleTests;
 }
 
+// Elements that start a line of their own.
+const std::set<std::string> Lines = {"p", "br", "div", "h1", "h2", "h3", "h4", "h5", "h6", "li",
+                                     "dt", "dd", "tr", "pre", "blockquote", "hr"};
+
+// The text a reader sees in html, without markup, for fields that hold plain text.
+std::string PlainText(const TStrings& lines) {
+  pugi::xml_document doc;
+  pugi::xml_node div = doc.append_child("div");
+  AppendXhtml(div, JoinLines(lines));
+  std::string text;
+  div.find_node([&](pugi::xml_node n) {
+    if (n.type() == pugi::node_pcdata) text += n.value();
+    else if (n.type() == pugi::node_element && Lines.count(n.name()))
+      text += '\n';
+    return false;
+  });
+  return std::string(Trim(text));
+}
+
+// The package's catalogue entry: the schema's title and description, and its copyright
+// and licence as the package's rights, where every content-package reader looks.
+void TExporter::Lom(pugi::xml_node metadata) const {
+  pugi::xml_node lom = metadata.append_child("lom");
+  lom.append_attribute("xmlns") = "http://ltsc.ieee.org/xsd/LOM";
+  pugi::xml_node general = lom.append_child("general");
+  if (!FExam.Title().empty())
+    general.append_child("title").append_child("string").text() = XmlChars(FExam.Title()).c_str();
+  const std::string description = PlainText(FExam.Description());
+  if (!description.empty())
+    general.append_child("description").append_child("string").text() = XmlChars(description).c_str();
+  if (!general.first_child()) lom.remove_child(general);
+  std::string rights = FExam.Copyright();
+  const std::string licence = PlainText(FExam.EULA());
+  if (!licence.empty()) rights += (rights.empty() ? "" : "\n\n") + licence;
+  if (!rights.empty()) {
+    pugi::xml_node r = lom.append_child("rights");
+    pugi::xml_node restricted = r.append_child("copyrightAndOtherRestrictions");
+    restricted.append_child("source").text() = "LOMv1.0";
+    restricted.append_child("value").text() = "yes";
+    r.append_child("description").append_child("string").text() = XmlChars(rights).c_str();
+  }
+  if (!lom.first_child()) metadata.remove_child(lom);
+}
+
+// The schema as a whole: its title, time, scores and description where QTI keeps them, as
+// a test of every item written.
+void TExporter::SchemaTest(pugi::xml_node resources) {
+  if (FItems.empty()) return;
+  pugi::xml_node test;
+  pugi::xml_document doc = NewDocument("qti-assessment-test", test);
+  test.append_attribute("xmlns") = ItemNamespace;
+  test.append_attribute("identifier") = SchemaTestIdentifier;
+  const std::string title = FExam.Title().empty() ? std::string("Schema") : FExam.Title();
+  test.append_attribute("title") = XmlChars(title).c_str();
+  pugi::xml_node score = test.append_child("qti-outcome-declaration");
+  score.append_attribute("identifier") = "SCORE";
+  score.append_attribute("cardinality") = "single";
+  score.append_attribute("base-type") = "float";
+  if (FExam.TotalScore() > 0) score.append_attribute("normal-maximum") = FExam.TotalScore();
+  pugi::xml_node passing = test.append_child("qti-outcome-declaration");
+  passing.append_attribute("identifier") = "PASSING_SCORE";
+  passing.append_attribute("cardinality") = "single";
+  passing.append_attribute("base-type") = "float";
+  passing.append_child("qti-default-value").append_child("qti-value").text() = FExam.PassingScore();
+  if (FExam.Time() > 0)
+    test.append_child("qti-time-limits").append_attribute("max-time") = std::int64_t{FExam.Time()} * 60;
+  pugi::xml_node part = test.append_child("qti-test-part");
+  part.append_attribute("identifier") = "P0";
+  part.append_attribute("navigation-mode") = "nonlinear";
+  part.append_attribute("submission-mode") = "simultaneous";
+  pugi::xml_node section = part.append_child("qti-assessment-section");
+  section.append_attribute("identifier") = "S0";
+  section.append_attribute("title") = XmlChars(title).c_str();
+  section.append_attribute("visible") = "true";
+  if (!FExam.Description().empty()) {
+    pugi::xml_node rubric = section.append_child("qti-rubric-block");
+    rubric.append_attribute("use") = "instructions";
+    rubric.append_attribute("view") = "candidate";
+    Html(rubric.append_child("qti-content-body").append_child("div"), FExam.Description());
+  }
+  // Help items: the candidate's to open while answering, a use QTI leaves to extensions.
+  for (const THelpItem* h : *FExam.HelpItems()) {
+    pugi::xml_node rubric = section.append_child("qti-rubric-block");
+    rubric.append_attribute("use") = "ext:help";
+    rubric.append_attribute("view") = "candidate";
+    pugi::xml_node div = rubric.append_child("qti-content-body").append_child("div");
+    div.append_child("h2").text() = XmlChars(h->Title()).c_str();
+    Html(div, h->Text());
+  }
+  const std::string path = std::string("tests/") + SchemaTestIdentifier + ".xml";
+  pugi::xml_node resource = resources.append_child("resource");
+  resource.append_attribute("identifier") = SchemaTestIdentifier;
+  resource.append_attribute("type") = TestType;
+  resource.append_attribute("href") = path.c_str();
+  resource.append_child("file").append_attribute("href") = path.c_str();
+  int n = 0;
+  for (const std::string& id : FItems) {
+    pugi::xml_node ref = section.append_child("qti-assessment-item-ref");
+    ref.append_attribute("identifier") = ("R" + std::to_string(n++)).c_str();
+    ref.append_attribute("href") = ("../items/" + id + ".xml").c_str();
+    resource.append_child("dependency").append_attribute("identifierref") = id.c_str();
+  }
+  FPackage.Add(path, Save(doc));  // rubric blocks hold HTML: no added blanks
+}
+
+// What QTI has no place for goes in a file of our own: the schema itself, in its own
+// format, with every embedded file named by its package path in place of its bytes.
+void TExporter::RoundTrip(pugi::xml_node resources) {
+  std::string bytes;
+  try {
+    TExam copy;
+    CopyExam(FExam, copy);
+    for (int i = 0; i < copy.BinariesData()->Count() && i < FExam.BinariesData()->Count(); ++i) {
+      auto it = FBinaryPath.find(FExam.BinariesData()->Items(i));
+      if (it != FBinaryPath.end()) copy.BinariesData()->Items(i)->SetData(TExam::EncodeStream(it->second));
+    }
+    bytes = copy.SaveToString("");
+  } catch (const std::exception& e) {
+    FReport.Note(std::string("the schema's own fields are not kept in the package: ") + e.what());
+    return;
+  }
+  pugi::xml_node resource = resources.append_child("resource");
+  resource.append_attribute("identifier") = RoundTripIdentifier;
+  resource.append_attribute("type") = RoundTripType;
+  resource.append_attribute("href") = RoundTripPath;
+  resource.append_child("file").append_attribute("href") = RoundTripPath;
+  FPackage.Add(RoundTripPath, std::move(bytes));
+}
+
 std::string TExporter::Run(const TProgress& progress, bool simpleTests) {
   // A QTI test cannot branch on the answers: the author must hear that the adaptive
   // tests stayed behind, first, before the report runs out of room.
@@ -285,21 +437,13 @@ std::string TExporter::Run(const TProgress& progress, bool simpleTests) {
   pugi::xml_node manifest;
   pugi::xml_document doc = NewDocument("manifest", manifest);
   manifest.append_attribute("xmlns") = PackageNamespace;
-  manifest.append_attribute("xmlns:rz") = OwnNamespace;
   manifest.append_attribute("identifier") =
       ("MANIFEST-" + (FExam.Guid().empty() ? std::string("schema") : SafeName(FExam.Guid()))).c_str();
   pugi::xml_node metadata = manifest.append_child("metadata");
   metadata.append_child("schema").text() = "QTI Package";
   metadata.append_child("schemaversion").text() = "3.0.0";
-  pugi::xml_node own = metadata.append_child("rz:schema");
-  own.append_attribute("title") = FExam.Title().c_str();
-  for (const TCategory* c : *FExam.Categories()) {
-    pugi::xml_node category = own.append_child("rz:category");
-    category.append_attribute("id") = c->ID();
-    category.append_attribute("questions") = c->Questions();
-    category.text() = c->Text().c_str();
-    ++FReport.Categories;
-  }
+  Lom(metadata);
+  FReport.Categories += FExam.Categories()->Count();
   manifest.append_child("organizations");
   pugi::xml_node resources = manifest.append_child("resources");
 
@@ -309,9 +453,6 @@ std::string TExporter::Run(const TProgress& progress, bool simpleTests) {
     const std::string path = "media/" + std::to_string(index++) + "-" + SafeName(b->Text());
     FBinaryPath[b] = path;
     FPackage.Add(path, TExam::DecodeToStream(b->Data()));
-    pugi::xml_node entry = own.append_child("rz:binary");
-    entry.append_attribute("href") = path.c_str();
-    entry.text() = b->Text().c_str();
     ++FReport.Pictures;
   }
   const int total = FExam.Questions()->Count();
@@ -327,6 +468,8 @@ std::string TExporter::Run(const TProgress& progress, bool simpleTests) {
   int testIndex = 0;
   if (simpleTests)
     for (const TSimpleTest* t : *FExam.SimpleTests()) Test(t, testIndex++, resources);
+  SchemaTest(resources);
+  RoundTrip(resources);
   for (const std::string& path : media) {
     pugi::xml_node resource = resources.append_child("resource");
     resource.append_attribute("identifier") = ("MEDIA-" + SafeName(path.substr(6))).c_str();

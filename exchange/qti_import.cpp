@@ -1,5 +1,7 @@
 // Reading QTI 3.0 content packages: the manifest, the files it names, the tests; the
 // items themselves are read in qti_items.cpp.
+#include <algorithm>
+
 #include "qti_names.h"
 #include "qti_reader.h"
 #include "text.h"
@@ -43,28 +45,104 @@ std::string TImporter::Binary(const std::string& path, const std::string& wanted
   return FFiles[path] = name;
 }
 
-void TImporter::OwnSchema(pugi::xml_node own) {
-  for (pugi::xml_node c : own.children()) {
-    if (LocalName(c) == "category") {
-      const int id = c.attribute("id").as_int(-1);
-      if (FKeepIDs) {
-        TCategory* category = FExam.Categories()->Add();
-        category->SetID(id);
-        if (id >= FExam.Categories()->NextID()) FExam.Categories()->SetNextID(id + 1);
-        category->SetText(c.text().get());
-        category->SetQuestions(c.attribute("questions").as_int());
-        ++FReport.Categories;
-        FCategoryOf[id] = id;
-      } else {
-        FCategoryOf[id] = FSink.CategoryByTitle(c.text().get());
-      }
-    } else if (LocalName(c) == "binary") {
-      Binary(ResolvePath("", c.attribute("href").value()), c.text().get());
+void TImporter::ReadOwnCopy(const std::string& path) {
+  auto own = std::make_unique<TExam>();
+  bool loaded = false;
+  try {
+    loaded = own->LoadFromString(FPackage.Read(path, MaxArchiveEntrySize), "", "", false);
+  } catch (const EExchangeError&) {
+    throw;
+  } catch (const std::exception&) {
+    loaded = false;
+  }
+  if (loaded) FOwn = std::move(own);
+  else FReport.Note("file \"" + path + "\": not a schema; the items are read as QTI alone");
+}
+
+void TImporter::OwnSchema() {
+  for (const TCategory* c : *FOwn->Categories()) {
+    const int id = c->ID();
+    if (FKeepIDs) {
+      TCategory* category = FExam.Categories()->Add();
+      category->SetID(id);
+      if (id >= FExam.Categories()->NextID()) FExam.Categories()->SetNextID(id + 1);
+      category->SetText(c->Text());
+      category->SetQuestions(c->Questions());
+      ++FReport.Categories;
+      FCategoryOf[id] = id;
+    } else {
+      FCategoryOf[id] = FSink.CategoryByTitle(c->Text());
     }
+  }
+  // Each embedded file of the copy names its package file in place of its bytes.
+  for (const TBinaryData* b : *FOwn->BinariesData()) {
+    const std::string href = TExam::DecodeToStream(b->Data());
+    const std::string path = href.size() < 1024 ? ResolvePath("", href) : std::string();
+    if (!path.empty() && FPackage.Has(path)) Binary(path, b->Text());
+    else FReport.Note("embedded file \"" + b->Text() + "\": not in the package");
   }
 }
 
-// Elements whose local name ends in "-interaction", in document order.
+// The schema's own fields, help items, adaptive tests and meta variables, taken into a
+// schema that had nothing: only there do the question IDs they name stay the same.
+void TImporter::OwnFields() {
+  const TExam& o = *FOwn;
+  if (!FKeepIDs) {
+    if (o.HelpItems()->Count() || o.AdaptiveTests()->Count() || o.MetaVariables()->Count() ||
+        !o.Title().empty())
+      FReport.Note("the schema's title, options, help items, adaptive tests and meta variables "
+                   "are taken only into an empty schema");
+    return;
+  }
+  FExam.SetTitle(o.Title());
+  FExam.SetShortTitle(o.ShortTitle());
+  FExam.SetManufacturer(o.Manufacturer());
+  FExam.SetCopyright(o.Copyright());
+  FExam.SetTime(o.Time());
+  FExam.SetTotalScore(o.TotalScore());
+  FExam.SetPassingScore(o.PassingScore());
+  FExam.SetDescription(o.Description());
+  FExam.SetMail(o.Mail());
+  FExam.SetEULA(o.EULA());
+  FExam.SetShowScoreResult(o.ShowScoreResult());
+  FExam.SetShowCategoriesResult(o.ShowCategoriesResult());
+  FExam.SetImageFile(o.ImageFile());
+  FExam.SetDefineCustomTest(o.DefineCustomTest());
+  FExam.SetDefineTimer(o.DefineTimer());
+  FExam.SetDefinePause(o.DefinePause());
+  FExam.SetDefineGrade(o.DefineGrade());
+  FExam.SetDefineRandomize(o.DefineRandomize());
+  FExam.SetWeb(o.Web());
+  FExam.SetEmail(o.Email());
+  FExam.SetInteractiveItemCaption(o.InteractiveItemCaption());
+  FExam.SetIconData(o.IconData());
+  // Questions left out of the import are left out of what names them too.
+  const auto here = [&](int id) { return FExam.Questions()->FindByID(id) != nullptr; };
+  for (const THelpItem* h : *o.HelpItems()) {
+    THelpItem* item = FExam.HelpItems()->Add();
+    item->SetTitle(h->Title());
+    item->SetText(h->Text());
+    std::string ids;
+    for (const THelpItemQuestion* hq : *h->Questions())
+      if (here(hq->QuestionID())) ids += std::to_string(hq->QuestionID()) + ";";
+    item->ParseQuestionIDs(ids);
+  }
+  for (const TAdaptiveTest* t : *o.AdaptiveTests()) {
+    bool whole = true;
+    for (const TAdaptiveTestQuestion* node : *t->Questions())
+      whole &= node->QuestionID() < 0 || here(node->QuestionID());
+    if (!whole) {
+      FReport.Note("adaptive test \"" + t->Text() + "\": it asks a question that was not imported; left out");
+      continue;
+    }
+    TAdaptiveTest* test = FExam.AdaptiveTests()->Add();
+    test->SetText(t->Text());
+    test->SetTime(t->Time());
+    test->ParseTree(t->TreeText());
+  }
+  for (const TMetaVariable* m : *o.MetaVariables()) FExam.MetaVariables()->Add()->SetText(m->Text());
+}
+
 int TImporter::Commit(const TDraft& draft, const TOwnItem& own) {
   std::vector<double> values;
   bool negative = false;
@@ -77,28 +155,33 @@ int TImporter::Commit(const TDraft& draft, const TOwnItem& own) {
   if (negative) FReport.Note("item \"" + draft.Title + "\": negative scores became cost 0");
   if (!exact) FReport.Note("item \"" + draft.Title + "\": scores rounded to whole costs");
 
+  // A question of ours keeps its exact texts from the package's copy of the schema: the
+  // items hold them converted to XHTML.
+  const TQuestion* o = own.Question;
+  const bool same = o && own.Answers.size() == draft.Answers.size();
   int category = -1;
-  if (own.Present) {
-    auto it = FCategoryOf.find(own.Category);
+  if (o) {
+    auto it = FCategoryOf.find(o->CategoryID());
     if (it != FCategoryOf.end()) category = it->second;
   }
-  TQuestion* q = FSink.AddQuestion(draft.Type, draft.Text, draft.Grade, category,
-                                   own.Present ? own.DisplayID : draft.Title);
-  if (own.Present && own.DisplayID.empty()) q->SetDisplayID("");
-  if (FKeepIDs && own.Present) {
-    q->SetID(own.ID);
-    if (own.ID >= FExam.Questions()->NextID()) FExam.Questions()->SetNextID(own.ID + 1);
+  TQuestion* q = FSink.AddQuestion(draft.Type, same ? o->Text() : draft.Text,
+                                   same ? o->Grade() : draft.Grade, category,
+                                   o ? o->DisplayID() : draft.Title);
+  if (o && o->DisplayID().empty()) q->SetDisplayID("");
+  if (FKeepIDs && o) {
+    q->SetID(o->ID());
+    if (o->ID() >= FExam.Questions()->NextID()) FExam.Questions()->SetNextID(o->ID() + 1);
   }
-  q->SetCountCurrentAnswers(own.Present ? own.Count : draft.CountCurrentAnswers);
-  q->SetAllAnswersMustBeCorrect(own.Present ? own.Strict : draft.AllAnswersMustBeCorrect);
+  q->SetCountCurrentAnswers(o ? o->CountCurrentAnswers() : draft.CountCurrentAnswers);
+  q->SetAllAnswersMustBeCorrect(o ? o->AllAnswersMustBeCorrect() : draft.AllAnswersMustBeCorrect);
   if (!draft.Picture.empty())
     q->SetValue("sch://{TEST_PATH}{TEST_FILE_NAME}/" + Binary(draft.Picture, ""));
-  const bool ownIDs = FKeepIDs && own.Present && own.Answers.size() == draft.Answers.size();
   for (std::size_t i = 0; i < draft.Answers.size(); ++i) {
-    TAnswer* a = FSink.AddAnswer(q, draft.Answers[i].Text, costs[i]);
-    if (ownIDs) {
-      a->SetID(own.Answers[i]);
-      if (own.Answers[i] >= FExam.Answers()->NextID()) FExam.Answers()->SetNextID(own.Answers[i] + 1);
+    TAnswer* a = FSink.AddAnswer(q, same ? own.Answers[i]->Text() : draft.Answers[i].Text, costs[i]);
+    if (FKeepIDs && same) {
+      const int id = own.Answers[i]->ID();
+      a->SetID(id);
+      if (id >= FExam.Answers()->NextID()) FExam.Answers()->SetNextID(id + 1);
     }
   }
   return q->ID();
@@ -138,37 +221,44 @@ void TImporter::Test(const std::string& path) {
     return;
   }
   const std::string testTitle = test.attribute("title").value();
-  std::function<void(pugi::xml_node)> sections = [&](pugi::xml_node node) {
+  // Another program's package names the schema only in its tests' titles.
+  if (!FOwn && FExam.Title().empty() && !testTitle.empty()) FExam.SetTitle(testTitle);
+  // Parts and sections in document order, with a stack of our own: sections may nest as
+  // deep as a hostile file likes.
+  std::vector<pugi::xml_node> stack{test};
+  while (!stack.empty()) {
+    const pugi::xml_node node = stack.back();
+    stack.pop_back();
+    const std::size_t mark = stack.size();
     for (pugi::xml_node child : node.children()) {
       if (child.type() != pugi::node_element) continue;
-      if (LocalName(child) != "qti-assessment-section" && LocalName(child) != "qti-test-part") continue;
-      if (LocalName(child) == "qti-assessment-section") {
-        std::vector<int> ids;
-        for (pugi::xml_node ref : child.children()) {
-          if (LocalName(ref) != "qti-assessment-item-ref") continue;
-          const std::string href = ref.attribute("href").value();
-          auto byPath = FItemByPath.find(href.empty() ? std::string() : ResolvePath(FolderOf(path), href));
-          auto byID = FItemByIdentifier.find(ref.attribute("identifier").value());
-          if (byPath != FItemByPath.end()) {
-            ids.push_back(byPath->second);
-          } else if (href.empty() && byID != FItemByIdentifier.end()) {
-            ids.push_back(byID->second);
-          } else {
-            FReport.Note("test \"" + testTitle + "\": item \"" + href + "\" was not imported and is left out");
-          }
-        }
-        if (!ids.empty()) {
-          TSimpleTest* t = FExam.SimpleTests()->Add();
-          const std::string title = child.attribute("title").value();
-          t->SetText(title.empty() ? testTitle : title);
-          for (int id : ids) t->Questions()->Add()->SetQuestionID(id);
-          ++FReport.SimpleTests;
-        }
-      }
-      sections(child);
+      const std::string name = LocalName(child);
+      if (name == "qti-assessment-section" || name == "qti-test-part") stack.push_back(child);
     }
-  };
-  sections(test);
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(mark), stack.end());
+    if (node == test || LocalName(node) != "qti-assessment-section") continue;
+    std::vector<int> ids;
+    for (pugi::xml_node ref : node.children()) {
+      if (LocalName(ref) != "qti-assessment-item-ref") continue;
+      const std::string href = ref.attribute("href").value();
+      auto byPath = FItemByPath.find(href.empty() ? std::string() : ResolvePath(FolderOf(path), href));
+      auto byID = FItemByIdentifier.find(ref.attribute("identifier").value());
+      if (byPath != FItemByPath.end()) {
+        ids.push_back(byPath->second);
+      } else if (href.empty() && byID != FItemByIdentifier.end()) {
+        ids.push_back(byID->second);
+      } else {
+        FReport.Note("test \"" + testTitle + "\": item \"" + href + "\" was not imported and is left out");
+      }
+    }
+    if (!ids.empty()) {
+      TSimpleTest* t = FExam.SimpleTests()->Add();
+      const std::string title = node.attribute("title").value();
+      t->SetText(title.empty() ? testTitle : title);
+      for (int id : ids) t->Questions()->Add()->SetQuestionID(id);
+      ++FReport.SimpleTests;
+    }
+  }
 }
 
 void TImporter::Run(const TProgress& progress) {
@@ -179,19 +269,11 @@ void TImporter::Run(const TProgress& progress) {
   pugi::xml_node manifest = doc.document_element();
   if (LocalName(manifest) != "manifest")
     throw EExchangeError("The package's imsmanifest.xml is not a manifest.");
-  pugi::xml_node own;
-  if (pugi::xml_node metadata = Child(manifest, "metadata"))
-    for (pugi::xml_node c : metadata.children())
-      if (LocalName(c) == "schema" && NamespaceOf(c) == OwnNamespace) own = c;
-  // A package of ours keeps its IDs where nothing in the schema can clash with them.
-  FKeepIDs = own && !FExam.Categories()->Count() && !FExam.Questions()->Count() &&
-             !FExam.Answers()->Count();
 
   // Every path is checked before anything is read: one that leaves the archive refuses
   // the whole package.
   struct TResource {
-    std::string Type, Path;
-    TOwnItem Own;
+    std::string Type, Path, Identifier;
   };
   std::vector<TResource> resources;
   pugi::xml_node list = Child(manifest, "resources");
@@ -205,27 +287,24 @@ void TImporter::Run(const TProgress& progress) {
       if (LocalName(f) == "file") ResolvePath(base, f.attribute("href").value());
     if (href.empty()) continue;
     res.Path = ResolvePath(base, href);
-    if (pugi::xml_node metadata = Child(r, "metadata"))
-      for (pugi::xml_node m : metadata.children())
-        if (LocalName(m) == "question" && NamespaceOf(m) == OwnNamespace) {
-          TOwnItem& o = res.Own;
-          o.Present = Integer(m.attribute("id").value(), o.ID) &&
-                      Integer(m.attribute("category").value(), o.Category);
-          o.DisplayID = m.attribute("display-id").value();
-          o.Count = m.attribute("count-current-answers").as_int();
-          o.Strict = m.attribute("all-answers-must-be-correct").as_bool();
-          std::string_view ids = m.attribute("answers").value();
-          while (!ids.empty()) {
-            const std::size_t semi = ids.find(';');
-            int id = 0;
-            if (Integer(std::string(ids.substr(0, semi)).c_str(), id)) o.Answers.push_back(id);
-            if (semi == std::string_view::npos) break;
-            ids.remove_prefix(semi + 1);
-          }
-        }
+    res.Identifier = r.attribute("identifier").value();
     resources.push_back(std::move(res));
   }
-  if (own) OwnSchema(own);
+  for (const TResource& r : resources)
+    if (r.Type == RoundTripType && r.Path == RoundTripPath && FPackage.Has(r.Path) && !FOwn)
+      ReadOwnCopy(r.Path);
+  // A package of ours keeps its IDs where nothing in the schema can clash with them.
+  const bool empty = !FExam.Categories()->Count() && !FExam.Questions()->Count() &&
+                     !FExam.Answers()->Count() && !FExam.HelpItems()->Count() &&
+                     !FExam.AdaptiveTests()->Count();
+  FKeepIDs = FOwn && empty;
+  if (FOwn) OwnSchema();
+  // Another program's package may name itself in its catalogue entry.
+  if (!FOwn && FExam.Title().empty()) {
+    pugi::xml_node title = Child(Child(Child(Child(manifest, "metadata"), "lom"), "general"), "title");
+    const std::string text(Trim(Child(title, "string").text().get()));
+    if (!text.empty()) FExam.SetTitle(text);
+  }
 
   int total = 0, done = 0;
   for (const TResource& r : resources) total += r.Type.rfind(ItemType, 0) == 0;
@@ -234,16 +313,25 @@ void TImporter::Run(const TProgress& progress) {
       if (!FPackage.Has(r.Path)) {
         FReport.Skip("item \"" + r.Path + "\": the file is not in the package");
       } else {
+        TOwnItem own;
+        int id = 0;
+        if (FOwn && r.Identifier.size() > 1 && r.Identifier[0] == 'Q' &&
+            Integer(r.Identifier.c_str() + 1, id))
+          if ((own.Question = FOwn->Questions()->FindByID(id)))
+            own.Answers = FOwn->Answers()->OfQuestion(id);
         std::string identifier;
-        Item(r.Path, r.Own, identifier);
+        Item(r.Path, own, identifier);
       }
       if (progress) progress(++done, total);
     } else if (r.Type.rfind("imsqti_item_xmlv2", 0) == 0) {
       FReport.Skip("item \"" + r.Path + "\": QTI 2 items are not read, only QTI 3.0");
     }
   }
+  if (FOwn) OwnFields();
   for (const TResource& r : resources)
     if (r.Type.rfind(TestType, 0) == 0) {
+      // Our own test of the whole schema is the schema, not one of its simple tests.
+      if (FOwn && r.Identifier == SchemaTestIdentifier) continue;
       if (FPackage.Has(r.Path)) Test(r.Path);
       else FReport.Skip("test \"" + r.Path + "\": the file is not in the package");
     }

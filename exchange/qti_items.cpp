@@ -55,53 +55,117 @@ std::string AreaText(const TRect& r) {
 
 namespace {
 
+// Elements whose local name ends in "-interaction", in document order, not looking inside
+// one. Every walk of an item keeps its own stack: a body may nest as deep as the file is
+// long.
 void FindInteractions(pugi::xml_node node, std::vector<pugi::xml_node>& found) {
-  for (pugi::xml_node child : node.children()) {
-    if (child.type() != pugi::node_element) continue;
-    const std::string name = LocalName(child);
-    if (name.size() > 12 && name.compare(name.size() - 12, 12, "-interaction") == 0)
-      found.push_back(child);
-    else
-      FindInteractions(child, found);
+  std::vector<pugi::xml_node> stack;
+  for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
+    stack.push_back(child);
+  while (!stack.empty()) {
+    const pugi::xml_node n = stack.back();
+    stack.pop_back();
+    if (n.type() != pugi::node_element) continue;
+    const std::string name = LocalName(n);
+    if (name.size() > 12 && name.compare(name.size() - 12, 12, "-interaction") == 0) {
+      found.push_back(n);
+      continue;
+    }
+    for (pugi::xml_node child = n.last_child(); child; child = child.previous_sibling())
+      stack.push_back(child);
   }
 }
 
-// The item's text from a body another program wrote: everything but the interactions and
-// other elements of QTI's own, which no page of ours can show; an inline text entry
-// leaves a gap, and a prompt its text.
-std::string ForeignText(pugi::xml_node body, const std::function<void(pugi::xml_node)>& picture) {
-  pugi::xml_document copy;
-  pugi::xml_node root = copy.append_copy(body);
-  std::vector<pugi::xml_node> drop;
-  std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node node) {
+// Leaves out of a copy of node every element of QTI's own (feedback, interactions,
+// templates) with what it holds, which no page of ours can show and which, inside a
+// choice, could tell the candidate the answer; each is offered to keep first (return true
+// when keep has put something in its place). Pictures are offered to picture.
+std::string Prefix(pugi::xml_node node) {
+  const std::string name = node.name();
+  const std::size_t colon = name.find(':');
+  return colon == std::string::npos ? std::string() : name.substr(0, colon);
+}
+
+void Strip(pugi::xml_node root, const std::function<bool(pugi::xml_node)>& keep,
+           const std::function<void(pugi::xml_node)>& picture) {
+  // Elements of other namespaces (MathML, SSML) carry a prefix of their own.
+  const std::string prefix = Prefix(root);
+  std::vector<pugi::xml_node> stack{root};
+  while (!stack.empty()) {
+    pugi::xml_node node = stack.back();
+    stack.pop_back();
     for (pugi::xml_node child = node.first_child(); child;) {
-      pugi::xml_node next = child.next_sibling();
-      if (child.type() == pugi::node_element && LocalName(child).rfind("qti-", 0) == 0) {
+      const pugi::xml_node next = child.next_sibling();
+      if (child.type() == pugi::node_element) {
         const std::string name = LocalName(child);
-        if (name == "qti-text-entry-interaction") {
-          node.insert_child_before(pugi::node_pcdata, child).set_value("_____");
-          node.remove_child(child);
-        } else if (name == "qti-choice-interaction" || name == "qti-select-point-interaction" ||
-                   name == "qti-hotspot-interaction") {
-          if (pugi::xml_node prompt = Child(child, "qti-prompt")) {
-            pugi::xml_node p = node.insert_child_before("p", child);
-            for (pugi::xml_node c : prompt.children()) p.append_copy(c);
-          }
+        if (name.rfind("qti-", 0) == 0 || Prefix(child) != prefix) {
+          if (keep) keep(child);
           node.remove_child(child);
         } else {
-          node.remove_child(child);
+          if (name == "img" && picture) picture(child);
+          stack.push_back(child);
         }
-      } else if (child.type() == pugi::node_element) {
-        if (LocalName(child) == "img") picture(child);
-        walk(child);
+      } else if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata) {
+        node.remove_child(child);
       }
       child = next;
     }
-  };
-  walk(root);
+  }
+}
+
+// The item's text from the body: everything but the interactions and other elements of
+// QTI's own; an inline text entry leaves a gap, and a prompt its text.
+std::string ForeignText(pugi::xml_node body, const std::function<void(pugi::xml_node)>& picture,
+                        const std::function<void(pugi::xml_node)>& feedback) {
+  pugi::xml_document copy;
+  pugi::xml_node root = copy.append_copy(body);
+  Strip(root, [&](pugi::xml_node child) {
+    const std::string name = LocalName(child);
+    pugi::xml_node parent = child.parent();
+    if (name == "qti-feedback-block" || name == "qti-feedback-inline") {
+      feedback(child);
+    } else if (name == "qti-text-entry-interaction") {
+      parent.insert_child_before(pugi::node_pcdata, child).set_value("_____");
+    } else if (name == "qti-choice-interaction" || name == "qti-select-point-interaction" ||
+               name == "qti-hotspot-interaction") {
+      if (pugi::xml_node prompt = Child(child, "qti-prompt")) {
+        pugi::xml_node p = parent.insert_child_before("p", child);
+        for (pugi::xml_node c : prompt.children()) p.append_copy(c);
+        Strip(p, {}, {});
+      }
+    }
+    return true;
+  }, picture);
   return std::string(Trim(InnerHtml(root)));
 }
 
+// The content of node without QTI's own elements.
+std::string CleanHtml(pugi::xml_node node, const std::function<void(pugi::xml_node)>& picture = {}) {
+  pugi::xml_document copy;
+  pugi::xml_node root = copy.append_copy(node);
+  Strip(root, {}, picture);
+  return std::string(Trim(InnerHtml(root)));
+}
+
+// The descendants of node with either local name, in document order.
+std::vector<pugi::xml_node> Descendants(pugi::xml_node node, const char* a, const char* b) {
+  std::vector<pugi::xml_node> found;
+  node.find_node([&](pugi::xml_node n) {
+    if (n.type() == pugi::node_element && (LocalName(n) == a || LocalName(n) == b)) found.push_back(n);
+    return false;
+  });
+  return found;
+}
+
+// The identifiers a response processing may put into an outcome: a rule that sets it,
+// anywhere in the processing.
+bool SetsOutcome(pugi::xml_node processing, const std::string& outcome) {
+  if (!processing) return false;
+  return processing.find_node([&](pugi::xml_node n) {
+    return n.type() == pugi::node_element && LocalName(n) == "qti-set-outcome-value" &&
+           outcome == n.attribute("identifier").value();
+  });
+}
 
 }  // namespace
 
@@ -153,21 +217,35 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
     draft.Type = std::string(response.attribute("cardinality").value()) == "multiple"
                      ? TQuestionType::qtMulti
                      : TQuestionType::qtSingle;
+    // All or nothing may still carry the weights of the answers in a mapping beside it.
+    const bool weights = useMapping || (mapping && draft.Type == TQuestionType::qtMulti);
+    bool weightsFit = true;  // every right answer, and only those, earns something
     for (pugi::xml_node c : interaction.children()) {
       if (LocalName(c) != "qti-simple-choice") continue;
       const std::string key = c.attribute("identifier").value();
       TDraftAnswer a;
-      a.Text = SplitLines(std::string(Trim(InnerHtml(c))));
+      a.Text = SplitLines(CleanHtml(c));
+      // Feedback inside a choice is shown once it is chosen: after answering, on the
+      // grade page, never in the answer the candidate reads.
+      for (pugi::xml_node f : Descendants(c, "qti-feedback-inline", "qti-feedback-block")) {
+        const std::string said = CleanHtml(f);
+        if (!said.empty())
+          draft.Grade.push_back("<div><b>" + JoinLines(a.Text) + "</b>: " + said + "</div>");
+      }
       a.Value = isCorrect(key) ? 1 : 0;
-      if (useMapping) {
-        a.Value = mapping.attribute("default-value").as_double();
+      if (weights) {
+        double mapped = mapping.attribute("default-value").as_double();
         for (pugi::xml_node m : mapping.children())
           if (LocalName(m) == "qti-map-entry" && key == m.attribute("map-key").value())
-            a.Value = m.attribute("mapped-value").as_double();
+            mapped = m.attribute("mapped-value").as_double();
+        weightsFit &= (mapped > 0) == isCorrect(key);
+        if (useMapping || weightsFit) a.Value = mapped;
       }
       draft.Answers.push_back(std::move(a));
     }
     if (draft.Answers.size() < 2) return why = "a choice needs two answers at least", false;
+    if (!useMapping && weights && !weightsFit)
+      for (TDraftAnswer& a : draft.Answers) a.Value = a.Value > 0 ? 1 : 0;
     if (!useMapping && draft.Type == TQuestionType::qtMulti) {
       // All or nothing: only the exact set of correct choices scores.
       draft.AllAnswersMustBeCorrect = true;
@@ -179,7 +257,8 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
       int n = 0;
       for (pugi::xml_node m : mapping.children()) {
         if (LocalName(m) != "qti-map-entry") continue;
-        const bool s = m.attribute("case-sensitive").as_bool(true);
+        // Absent, the attribute means false: answers are compared without case.
+        const bool s = m.attribute("case-sensitive").as_bool(false);
         if (n++ && s != sensitive) mixed = true;
         sensitive = n == 1 ? s : sensitive && s;
         draft.Answers.push_back({{m.attribute("map-key").value()}, m.attribute("mapped-value").as_double(), -1});
@@ -232,10 +311,6 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
     draft.CountCurrentAnswers = static_cast<int>(draft.Answers.size());
   }
 
-  // The text: ours from its own division, another program's from the whole body.
-  pugi::xml_node ownText;
-  for (pugi::xml_node d : body.children())
-    if (std::string(d.attribute("data-rizuzu").value()) == "text") ownText = d;
   // A picture of the package shown in the text is embedded and linked where our pages
   // find it; links to other places stay as they are.
   const auto picture = [&](pugi::xml_node img) {
@@ -247,17 +322,27 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
     if (FPackage.Has(path))
       img.attribute("src") = ("sch://{TEST_PATH}{TEST_FILE_NAME}/" + Binary(path, "")).c_str();
   };
-  draft.Text = SplitLines(ownText ? InnerHtml(ownText) : ForeignText(body, picture));
-  for (pugi::xml_node f : item.children()) {
-    if (LocalName(f) != "qti-modal-feedback") continue;
+  // The grade page is shown after every answer: only feedback shown whatever the response
+  // belongs there. A feedback is that when it is shown while its outcome does not hold its
+  // identifier and nothing ever sets the outcome.
+  std::vector<std::string> grade;
+  const auto feedback = [&](pugi::xml_node f) {
+    const std::string outcome = f.attribute("outcome-identifier").value();
+    const bool always = std::string(f.attribute("show-hide").value()) == "hide" &&
+                        !SetsOutcome(processing, outcome) && !(outcome == "SCORE" && !templ.empty());
+    if (!always) {
+      FReport.Note("item \"" + draft.Title + "\": the feedback \"" + f.attribute("identifier").value() +
+                   "\" is shown only for some responses, which a schema cannot express; it is left out");
+      return;
+    }
     pugi::xml_node content = Child(f, "qti-content-body");
-    if (!content) content = f;
-    pugi::xml_node ownGrade;
-    for (pugi::xml_node d : content.children())
-      if (std::string(d.attribute("data-rizuzu").value()) == "grade") ownGrade = d;
-    for (std::string& line : SplitLines(ownGrade ? InnerHtml(ownGrade) : std::string(Trim(InnerHtml(content)))))
-      draft.Grade.push_back(std::move(line));
-  }
+    for (std::string& line : SplitLines(CleanHtml(content ? content : f, picture))) grade.push_back(std::move(line));
+  };
+  draft.Text = SplitLines(ForeignText(body, picture, feedback));
+  for (pugi::xml_node f : item.children())
+    if (LocalName(f) == "qti-modal-feedback") feedback(f);
+  grade.insert(grade.end(), draft.Grade.begin(), draft.Grade.end());
+  draft.Grade = std::move(grade);
   return true;
 }
 

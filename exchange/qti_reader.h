@@ -5,6 +5,7 @@
 // nothing to the schema.
 
 #include <functional>
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <unordered_map>
@@ -32,13 +33,10 @@ struct TDraft {
   std::string Title;
 };
 
-// What a package of ours says of one item.
+// The question of an item in the package's own copy of the schema (packages of ours).
 struct TOwnItem {
-  bool Present = false;
-  int ID = -1, Category = -1, Count = 0;
-  bool Strict = false;
-  std::string DisplayID;
-  std::vector<int> Answers;
+  const TQuestion* Question = nullptr;
+  std::vector<TAnswer*> Answers;
 };
 
 
@@ -57,7 +55,9 @@ public:
   void Run(const TProgress& progress);
 
 private:
-  void OwnSchema(pugi::xml_node own);
+  void ReadOwnCopy(const std::string& path);
+  void OwnSchema();
+  void OwnFields();
   bool Item(const std::string& path, const TOwnItem& own, std::string& identifier);
   bool Draft(pugi::xml_node item, const std::string& folder, TDraft& draft, std::string& why);
   int Commit(const TDraft& draft, const TOwnItem& own);
@@ -69,6 +69,7 @@ private:
   TExam& FExam;
   TReport& FReport;
   bool FKeepIDs = false;
+  std::unique_ptr<TExam> FOwn;  // the package's own copy of the schema, when it has one
   std::unordered_map<int, int> FCategoryOf;            // package category ID -> schema ID
   std::unordered_map<std::string, std::string> FFiles;  // archive path -> binary item name
   std::unordered_map<std::string, int> FItemByPath, FItemByIdentifier;

@@ -123,6 +123,38 @@ TEST(Aiken, BlocksBecomeSingleChoicesWithEscapedText) {
   EXPECT_EQ(answers[3]->FirstLine(), "Must be this one!");
 }
 
+// Lower-case answer letters and the line ends of every system.
+TEST(Aiken, LowerCaseAnswersAndCrOnlyLinesAreRead) {
+  for (const char* eol : {"\n", "\r\n", "\r"}) {
+    std::string text;
+    for (const char* line : {"Which?", "A. one", "B. two", "ANSWER: b", "", "Second?", "A) x", "B) y", "ANSWER: A"})
+      text += std::string(line) + eol;
+    TExam e;
+    TReport report;
+    ImportAiken(text, Fresh(e), report);
+    EXPECT_TRUE(report.Skipped.empty()) << report.Text(true);
+    ASSERT_EQ(e.Questions()->Count(), 2) << "line ends " << (eol[0] == '\r' ? "CR" : "LF");
+    EXPECT_EQ(e.Answers()->OfQuestion(e.Questions()->Items(0)->ID())[1]->Cost(), 1);
+  }
+}
+
+// "[markdown]" texts become the HTML they mean; raw HTML in them does not get through,
+// and typed answers stay as written.
+TEST(Gift, MarkdownBecomesHtml) {
+  TExam e;
+  TReport report;
+  ImportGift("[markdown]Is **this** *right*? <script>x()</script>{=Yes *sure* ~No}\n\n"
+             "[markdown]Type `a*b`{=a*b}\n",
+             Fresh(e), report);
+  ASSERT_EQ(e.Questions()->Count(), 2) << report.Text(true);
+  const TQuestion* q = e.Questions()->Items(0);
+  EXPECT_EQ(q->Text(), TStrings{"<p>Is <strong>this</strong> <em>right</em>? <!-- raw HTML omitted -->x()<!-- raw HTML omitted --></p>"});
+  EXPECT_EQ(e.Answers()->OfQuestion(q->ID())[0]->Text(), TStrings{"Yes <em>sure</em>"});
+  q = e.Questions()->Items(1);
+  EXPECT_EQ(q->Text(), TStrings{"<p>Type <code>a*b</code></p>"});
+  EXPECT_EQ(e.Answers()->OfQuestion(q->ID())[0]->Text(), TStrings{"a*b"});
+}
+
 // A schema of the kinds GIFT holds, with costs in their smallest ratios and questions in
 // category order, comes back equal; special characters and line breaks survive.
 TEST(Gift, SchemaToGiftToSchemaGivesAnEqualSchema) {

@@ -225,7 +225,12 @@ TEST(Qti, ForeignPackageImportsSupportedItemsAndReportsTheRest) {
   EXPECT_EQ(q->Text(), (TStrings{"<p>Which is <em>largest</em>?</p>",
                                  "    <p><img src=\"sch://{TEST_PATH}{TEST_FILE_NAME}/map.png\" alt=\"map\"/></p>",
                                  "    <p>Choose one.</p>"}));
-  EXPECT_EQ(q->Grade(), TStrings{"<p>It covers a third.</p>"});
+  // Its feedback is shown only when FEEDBACK holds "F", which nothing sets: not a grade
+  // text shown after every answer.
+  EXPECT_EQ(q->Grade(), TStrings{});
+  bool noted = false;
+  for (const std::string& n : report.Notes) noted |= n.find("feedback \"F\" is shown only") != std::string::npos;
+  EXPECT_TRUE(noted) << report.Text(true);
   EXPECT_EQ(e.Answers()->OfQuestion(q->ID())[1]->Cost(), 1);
 
   q = e.Questions()->Items(1);
@@ -253,6 +258,137 @@ TEST(Qti, ForeignPackageImportsSupportedItemsAndReportsTheRest) {
   EXPECT_EQ(e.SimpleTests()->Items(0)->QuestionIDsText(), "0;2;");
   EXPECT_EQ(e.SimpleTests()->Items(1)->Text(), "Whole test");
   EXPECT_FALSE(report.Notes.empty()) << "the order item missing from the test and the PNG picture are noted";
+}
+
+// Hostile nesting: an item body, a choice and a test nested as deep as the file is long
+// must not run the reader out of stack; a schema text nested as deep must not make the
+// export quadratic.
+TEST(Qti, DeepNestingNeitherCrashesNorHangs) {
+  const int depth = 100000;
+  std::string open, close;
+  for (int i = 0; i < depth; ++i) open += "<div>", close += "</div>";
+  std::string sections, sectionsEnd;
+  for (int i = 0; i < depth; ++i) {
+    sections += "<qti-assessment-section identifier=\"S" + std::to_string(i) + "\" title=\"\" visible=\"true\">";
+    sectionsEnd += "</qti-assessment-section>";
+  }
+  const std::string manifest = R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest xmlns="http://www.imsglobal.org/xsd/qti/qtiv3p0/imscp_v1p1" identifier="M1">
+  <metadata><schema>QTI Package</schema><schemaversion>3.0.0</schemaversion></metadata><organizations/>
+  <resources>
+    <resource identifier="d" type="imsqti_item_xmlv3p0" href="d.xml"><file href="d.xml"/></resource>
+    <resource identifier="t" type="imsqti_test_xmlv3p0" href="t.xml"><file href="t.xml"/></resource>
+  </resources>
+</manifest>)";
+  const std::string item = Item("d", "D", R"(
+  <qti-response-declaration identifier="RESPONSE" cardinality="single" base-type="identifier">
+    <qti-correct-response><qti-value>A</qti-value></qti-correct-response>
+  </qti-response-declaration>
+  <qti-item-body>)" + open + R"(<qti-choice-interaction response-identifier="RESPONSE" max-choices="1">
+      <qti-simple-choice identifier="A">)" + open + "a" + close + R"(</qti-simple-choice>
+      <qti-simple-choice identifier="B">b</qti-simple-choice>
+    </qti-choice-interaction>)" + close + "</qti-item-body>" + kMatch);
+  const std::string test = "<qti-assessment-test xmlns=\"http://www.imsglobal.org/xsd/imsqtiasi_v3p0\" identifier=\"T\" title=\"T\">"
+                           "<qti-test-part identifier=\"P\" navigation-mode=\"linear\" submission-mode=\"individual\">" +
+                           sections + "<qti-assessment-item-ref identifier=\"r\" href=\"d.xml\"/>" + sectionsEnd +
+                           "</qti-test-part></qti-assessment-test>";
+  const std::string path = WriteZip({{"imsmanifest.xml", manifest}, {"d.xml", item}, {"t.xml", test}});
+  TExam e;
+  e.Reset();
+  TReport report;
+  ImportFile(TFormat::Qti, path, e, report);
+  std::remove(path.c_str());
+  EXPECT_EQ(report.Questions, 1) << report.Text(true);
+  EXPECT_EQ(report.SimpleTests, 1);
+
+  // The same depth in a schema's text goes out as text, at once.
+  TAnswer* a = e.Answers()->Items(0);
+  a->SetText({open + "x"});
+  const std::string package = TempFileName("zip");
+  TReport out;
+  ExportFile(TFormat::Qti, e, package, out);
+  EXPECT_EQ(out.Questions, 1);
+  std::remove(package.c_str());
+}
+
+// What another program's item says only after the answer stays out of the answers; what
+// the standard leaves unsaid is read as the standard means it.
+TEST(Qti, ForeignFeedbackNeverGivesTheAnswerAway) {
+  const std::string manifest = R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest xmlns="http://www.imsglobal.org/xsd/qti/qtiv3p0/imscp_v1p1" identifier="M1">
+  <metadata><schema>QTI Package</schema><schemaversion>3.0.0</schemaversion>
+    <lom xmlns="http://ltsc.ieee.org/xsd/LOM"><general><title><string> Oceans </string></title></general></lom></metadata>
+  <organizations/>
+  <resources>
+    <resource identifier="c" type="imsqti_item_xmlv3p0" href="c.xml"><file href="c.xml"/></resource>
+    <resource identifier="t" type="imsqti_item_xmlv3p0" href="t.xml"><file href="t.xml"/></resource>
+    <resource identifier="s" type="imsqti_item_xmlv3p0" href="s.xml"><file href="s.xml"/></resource>
+  </resources>
+</manifest>)";
+  const std::string choice = Item("c", "C1", R"(
+  <qti-response-declaration identifier="RESPONSE" cardinality="single" base-type="identifier">
+    <qti-correct-response><qti-value>B</qti-value></qti-correct-response>
+  </qti-response-declaration>
+  <qti-outcome-declaration identifier="FEEDBACK" cardinality="single" base-type="identifier"/>
+  <qti-item-body><p>Pick <qti-feedback-inline outcome-identifier="FEEDBACK" identifier="X" show-hide="show">hint</qti-feedback-inline></p>
+    <qti-feedback-block outcome-identifier="SEEN" identifier="NEVER" show-hide="hide"><qti-content-body><p>Read first.</p></qti-content-body></qti-feedback-block>
+    <qti-choice-interaction response-identifier="RESPONSE" max-choices="1">
+      <qti-simple-choice identifier="A">Atlantic<qti-feedback-inline outcome-identifier="FEEDBACK" identifier="A" show-hide="show">No.</qti-feedback-inline></qti-simple-choice>
+      <qti-simple-choice identifier="B">Pacific <qti-feedback-inline outcome-identifier="FEEDBACK" identifier="B" show-hide="show">That's correct</qti-feedback-inline></qti-simple-choice>
+    </qti-choice-interaction>
+  </qti-item-body>
+  <qti-response-processing>
+    <qti-response-condition><qti-response-if><qti-match><qti-variable identifier="RESPONSE"/><qti-correct identifier="RESPONSE"/></qti-match>
+      <qti-set-outcome-value identifier="FEEDBACK"><qti-base-value base-type="identifier">RIGHT</qti-base-value></qti-set-outcome-value>
+    </qti-response-if></qti-response-condition>
+  </qti-response-processing>
+  <qti-modal-feedback outcome-identifier="FEEDBACK" identifier="RIGHT" show-hide="show"><qti-content-body><p>Well done.</p></qti-content-body></qti-modal-feedback>
+  <qti-modal-feedback outcome-identifier="SEEN" identifier="NEVER" show-hide="hide"><qti-content-body><p>Always <qti-printed-variable identifier="SCORE"/>shown.</p></qti-content-body></qti-modal-feedback>
+)");
+  const std::string text = Item("t", "T1", R"(
+  <qti-response-declaration identifier="RESPONSE" cardinality="single" base-type="string">
+    <qti-mapping default-value="0"><qti-map-entry map-key="Paris" mapped-value="1"/></qti-mapping>
+  </qti-response-declaration>
+  <qti-item-body><p>Capital? <qti-text-entry-interaction response-identifier="RESPONSE"/></p></qti-item-body>)" + kMap);
+  const std::string strict = Item("s", "S1", R"(
+  <qti-response-declaration identifier="RESPONSE" cardinality="multiple" base-type="identifier">
+    <qti-correct-response><qti-value>A</qti-value><qti-value>C</qti-value></qti-correct-response>
+    <qti-mapping default-value="0"><qti-map-entry map-key="A" mapped-value="2"/><qti-map-entry map-key="B" mapped-value="0"/><qti-map-entry map-key="C" mapped-value="1"/></qti-mapping>
+  </qti-response-declaration>
+  <qti-item-body><qti-choice-interaction response-identifier="RESPONSE" max-choices="3">
+    <qti-simple-choice identifier="A">a</qti-simple-choice><qti-simple-choice identifier="B">b</qti-simple-choice><qti-simple-choice identifier="C">c</qti-simple-choice>
+  </qti-choice-interaction></qti-item-body>)" + kMatch);
+  const std::string path = WriteZip({{"imsmanifest.xml", manifest}, {"c.xml", choice}, {"t.xml", text}, {"s.xml", strict}});
+  TExam e;
+  e.Reset();
+  TReport report;
+  ImportFile(TFormat::Qti, path, e, report);
+  std::remove(path.c_str());
+  ASSERT_EQ(report.Questions, 3) << report.Text(true);
+  EXPECT_EQ(e.Title(), "Oceans") << "the package's catalogue title names the schema";
+
+  const TQuestion* q = e.Questions()->Items(0);
+  const std::vector<TAnswer*>& answers = e.Answers()->OfQuestion(q->ID());
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0]->Text(), TStrings{"Atlantic"});
+  EXPECT_EQ(answers[1]->Text(), TStrings{"Pacific"});
+  EXPECT_EQ(q->Text(), TStrings{"<p>Pick </p>"});
+  EXPECT_EQ(q->Grade(), (TStrings{"<p>Read first.</p>", "<p>Always shown.</p>", "<div><b>Atlantic</b>: No.</div>",
+                                  "<div><b>Pacific</b>: That's correct</div>"}));
+  int noted = 0;
+  for (const std::string& n : report.Notes)
+    noted += n.find("feedback \"RIGHT\" is shown only") != std::string::npos ||
+             n.find("feedback \"X\" is shown only") != std::string::npos;
+  EXPECT_EQ(noted, 2) << report.Text(true);
+
+  EXPECT_EQ(e.Questions()->Items(1)->QuestionType(), TQuestionType::qtText)
+      << "case-sensitive is false when absent";
+
+  q = e.Questions()->Items(2);
+  EXPECT_TRUE(q->AllAnswersMustBeCorrect());
+  std::vector<int> costs;
+  for (const TAnswer* a : e.Answers()->OfQuestion(q->ID())) costs.push_back(a->Cost());
+  EXPECT_EQ(costs, (std::vector<int>{2, 0, 1})) << "all or nothing keeps the weights beside it";
 }
 
 }  // namespace

@@ -67,7 +67,10 @@ void CheckItem(TPackageReader& package, const std::string& path, std::vector<std
   }
   for (pugi::xpath_node x : body.select_nodes(".//img")) {
     Require(x.node(), {"src", "alt"}, path, problems);
-    const std::string target = ResolvePath(FolderOf(path), x.node().attribute("src").value());
+    // Links into the package must lead somewhere; others are the author's own.
+    const std::string src = x.node().attribute("src").value();
+    if (src.rfind("../", 0) != 0) continue;
+    const std::string target = ResolvePath(FolderOf(path), src);
     if (!package.Has(target)) problems.push_back(path + ": picture " + target + " missing");
   }
   pugi::xml_node rp = item.child("qti-response-processing");
@@ -132,7 +135,7 @@ std::vector<std::string> CheckPackage(const std::string& fileName) {
         problems.push_back("resource " + href + ": dependency on nothing");
     if (type == ItemType) CheckItem(package, href, problems);
     else if (type == TestType) CheckTest(package, href, problems);
-    else if (type != "webcontent") problems.push_back("resource " + href + ": type " + type);
+    else if (type != "webcontent" && type != RoundTripType) problems.push_back("resource " + href + ": type " + type);
   }
   return problems;
 }
