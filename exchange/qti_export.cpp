@@ -429,11 +429,13 @@ void TExporter::RoundTrip(pugi::xml_node resources) {
 }
 
 std::string TExporter::Run(const TProgress& progress, bool simpleTests) {
-  // A QTI test cannot branch on the answers: the author must hear that the adaptive
-  // tests stayed behind, first, before the report runs out of room.
+  // A QTI test cannot branch on the answers: the author must hear, first, before the
+  // report runs out of room, that other players will not see the adaptive tests; they
+  // travel in the package's copy of the schema, for this program only.
   if (const int adaptive = FExam.AdaptiveTests()->Count(); adaptive > 0)
-    FReport.Skip(std::to_string(adaptive) + (adaptive == 1 ? " adaptive test" : " adaptive tests") +
-                 ": QTI tests cannot branch on the answers");
+    FReport.Note(std::to_string(adaptive) + (adaptive == 1 ? " adaptive test" : " adaptive tests") +
+                 ": QTI tests cannot branch on the answers, so other players will not see " +
+                 (adaptive == 1 ? "it" : "them") + " (kept in rizuzu/schema.sch for this program)");
   pugi::xml_node manifest;
   pugi::xml_document doc = NewDocument("manifest", manifest);
   manifest.append_attribute("xmlns") = PackageNamespace;

@@ -36,8 +36,9 @@ TEST(Qti, SchemaToPackageToSchemaGivesAnEqualSchema) {
   const std::string package = TempFileName("zip");
   TReport out;
   ExportFile(TFormat::Qti, sample, package, out);
-  // Only the adaptive test stays behind, and the report says so.
-  EXPECT_EQ(out.Skipped, std::vector<std::string>({"1 adaptive test: QTI tests cannot branch on the answers"}))
+  // Nothing stays behind; the report says that other players will not see the adaptive test.
+  EXPECT_TRUE(out.Skipped.empty()) << out.Text(false);
+  EXPECT_EQ(out.Notes, std::vector<std::string>({"1 adaptive test: QTI tests cannot branch on the answers, so other players will not see it (kept in rizuzu/schema.sch for this program)"}))
       << out.Text(false);
   EXPECT_EQ(out.Questions, sample.Questions()->Count());
   EXPECT_EQ(out.SimpleTests, 2);

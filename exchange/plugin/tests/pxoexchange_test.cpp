@@ -295,8 +295,8 @@ private slots:
       Shot(page, "export-qti");
       const QString report = Start(page);
       QVERIFY2(report.startsWith("Exported 8 questions"), qPrintable(report));
-      // The sample's adaptive test has no QTI form: the report says it stayed behind.
-      QVERIFY2(report.contains("Skipped 1 adaptive test: QTI tests cannot branch on the answers"),
+      // The sample's adaptive test has no QTI form: the report says other players miss it.
+      QVERIFY2(report.contains("1 adaptive test: QTI tests cannot branch on the answers"),
                qPrintable(report));
       QVERIFY(QFileInfo(package).size() > 0);
       QVERIFY(!Codes(page.Calls).contains(4));
