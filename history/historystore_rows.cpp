@@ -84,10 +84,12 @@ bool THistoryStore::WriteAttempt(TAttempt& attempt, const QByteArray& outgoing) 
   row.addBindValue(attempt.TotalScore);
   row.addBindValue(attempt.PassingScore);
   row.addBindValue(attempt.Passed ? 1 : 0);
-  row.addBindValue(attempt.AttemptUuid);
+  // A null text would go in as NULL; these columns hold the empty text instead.
+  auto text = [](const QString& value) { return value.isNull() ? QString(QLatin1String("")) : value; };
+  row.addBindValue(text(attempt.AttemptUuid));
   row.addBindValue(attempt.SchemaVersion);
-  row.addBindValue(attempt.CandidateID);
-  row.addBindValue(attempt.Seat);
+  row.addBindValue(text(attempt.CandidateID));
+  row.addBindValue(text(attempt.Seat));
   if (!Exec(row)) {
     rollback();
     return false;

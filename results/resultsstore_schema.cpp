@@ -1,6 +1,7 @@
 // The tables on the results server, the function seats record through, the two roles
 // and their rights. A step once released is never changed: a later version adds one.
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -151,6 +152,8 @@ bool TResultsStore::Initialize() {
 }
 
 bool TResultsStore::Migrate() {
+  // "Already exists, skipping" is what a second run is expected to hear.
+  if (!Exec(QStringLiteral("SET LOCAL client_min_messages = warning"))) return false;
   // Two administrators running this at once take turns.
   if (!Exec(QStringLiteral("SELECT pg_advisory_xact_lock(72710024)"))) return false;
   if (!Exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS results")) ||

@@ -26,6 +26,10 @@ const char* kUsage =
     "                                          a schema as a GIFT file or QTI 3.0 package\n"
     "  history [--schema FILE] [--csv] [--database DB]\n"
     "                                          the examiner's score history, newest first\n"
+    "  results init --database URL [--password-file F]\n"
+    "                                          make the results server's tables and roles\n"
+    "  results list --database URL [--schema FILE] [--csv] [--password-file F]\n"
+    "                                          the class's results, newest first\n"
     "  import-text FILE.txt (-o OUT.sch | --into EXISTING.sch) [--password P]\n"
     "         [--options 0-7] [--category ID]   questions from a text file\n"
     "Instead of --password P (visible to other users in the process list), use\n"
@@ -39,7 +43,7 @@ int main(int argc, char** argv) {
       {"info", CmdInfo},     {"dump", CmdDump},   {"build", CmdBuild},
       {"render", CmdRender}, {"check", CmdCheck}, {"grade", CmdGrade},
       {"import", CmdImport}, {"export", CmdExport},
-      {"history", CmdHistory},
+      {"history", CmdHistory},    {"results", CmdResults},
       {"import-text", CmdImportText},
   };
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
