@@ -235,30 +235,36 @@ private slots:
   void systemFileWinsOverTheUsers() {
     WriteResultsSettings(QStringLiteral("postgresql://mine/db"), QStringLiteral("me"));
     {
-      QSettings system(QSettings::SystemScope, "Provex Software", "Rizuzu");
-      system.setValue("1.0/Results/url", FUrl);
-      system.setValue("1.0/Results/user", FSeat.User);
+      // Written by hand, as the administrator's guide shows it.
+      const QString path = QSettings(QSettings::SystemScope, "Provex Software", "Rizuzu").fileName();
+      QDir().mkpath(QFileInfo(path).absolutePath());
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QStringLiteral("[1.0]\nResults\\url=\"%1\"\nResults\\user=%2\n")
+                     .arg(FUrl + QStringLiteral("?sslmode=prefer&connect_timeout=5"), FSeat.User)
+                     .toUtf8());
     }
     const TResultsSettings settings = ReadResultsSettings();
     QVERIFY(settings.FromSystem);
-    QCOMPARE(settings.Url, FUrl);
+    QCOMPARE(settings.Url, FUrl + QStringLiteral("?sslmode=prefer&connect_timeout=5"));
     QCOMPARE(settings.User, FSeat.User);
     TOptions options;
     TFMain window(options);
     window.show();
+    QVERIFY(window.ResultsSender());
     TModalAnswerer modal;
     QVERIFY(OpenSample(window, modal));
     modal.Expect([this](QWidget* w) {
       auto* dialog = qobject_cast<TFrmOptions*>(w);
       auto* url = dialog->findChild<QLineEdit*>("ebResultsUrl");
-      QCOMPARE(url->text(), FUrl);
+      QVERIFY(url->text().startsWith(FUrl));
       QVERIFY(url->isReadOnly());
       QVERIFY(dialog->findChild<QLineEdit*>("ebResultsUser")->isReadOnly());
       dialog->reject();
     });
     QVERIFY(Trigger(window, "acOptions"));
     QVERIFY(modal.Unexpected().isEmpty());
-    QSettings(QSettings::SystemScope, "Provex Software", "Rizuzu").clear();
+    QFile::remove(QSettings(QSettings::SystemScope, "Provex Software", "Rizuzu").fileName());
     QCOMPARE(ReadResultsSettings().Url, QStringLiteral("postgresql://mine/db"));
   }
 
