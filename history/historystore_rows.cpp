@@ -287,8 +287,9 @@ QList<THistoryStore::TQueued> THistoryStore::Queued(bool* ok) {
   if (!FOpen) return queued;
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   query.setForwardOnly(true);
+  // In the order they were queued (several may share a millisecond).
   if (!query.exec(QStringLiteral(
-          "SELECT attempt_uuid, payload, tries FROM outbox ORDER BY queued, attempt_uuid"))) {
+          "SELECT attempt_uuid, payload, tries FROM outbox ORDER BY rowid"))) {
     Fail(query.lastError());
     return queued;
   }

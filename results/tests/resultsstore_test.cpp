@@ -52,6 +52,9 @@ private slots:
     FSeat = MakeLogin(db, QStringLiteral("seat_one"), TResultsStore::SeatRole, Database);
     FTeacher = MakeLogin(db, QStringLiteral("teacher_one"), TResultsStore::TeacherRole, Database);
     FStranger = MakeLogin(db, QStringLiteral("stranger"), "pg_monitor", Database);
+    // A seat of its own for the process that is killed, so that its sessions are told
+    // apart from every other seat's.
+    FKilledSeat = MakeLogin(db, QStringLiteral("seat_killed"), TResultsStore::SeatRole, Database);
   }
 
   void laterVersionIsRefused() {
@@ -223,11 +226,14 @@ private slots:
     seat.setProcessEnvironment(SeatEnvironment());
     seat.start(QStringLiteral(RESULTS_SEAT_PROGRAM), {historyPath, guid, QStringLiteral("3")});
     QVERIFY(seat.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(WaitingOnLock(FSeat.User), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(WaitingOnLock(FKilledSeat.User), 20000);
     seat.kill();
     QVERIFY(seat.waitForFinished());
     QVERIFY(lock.commit());
-    QCOMPARE(Count(QStringLiteral("schema_guid = '%1'").arg(guid)), 0);
+    // The server learns of the dead client only when it answers: the waiting insert
+    // may still go through, or be rolled back. Either way the seat did not hear of it.
+    QTRY_VERIFY_WITH_TIMEOUT(!Connected(FKilledSeat.User), 20000);
+    QVERIFY(Count(QStringLiteral("schema_guid = '%1'").arg(guid)) <= 1);
 
     // Started again, it sends what it had queued: each attempt once.
     seat.start(QStringLiteral(RESULTS_SEAT_PROGRAM), {historyPath, guid, QStringLiteral("0")});
@@ -241,7 +247,7 @@ private slots:
     QVERIFY(history.Open());
     TAttempt a = Attempt(guid);
     QVERIFY(history.Record(a, AttemptPayload(a)));
-    TResultsStore direct(FSeat);
+    TResultsStore direct(FKilledSeat);
     QCOMPARE(direct.Record(AttemptPayload(a)), TResultsStore::TRecorded::New);
     seat.start(QStringLiteral(RESULTS_SEAT_PROGRAM), {historyPath, guid, QStringLiteral("0")});
     QVERIFY(seat.waitForFinished(30000));
@@ -324,8 +330,8 @@ private slots:
 private:
   static QProcessEnvironment SeatEnvironment() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("RESULTS_SEAT_USER"), FSeat.User);
-    env.insert(QStringLiteral("RESULTS_SEAT_PASSWORD"), FSeat.Password);
+    env.insert(QStringLiteral("RESULTS_SEAT_USER"), FKilledSeat.User);
+    env.insert(QStringLiteral("RESULTS_SEAT_PASSWORD"), FKilledSeat.Password);
     env.insert(QStringLiteral("RESULTS_SEAT_DATABASE"), Database);
     return env;
   }
@@ -337,13 +343,20 @@ private:
                .toInt() > 0;
   }
 
+  static bool Connected(const QString& user) {
+    return Scalar(AdminDb(QStringLiteral("look"), Database),
+                  QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = '%1'")
+                      .arg(user))
+               .toInt() > 0;
+  }
+
   static bool Control(const QString& command) {
     QProcess ctl;
     ctl.start(Env("RIZUZU_PG_CTL"), {command});
     return ctl.waitForFinished(120000) && ctl.exitCode() == 0;
   }
 
-  static inline TResultsServer FSeat, FTeacher, FStranger;
+  static inline TResultsServer FSeat, FKilledSeat, FTeacher, FStranger;
 };
 
 QTEST_GUILESS_MAIN(TResultsStoreTest)
