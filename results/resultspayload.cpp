@@ -10,6 +10,12 @@ namespace {
 
 QString Time(const QDateTime& time) { return time.toUTC().toString(Qt::ISODateWithMs); }
 
+// The server keeps texts up to these lengths (its tables say so too). A schema is
+// someone else's file: a title longer than that is cut here, so that it can never make
+// the server refuse the candidate's result.
+QString Cut(const QString& text, qsizetype length) { return text.left(length); }
+constexpr qsizetype LongText = 10000, Name = 500, DisplayID = 1000, Response = 100000;
+
 }  // namespace
 
 QByteArray AttemptPayload(const TAttempt& a) {
@@ -18,7 +24,7 @@ QByteArray AttemptPayload(const TAttempt& a) {
     const TAttemptCategory& c = a.Categories[i];
     categories.append(QJsonObject{{"position", qint64(i)},
                                   {"category_id", c.CategoryID},
-                                  {"name", c.Name},
+                                  {"name", Cut(c.Name, LongText)},
                                   {"questions", c.Questions},
                                   {"correct", c.Correct},
                                   {"percent", c.Percent}});
@@ -28,23 +34,23 @@ QByteArray AttemptPayload(const TAttempt& a) {
     const TAttemptQuestion& q = a.Questions[i];
     questions.append(QJsonObject{{"position", qint64(i)},
                                  {"question_id", q.QuestionID},
-                                 {"display_id", q.DisplayID},
+                                 {"display_id", Cut(q.DisplayID, DisplayID)},
                                  {"category_id", q.CategoryID},
                                  {"grade", q.Grade},
                                  {"max_grade", q.MaxGrade},
                                  {"correct", q.Correct},
-                                 {"response", q.Response}});
+                                 {"response", Cut(q.Response, Response)}});
   }
   const QJsonObject document{
       {"uuid", a.AttemptUuid},
-      {"schema_guid", a.SchemaGuid},
-      {"schema_title", a.SchemaTitle},
+      {"schema_guid", Cut(a.SchemaGuid, 100)},
+      {"schema_title", Cut(a.SchemaTitle, LongText)},
       {"schema_version", a.SchemaVersion},
-      {"test_title", a.TestTitle},
+      {"test_title", Cut(a.TestTitle, LongText)},
       {"test_kind", TestKindName(a.Kind)},
-      {"candidate", a.Candidate},
-      {"candidate_id", a.CandidateID},
-      {"seat", a.Seat},
+      {"candidate", Cut(a.Candidate, Name)},
+      {"candidate_id", Cut(a.CandidateID, Name)},
+      {"seat", Cut(a.Seat, Name)},
       {"started", Time(a.Started)},
       {"ended", Time(a.Ended)},
       {"seconds_used", a.SecondsUsed},

@@ -29,11 +29,16 @@ TSendReport SendQueued(THistoryStore& history, TResultsStore& server,
       if (waiting) waiting(item.AttemptUuid, report.Error);
       continue;
     }
-    if (server.Record(item.Payload) == TResultsStore::TRecorded::Failed) {
-      report.Error = server.Error();
+    const TResultsStore::TRecorded recorded = server.Record(item.Payload);
+    if (recorded == TResultsStore::TRecorded::Failed ||
+        recorded == TResultsStore::TRecorded::Refused) {
       report.Waiting += 1;
-      history.NoteFailedTry(item.AttemptUuid, report.Error);
-      if (waiting) waiting(item.AttemptUuid, report.Error);
+      if (recorded == TResultsStore::TRecorded::Failed)
+        report.Error = server.Error();
+      else
+        report.Refused += 1;
+      history.NoteFailedTry(item.AttemptUuid, server.Error());
+      if (waiting) waiting(item.AttemptUuid, server.Error());
       continue;
     }
     // Should marking fail, the next run sends it again and the server answers that it

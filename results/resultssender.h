@@ -22,11 +22,14 @@ class TResultsStore;
 struct TSendReport {
   int Sent = 0;     // recorded now or found already there
   int Waiting = 0;  // still in the outbox
-  QString Error;    // why the last try failed; empty when all went
+  int Refused = 0;  // of those, refused by the server for their data
+  QString Error;    // why the server could not be reached; empty when it could
 };
 
-// Sends what the outbox holds, oldest first, stopping at the first failure (the server
-// is then unreachable for the rest as well). For each attempt, sent(uuid) or
+// Sends what the outbox holds, oldest first, stopping at the first failure to reach the
+// server (it is then unreachable for the rest as well). An attempt the server refuses
+// stays in the outbox with the reason and the rest go on: one bad result never holds
+// up the others. For each attempt, sent(uuid) or
 // waiting(uuid, error) is called. stop, when set, ends the run between two attempts.
 TSendReport SendQueued(THistoryStore& history, TResultsStore& server,
                        const std::function<void(const QString&)>& sent = {},

@@ -27,7 +27,8 @@ public:
   enum class TRecorded {
     New,           // the server took the attempt
     AlreadyThere,  // the server had it: an earlier try got through
-    Failed,        // not recorded; Error() tells why
+    Refused,       // the server will not take this attempt as it is (bad data)
+    Failed,        // not recorded, the server could not be asked; Error() tells why
   };
 
   explicit TResultsStore(TResultsServer server);

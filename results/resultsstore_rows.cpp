@@ -74,8 +74,16 @@ TResultsStore::TRecorded TResultsStore::Record(const QByteArray& payload) {
   query.prepare(QStringLiteral("SELECT results.record_attempt(CAST(? AS jsonb))"));
   query.addBindValue(QString::fromUtf8(payload));
   if (!Exec(query) || !query.next()) {
-    if (query.lastError().isValid()) Fail(query.lastError());
-    // Whatever broke, the next try starts on a fresh connection.
+    const QSqlError error = query.lastError();
+    if (error.isValid()) Fail(error);
+    // Data the server will never take (a data exception, a broken rule, the function's
+    // own refusal) is this attempt's problem, not the connection's.
+    const QString state = error.nativeErrorCode();
+    if (error.type() == QSqlError::StatementError &&
+        (state.startsWith(QLatin1String("22")) || state.startsWith(QLatin1String("23")) ||
+         state == QLatin1String("P0001")))
+      return TRecorded::Refused;
+    // Whatever else broke, the next try starts on a fresh connection.
     Close();
     return TRecorded::Failed;
   }

@@ -3,6 +3,7 @@
 // row, a seat killed while its transaction is open on the server, a connection dropped
 // in the middle of a transaction, and the server taken away while a sender waits.
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -115,16 +116,58 @@ private slots:
     TAttempt a = Attempt(QStringLiteral("{bad}"), 3);
     QJsonObject broken = QJsonDocument::fromJson(AttemptPayload(a)).object();
     broken[QStringLiteral("test_kind")] = QStringLiteral("exotic");
-    QCOMPARE(seat.Record(QJsonDocument(broken).toJson()), TResultsStore::TRecorded::Failed);
+    QCOMPARE(seat.Record(QJsonDocument(broken).toJson()), TResultsStore::TRecorded::Refused);
     QVERIFY(!seat.Error().isEmpty());
-    TAttempt b = Attempt(QStringLiteral("{bad}"), 3);
-    b.Questions[2].Response = QString(100001, QLatin1Char('x'));
-    QCOMPARE(seat.Record(AttemptPayload(b)), TResultsStore::TRecorded::Failed);
-    QCOMPARE(seat.Record("not json"), TResultsStore::TRecorded::Failed);
+    QJsonObject longResponse = QJsonDocument::fromJson(AttemptPayload(a)).object();
+    QJsonArray questions = longResponse[QStringLiteral("questions")].toArray();
+    QJsonObject third = questions[2].toObject();
+    third[QStringLiteral("response")] = QString(100001, QLatin1Char('x'));
+    questions[2] = third;
+    longResponse[QStringLiteral("questions")] = questions;
+    QCOMPARE(seat.Record(QJsonDocument(longResponse).toJson()), TResultsStore::TRecorded::Refused);
+    QCOMPARE(seat.Record("not json"), TResultsStore::TRecorded::Refused);
     // Nothing half-written: the attempt row went back with its questions.
     QCOMPARE(Count(QStringLiteral("schema_guid = '{bad}'")), 0);
-    // And the seat carries on.
+    // And the seat carries on, on the same connection.
+    QVERIFY(seat.IsOpen());
     QCOMPARE(seat.Record(AttemptPayload(a)), TResultsStore::TRecorded::New);
+
+    // A hostile schema's overlong texts are cut to what the server keeps, never a
+    // reason to refuse the candidate's result.
+    TAttempt b = Attempt(QStringLiteral("{long}"), 3);
+    b.SchemaTitle = QString(50000, QLatin1Char('T'));
+    b.Questions[2].Response = QString(200000, QLatin1Char('x'));
+    b.Candidate = QString(1000, QLatin1Char('n'));
+    QCOMPARE(seat.Record(AttemptPayload(b)), TResultsStore::TRecorded::New);
+    TResultsStore teacher(FTeacher);
+    const QList<TAttempt> rows = teacher.AttemptsWithDetails(QStringLiteral("{long}"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].SchemaTitle.size(), 10000);
+    QCOMPARE(rows[0].Candidate.size(), 500);
+    QCOMPARE(rows[0].Questions[2].Response.size(), 100000);
+  }
+
+  void aRefusedResultDoesNotHoldUpTheOthers() {
+    QTemporaryDir home;
+    THistoryStore history(home.filePath(QStringLiteral("history.sqlite")));
+    QVERIFY(history.Open());
+    TAttempt bad = Attempt(QStringLiteral("{queue}"));
+    QJsonObject broken = QJsonDocument::fromJson(AttemptPayload(bad)).object();
+    broken[QStringLiteral("started")] = QStringLiteral("not a time");
+    QVERIFY(history.Record(bad, QJsonDocument(broken).toJson()));
+    TAttempt good = Attempt(QStringLiteral("{queue}"));
+    QVERIFY(history.Record(good, AttemptPayload(good)));
+    TResultsStore seat(FSeat);
+    const TSendReport report = SendQueued(history, seat);
+    QVERIFY(report.Error.isEmpty());
+    QCOMPARE(report.Sent, 1);
+    QCOMPARE(report.Refused, 1);
+    QCOMPARE(Count(QStringLiteral("schema_guid = '{queue}'")), 1);
+    // The refused one stays on this computer, with its reason, for whoever looks.
+    const QList<THistoryStore::TQueued> left = history.Queued();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left[0].AttemptUuid, bad.AttemptUuid);
+    QCOMPARE(left[0].Tries, 1);
   }
 
   void rightsOfTheRoles_data() {
