@@ -36,11 +36,17 @@ struct TAttemptQuestion {
 
 struct TAttempt {
   qint64 ID = 0;  // given by the store
+  // Made when the test starts; the results server knows an attempt by it, so a result
+  // sent twice is kept once. Empty in attempts recorded before it existed.
+  QString AttemptUuid;
   QString SchemaGuid;
   QString SchemaTitle;
+  int SchemaVersion = 0;  // the schema's own version number
   QString TestTitle;
   TTestKind Kind = TTestKind::Simple;
   QString Candidate;
+  QString CandidateID;  // asked for when results go to a server; empty otherwise
+  QString Seat;         // the computer's host name
   QDateTime Started;
   QDateTime Ended;
   qint64 SecondsUsed = 0;

@@ -15,6 +15,10 @@ TAttempt MakeAttempt(const TExam& exam, const TTest& test, const TAttemptContext
   TAttempt attempt;
   attempt.SchemaGuid = Text(exam.Guid());
   attempt.SchemaTitle = Text(exam.Title());
+  attempt.SchemaVersion = exam.Version();
+  attempt.AttemptUuid = context.AttemptUuid;
+  attempt.CandidateID = context.CandidateID;
+  attempt.Seat = context.Seat;
   attempt.TestTitle = context.TestTitle;
   attempt.Kind = context.Kind;
   attempt.Candidate = context.Candidate;

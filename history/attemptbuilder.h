@@ -12,6 +12,9 @@ struct TAttemptContext {
   QString TestTitle;
   TTestKind Kind = TTestKind::Simple;
   QString Candidate;
+  QString CandidateID;
+  QString AttemptUuid;
+  QString Seat;
   QDateTime Started;
   QDateTime Ended;
   qint64 SecondsUsed = 0;

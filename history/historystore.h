@@ -32,7 +32,7 @@ public:
   };
 
   // The schema the current version of the program writes.
-  static constexpr int CurrentVersion = 1;
+  static constexpr int CurrentVersion = 2;
 
   // "history.sqlite" in the suite's data folder: the application data location of the
   // organisation and program the settings are kept under, the same for every program
@@ -66,8 +66,22 @@ public:
 
   // Writes the attempt with its categories and questions in one transaction and sets
   // its ID. When the database proves damaged on the way, it is moved aside and the
-  // attempt written to a new one.
-  bool Record(TAttempt& attempt);
+  // attempt written to a new one. A non-empty outgoing is queued for the results server
+  // in the same transaction, under the attempt's UUID (which must then be set).
+  bool Record(TAttempt& attempt, const QByteArray& outgoing = {});
+
+  // Results waiting for the results server, oldest first.
+  struct TQueued {
+    QString AttemptUuid;
+    QByteArray Payload;
+    int Tries = 0;
+  };
+  QList<TQueued> Queued(bool* ok = nullptr);
+  int CountQueued(bool* ok = nullptr);
+  // The server has it: it leaves the queue.
+  bool MarkSent(const QString& attemptUuid);
+  // A try that failed, kept with the reason for whoever looks into the queue.
+  bool NoteFailedTry(const QString& attemptUuid, const QString& error);
 
   // Attempts of one schema (all schemas when guid is empty), newest first, without
   // their categories and questions. ok tells whether the database answered.
@@ -89,7 +103,7 @@ private:
   bool Prepare();
   bool Migrate();
   bool MoveAside();
-  bool WriteAttempt(TAttempt& attempt);
+  bool WriteAttempt(TAttempt& attempt, const QByteArray& outgoing);
   bool Exec(QSqlQuery& query);
   bool Exec(const QString& statement);
   void Fail(const QSqlError& error);

@@ -38,10 +38,14 @@ QDateTime ReadTime(const QVariant& value) {
 
 }  // namespace
 
-bool THistoryStore::Record(TAttempt& attempt) {
+bool THistoryStore::Record(TAttempt& attempt, const QByteArray& outgoing) {
+  if (!outgoing.isEmpty() && attempt.AttemptUuid.isEmpty()) {
+    Fail(TFailure::Other, QStringLiteral("A result to be sent needs its attempt's UUID."));
+    return false;
+  }
   if (!FOpen && !Open(TMode::ReadWrite)) return false;
   ClearFailure();
-  if (WriteAttempt(attempt)) return true;
+  if (WriteAttempt(attempt, outgoing)) return true;
   if (FFailure != TFailure::Damaged || FMode != TMode::ReadWrite) return false;
   // The file went bad under us: the attempt goes into a new history.
   Disconnect();
@@ -54,10 +58,10 @@ bool THistoryStore::Record(TAttempt& attempt) {
   }
   FOpen = true;
   FMovedAside = movedAside;
-  return WriteAttempt(attempt);
+  return WriteAttempt(attempt, outgoing);
 }
 
-bool THistoryStore::WriteAttempt(TAttempt& attempt) {
+bool THistoryStore::WriteAttempt(TAttempt& attempt, const QByteArray& outgoing) {
   QSqlDatabase db = QSqlDatabase::database(FConnection, false);
   if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
   auto rollback = [&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); };
@@ -65,8 +69,9 @@ bool THistoryStore::WriteAttempt(TAttempt& attempt) {
   QSqlQuery row(db);
   row.prepare(QStringLiteral(
       "INSERT INTO attempts (schema_guid, schema_title, test_title, test_kind, candidate,"
-      " started, ended, seconds_used, score, total_score, passing_score, passed)"
-      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      " started, ended, seconds_used, score, total_score, passing_score, passed,"
+      " attempt_uuid, schema_version, candidate_id, seat)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   row.addBindValue(attempt.SchemaGuid);
   row.addBindValue(attempt.SchemaTitle);
   row.addBindValue(attempt.TestTitle);
@@ -79,6 +84,12 @@ bool THistoryStore::WriteAttempt(TAttempt& attempt) {
   row.addBindValue(attempt.TotalScore);
   row.addBindValue(attempt.PassingScore);
   row.addBindValue(attempt.Passed ? 1 : 0);
+  // A null text would go in as NULL; these columns hold the empty text instead.
+  auto text = [](const QString& value) { return value.isNull() ? QString(QLatin1String("")) : value; };
+  row.addBindValue(text(attempt.AttemptUuid));
+  row.addBindValue(attempt.SchemaVersion);
+  row.addBindValue(text(attempt.CandidateID));
+  row.addBindValue(text(attempt.Seat));
   if (!Exec(row)) {
     rollback();
     return false;
@@ -124,6 +135,19 @@ bool THistoryStore::WriteAttempt(TAttempt& attempt) {
       return false;
     }
   }
+  if (!outgoing.isEmpty()) {
+    // A retry of the same attempt keeps the first copy: it is the one already queued.
+    QSqlQuery queue(db);
+    queue.prepare(QStringLiteral(
+        "INSERT OR IGNORE INTO outbox (attempt_uuid, queued, payload) VALUES (?, ?, ?)"));
+    queue.addBindValue(attempt.AttemptUuid);
+    queue.addBindValue(StoredTime(QDateTime::currentDateTimeUtc()));
+    queue.addBindValue(outgoing);
+    if (!Exec(queue)) {
+      rollback();
+      return false;
+    }
+  }
   if (!Exec(QStringLiteral("COMMIT"))) {
     rollback();
     return false;
@@ -140,7 +164,8 @@ QList<TAttempt> THistoryStore::Attempts(const QString& schemaGuid, bool* ok) {
   query.setForwardOnly(true);
   const QString columns = QStringLiteral(
       "SELECT id, schema_guid, schema_title, test_title, test_kind, candidate, started, ended,"
-      " seconds_used, score, total_score, passing_score, passed FROM attempts");
+      " seconds_used, score, total_score, passing_score, passed, attempt_uuid, schema_version,"
+      " candidate_id, seat FROM attempts");
   if (schemaGuid.isEmpty()) {
     query.prepare(columns + QStringLiteral(" ORDER BY ended DESC, id DESC"));
   } else {
@@ -163,6 +188,10 @@ QList<TAttempt> THistoryStore::Attempts(const QString& schemaGuid, bool* ok) {
     a.TotalScore = query.value(10).toInt();
     a.PassingScore = query.value(11).toInt();
     a.Passed = query.value(12).toInt() != 0;
+    a.AttemptUuid = query.value(13).toString();
+    a.SchemaVersion = query.value(14).toInt();
+    a.CandidateID = query.value(15).toString();
+    a.Seat = query.value(16).toString();
     attempts.append(std::move(a));
   }
   if (ok) *ok = true;
@@ -278,6 +307,57 @@ bool THistoryStore::Delete(const QList<qint64>& attemptIDs) {
     return false;
   }
   return true;
+}
+
+QList<THistoryStore::TQueued> THistoryStore::Queued(bool* ok) {
+  QList<TQueued> queued;
+  if (ok) *ok = false;
+  if (!FOpen) return queued;
+  QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  query.setForwardOnly(true);
+  // In the order they were queued (several may share a millisecond).
+  if (!query.exec(QStringLiteral(
+          "SELECT attempt_uuid, payload, tries FROM outbox ORDER BY rowid"))) {
+    Fail(query.lastError());
+    return queued;
+  }
+  while (query.next())
+    queued.append({query.value(0).toString(), query.value(1).toByteArray(), query.value(2).toInt()});
+  if (ok) *ok = true;
+  return queued;
+}
+
+int THistoryStore::CountQueued(bool* ok) {
+  if (ok) *ok = false;
+  if (!FOpen) return 0;
+  QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  query.setForwardOnly(true);
+  if (!query.exec(QStringLiteral("SELECT count(*) FROM outbox")) || !query.next()) {
+    Fail(query.lastError());
+    return 0;
+  }
+  if (ok) *ok = true;
+  return query.value(0).toInt();
+}
+
+bool THistoryStore::MarkSent(const QString& attemptUuid) {
+  if (!FOpen) return false;
+  ClearFailure();
+  QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  query.prepare(QStringLiteral("DELETE FROM outbox WHERE attempt_uuid = ?"));
+  query.addBindValue(attemptUuid);
+  return Exec(query);
+}
+
+bool THistoryStore::NoteFailedTry(const QString& attemptUuid, const QString& error) {
+  if (!FOpen) return false;
+  ClearFailure();
+  QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  query.prepare(
+      QStringLiteral("UPDATE outbox SET tries = tries + 1, last_error = ? WHERE attempt_uuid = ?"));
+  query.addBindValue(error.left(1000));
+  query.addBindValue(attemptUuid);
+  return Exec(query);
 }
 
 }  // namespace rizuzu

@@ -53,6 +53,20 @@ const char* const Steps[] = {
     // No index by question yet: every recorded test would spread a thousand inserts
     // over the whole index, and nothing reads by question so far. The step that brings
     // the first reader adds it.
+    //
+    // 2: who took the test where, the attempt's own UUID, and the outbox of results
+    // waiting for the results server. The outbox keeps its own copy of what is sent, so
+    // deleting an attempt from the history never takes back a result owed to the class.
+    "ALTER TABLE attempts ADD COLUMN attempt_uuid TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE attempts ADD COLUMN schema_version INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE attempts ADD COLUMN candidate_id TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE attempts ADD COLUMN seat TEXT NOT NULL DEFAULT '';"
+    "CREATE TABLE outbox ("
+    " attempt_uuid TEXT PRIMARY KEY,"
+    " queued TEXT NOT NULL,"
+    " payload BLOB NOT NULL,"
+    " tries INTEGER NOT NULL DEFAULT 0,"
+    " last_error TEXT NOT NULL DEFAULT '');",
 };
 static_assert(std::size(Steps) == THistoryStore::CurrentVersion);
 

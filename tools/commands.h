@@ -18,6 +18,7 @@ int CmdGrade(const Args& args);
 int CmdImport(const Args& args);
 int CmdExport(const Args& args);
 int CmdHistory(const Args& args);
+int CmdResults(const Args& args);
 int CmdImportText(const Args& args);
 int CmdItemStats(const Args& args);
 

@@ -28,6 +28,10 @@ const char* kUsage =
     "                                          the examiner's score history, newest first\n"
     "  item-stats (--history DB | --responses FILE.csv) [--schema FILE] [--csv|--json]\n"
     "                                          which questions worked: facility, discrimination\n"
+    "  results init --database URL [--password-file F]\n"
+    "                                          make the results server's tables and roles\n"
+    "  results list --database URL [--schema FILE] [--csv] [--password-file F]\n"
+    "                                          the class's results, newest first\n"
     "  import-text FILE.txt (-o OUT.sch | --into EXISTING.sch) [--password P]\n"
     "         [--options 0-7] [--category ID]   questions from a text file\n"
     "Instead of --password P (visible to other users in the process list), use\n"
@@ -41,7 +45,7 @@ int main(int argc, char** argv) {
       {"info", CmdInfo},     {"dump", CmdDump},   {"build", CmdBuild},
       {"render", CmdRender}, {"check", CmdCheck}, {"grade", CmdGrade},
       {"import", CmdImport}, {"export", CmdExport},
-      {"history", CmdHistory},
+      {"history", CmdHistory},    {"results", CmdResults},
       {"import-text", CmdImportText},
       {"item-stats", CmdItemStats},
   };

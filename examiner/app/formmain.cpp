@@ -18,6 +18,7 @@
 #include "helphook.h"
 #include "historystore.h"
 #include "passwordstore.h"
+#include "resultssender.h"
 #include "pxscommon_gui.h"
 #include "stateicons.h"
 #include "stringtable.h"
@@ -55,6 +56,8 @@ TFMain::TFMain(TOptions& options, std::shared_ptr<TPasswordStore> passwords, QWi
 
   FPageFileName = QString::fromStdString(TempHtmlFileName());
   Reset();
+  // Results a former run could not deliver go now.
+  StartResults();
 
   // Centred on the desktop, as large as a comfortable page needs.
   if (QScreen* screen = QApplication::primaryScreen()) {
@@ -67,6 +70,9 @@ TFMain::TFMain(TOptions& options, std::shared_ptr<TPasswordStore> passwords, QWi
 
 TFMain::~TFMain() {
   FTickTimer.stop();
+  // A result on its way is either on the server or still in the outbox: the sender
+  // finishes the try under way and leaves the rest for the next start.
+  FSender.reset();
   // The test goes before the schema: nothing may ask it for orders or results now.
   FExam.OnAnswersOrder = nullptr;
   FExam.OnCalculateCategoryResult = nullptr;
@@ -284,6 +290,12 @@ void TFMain::CreateControls() {
   line->addWidget(lineButton("btnViewAnswers", acViewAnswers));
   line->addWidget(lineButton("btnPrintReport", acPrintReport));
   line->addWidget(lineButton("btnScoreHistory", acScoreHistory));
+  lblResultState = new QLabel(pnlLine);
+  lblResultState->setObjectName(QStringLiteral("lblResultState"));
+  lblResultState->setWordWrap(true);
+  lblResultState->setAlignment(Qt::AlignCenter);
+  lblResultState->hide();
+  line->addWidget(lblResultState, 1);
   line->addStretch();
   line->addWidget(lineButton("btnCloseTest", acCloseTest));
   pnlLine->hide();
@@ -376,6 +388,7 @@ void TFMain::Reset() {
   wbQuestion->show();
   pnlButtons->show();
   pnlLine->hide();
+  SetResultState(QString());
 }
 
 }  // namespace rizuzu

@@ -14,6 +14,7 @@
 #include "attempt.h"
 #include "exam.h"
 #include "options.h"
+#include "resultssettings.h"
 #include "test.h"
 
 class QAction;
@@ -30,6 +31,7 @@ class TActionButton;
 class TFInteractive;
 class THistoryStore;
 class TPasswordStore;
+class TResultsSender;
 class TPieGauge;
 class TWebBrowser;
 
@@ -69,6 +71,13 @@ public:
   TWebBrowser* Browser() const { return wbQuestion; }
   // The point-on-picture dialog while it is open.
   TFInteractive* Interactive() const { return FInteractive; }
+  // The sender of finished tests to the results server; null when results stay here.
+  TResultsSender* ResultsSender() const { return FSender.get(); }
+  // Reads the results settings again and starts sending what waits (at start, and
+  // after Options changed them).
+  void StartResults();
+  // What the score page says of the result's way to the server; empty when none.
+  QString ResultState() const;
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -118,6 +127,13 @@ private:
   void ShowScoreHistory();
   void PrintReport();
 
+  // ---------------------------------------------------------------- formmain_results.cpp
+  // Asks the candidate's name and ID when results go to a server; false when cancelled.
+  bool AskCandidate();
+  void ResultSent(const QString& attemptUuid);
+  void ResultWaiting(const QString& attemptUuid);
+  void SetResultState(const QString& text);
+
   // ---------------------------------------------------------------- formmain_review.cpp
   void ReviewItems();
   void FillReviewList();
@@ -164,6 +180,10 @@ private:
   TTestKind FTestKind = TTestKind::Simple;
   QDateTime FTestStarted;
   bool FAttemptRecorded = false;
+  QString FCandidateID;
+  QString FAttemptUuid;
+  TResultsSettings FResults;
+  std::unique_ptr<TResultsSender> FSender;
   QString FHistoryPath;
   std::unique_ptr<THistoryStore> FHistory;
   TNowFunction FNow;
@@ -211,6 +231,7 @@ private:
   TPieGauge* gTime = nullptr;
   QLabel* lblTime = nullptr;
   QWidget* pnlLine = nullptr;
+  QLabel* lblResultState = nullptr;
 };
 
 }  // namespace rizuzu

@@ -6,6 +6,8 @@
 
 #include "formmain.h"
 #include "formoptions.h"
+#include "passwordstore.h"
+#include "resultssettings.h"
 #include "messagebox.h"
 #include "stringtable.h"
 #include "timegauge.h"
@@ -109,10 +111,29 @@ void TFMain::EditOptions() {
   values.MinutesLeft = FOptions.MinutesLeft;
   values.TimeExpired = FOptions.TimeExpired;
   values.TestStarted = FCurrentIndex >= 0;
+  const TResultsSettings results = ReadResultsSettings();
+  values.ResultsUrl = results.Url;
+  values.ResultsUser = results.User;
+  values.ResultsFromSystem = results.FromSystem;
+  if (results.Active())
+    values.ResultsPassword = FPasswords->ReadSecret(results.PasswordKey()).value_or(QString());
+  const TOptionsValues before = values;
   dialog.SetValues(values);
   if (dialog.exec() != QDialog::Accepted) return;
 
   values = dialog.Values();
+  if (values.ResultsUrl != before.ResultsUrl || values.ResultsUser != before.ResultsUser ||
+      values.ResultsPassword != before.ResultsPassword) {
+    if (!results.FromSystem) WriteResultsSettings(values.ResultsUrl, values.ResultsUser);
+    TResultsSettings now = ReadResultsSettings();
+    if (now.Active()) {
+      if (values.ResultsPassword.isEmpty())
+        FPasswords->RemoveSecret(now.PasswordKey());
+      else
+        FPasswords->WriteSecret(now.PasswordKey(), values.ResultsPassword);
+    }
+    StartResults();
+  }
   // A font the list did not offer leaves the pages' font as it was.
   if (!values.FontName.isEmpty()) {
     FOptions.FontName = values.FontName;

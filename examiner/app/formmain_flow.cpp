@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QUrl>
+#include <QUuid>
 
 #include "actionbutton.h"
 #include "formaddnotes.h"
@@ -38,6 +39,7 @@ constexpr int CaptureTimeout = 10000;
 // ------------------------------------------------------------------ starting
 
 void TFMain::StartPredefinedTest(bool adaptive, int seqNo) {
+  if (!AskCandidate()) return;
   if (adaptive) {
     const TAdaptiveTest* test = FExam.AdaptiveTests()->FindBySeqNo(seqNo);
     if (!test) return;
@@ -57,6 +59,7 @@ void TFMain::StartPredefinedTest(bool adaptive, int seqNo) {
 }
 
 void TFMain::StartCustomTest() {
+  if (!AskCandidate()) return;
   bool timerOn = FOptions.TimerOn;
   TFCustomTest dialog(FExam, FTest, timerOn, this);
   if (dialog.exec() != QDialog::Accepted) return;
@@ -82,6 +85,9 @@ void TFMain::Begin() {
   FOptions.StartTime = Now();
   FTestStarted = FOptions.StartTime;
   FAttemptRecorded = false;
+  // The server knows the attempt by this from now on, however often it is sent.
+  FAttemptUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  SetResultState(QString());
   // An adaptive test whose tree has no question to start with is over at once.
   if (FTest.Questions()->Count() == 0) {
     ShowScore();

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSysInfo>
 
 #include "attemptbuilder.h"
 #include "formhistory.h"
@@ -16,6 +17,8 @@
 #include "historystore.h"
 #include "messagebox.h"
 #include "pageprint.h"
+#include "resultspayload.h"
+#include "resultssender.h"
 #include "scope_exit.h"
 #include "stringtable.h"
 #include "webbrowser.h"
@@ -37,6 +40,9 @@ void TFMain::RecordAttempt() {
   context.TestTitle = FTestTitle;
   context.Kind = FTestKind;
   context.Candidate = FOptions.StudentName;
+  context.AttemptUuid = FAttemptUuid;
+  context.Seat = QSysInfo::machineHostName();
+  if (FSender) context.CandidateID = FCandidateID;
   context.Started = FTestStarted;
   context.Ended = Now();
   // The time the clock counted: pauses moved its start, so they are left out.
@@ -46,7 +52,9 @@ void TFMain::RecordAttempt() {
   TAttempt attempt = MakeAttempt(FExam, FTest, context);
 
   THistoryStore* store = History();
-  const bool recorded = store->IsOpen() && store->Record(attempt);
+  // With a results server, the copy for it is queued in the same transaction.
+  const bool recorded =
+      store->IsOpen() && store->Record(attempt, FSender ? AttemptPayload(attempt) : QByteArray());
   const QString caption = LoadStr(sAppTitle);
   const QString movedAside = store->TakeMovedAside();
   if (!movedAside.isEmpty())
@@ -57,6 +65,10 @@ void TFMain::RecordAttempt() {
                    this);
     // Tried afresh next time: the folder may be writable by then.
     store->Close();
+  }
+  if (recorded && FSender) {
+    SetResultState(QStringLiteral("Sending the result..."));
+    FSender->SendNow();
   }
 }
 

@@ -62,27 +62,41 @@ bool TPasswordStore::Available() {
 }
 
 std::optional<QString> TPasswordStore::Read(const QString& guid) {
-  if (guid.isEmpty() || !Available()) return std::nullopt;
+  if (guid.isEmpty()) return std::nullopt;
+  return ReadSecret(KeyOf(guid));
+}
+
+bool TPasswordStore::Write(const QString& guid, const QString& password) {
+  if (guid.isEmpty()) return false;
+  return WriteSecret(KeyOf(guid), password);
+}
+
+void TPasswordStore::Remove(const QString& guid) {
+  if (!guid.isEmpty()) RemoveSecret(KeyOf(guid));
+}
+
+std::optional<QString> TPasswordStore::ReadSecret(const QString& key) {
+  if (key.isEmpty() || !Available()) return std::nullopt;
   auto* job = new QKeychain::ReadPasswordJob(FService);
-  job->setKey(KeyOf(guid));
+  job->setKey(key);
   const auto result = Run(job, FTimeout);
   if (!result->Finished || result->Error != QKeychain::NoError) return std::nullopt;
   return result->Text;
 }
 
-bool TPasswordStore::Write(const QString& guid, const QString& password) {
-  if (guid.isEmpty() || !Available()) return false;
+bool TPasswordStore::WriteSecret(const QString& key, const QString& secret) {
+  if (key.isEmpty() || !Available()) return false;
   auto* job = new QKeychain::WritePasswordJob(FService);
-  job->setKey(KeyOf(guid));
-  job->setTextData(password);
+  job->setKey(key);
+  job->setTextData(secret);
   const auto result = Run(job, FTimeout);
   return result->Finished && result->Error == QKeychain::NoError;
 }
 
-void TPasswordStore::Remove(const QString& guid) {
-  if (guid.isEmpty() || !Available()) return;
+void TPasswordStore::RemoveSecret(const QString& key) {
+  if (key.isEmpty() || !Available()) return;
   auto* job = new QKeychain::DeletePasswordJob(FService);
-  job->setKey(KeyOf(guid));
+  job->setKey(key);
   Run(job, FTimeout);
 }
 

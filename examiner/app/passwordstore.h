@@ -23,6 +23,12 @@ public:
   virtual bool Write(const QString& guid, const QString& password);
   virtual void Remove(const QString& guid);
 
+  // Any other secret of the examiner, under a key of its own (the results server's
+  // password, for one).
+  virtual std::optional<QString> ReadSecret(const QString& key);
+  virtual bool WriteSecret(const QString& key, const QString& secret);
+  virtual void RemoveSecret(const QString& key);
+
   // How long one request to the service may take (milliseconds).
   int Timeout() const { return FTimeout; }
   void SetTimeout(int value) { FTimeout = value; }

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "helpcontext.h"
+#include "resultsserver.h"
 
 namespace rizuzu {
 
@@ -148,6 +149,7 @@ TFrmOptions::TFrmOptions(QWidget* parent) : QDialog(parent) {
   commonLayout->addWidget(gbTimer);
   commonLayout->addWidget(gbSettings);
   commonLayout->addStretch(1);
+  tabs->addTab(CreateResultsPage(), QStringLiteral("Results"));
 
   FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   FButtons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
@@ -190,6 +192,12 @@ void TFrmOptions::SetValues(const TOptionsValues& values) {
   lblTimer->setEnabled(minutes);
   // A running test keeps the answer orders it has drawn.
   cbRandomizeChoices->setEnabled(!values.TestStarted);
+
+  ebResultsUrl->setText(values.ResultsUrl);
+  ebResultsUser->setText(values.ResultsUser);
+  ebResultsPassword->setText(values.ResultsPassword);
+  ebResultsUrl->setReadOnly(values.ResultsFromSystem);
+  ebResultsUser->setReadOnly(values.ResultsFromSystem);
   UpdateOK();
 }
 
@@ -204,6 +212,9 @@ TOptionsValues TFrmOptions::Values() const {
   // The field holds at least 1 and at most TestTime; while the candidate cannot change
   // it, that clamping must not change the clock either.
   if (ebTimer->isEnabled()) values.MinutesLeft = ebTimer->value();
+  values.ResultsUrl = ebResultsUrl->text().trimmed();
+  values.ResultsUser = ebResultsUser->text().trimmed();
+  values.ResultsPassword = ebResultsPassword->text();
   return values;
 }
 
@@ -215,8 +226,56 @@ void TFrmOptions::showEvent(QShowEvent* event) {
   }
 }
 
+QWidget* TFrmOptions::CreateResultsPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("tabResults"));
+  auto* intro = new QLabel(
+      QStringLiteral("Finished tests can also go to the class's results server. They are "
+                     "kept on this computer until the server has them."),
+      page);
+  intro->setWordWrap(true);
+  ebResultsUrl = new QLineEdit(page);
+  ebResultsUrl->setObjectName(QStringLiteral("ebResultsUrl"));
+  ebResultsUrl->setPlaceholderText(QStringLiteral("postgresql://server/database"));
+  ebResultsUser = new QLineEdit(page);
+  ebResultsUser->setObjectName(QStringLiteral("ebResultsUser"));
+  ebResultsPassword = new QLineEdit(page);
+  ebResultsPassword->setObjectName(QStringLiteral("ebResultsPassword"));
+  ebResultsPassword->setEchoMode(QLineEdit::Password);
+  lblResultsNote = new QLabel(page);
+  lblResultsNote->setObjectName(QStringLiteral("lblResultsNote"));
+  lblResultsNote->setWordWrap(true);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Server &URL:"), ebResultsUrl);
+  form->addRow(QStringLiteral("U&ser:"), ebResultsUser);
+  form->addRow(QStringLiteral("&Password:"), ebResultsPassword);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(intro);
+  layout->addLayout(form);
+  layout->addWidget(lblResultsNote);
+  layout->addStretch(1);
+  connect(ebResultsUrl, &QLineEdit::textChanged, this, &TFrmOptions::UpdateOK);
+  return page;
+}
+
 void TFrmOptions::UpdateOK() {
-  FButtons->button(QDialogButtonBox::Ok)->setEnabled(!ebStudentName->text().isEmpty());
+  // An address that cannot be used is said at once, not when the first result fails.
+  QString problem;
+  const QString url = ebResultsUrl ? ebResultsUrl->text().trimmed() : QString();
+  TResultsServer server;
+  if (!url.isEmpty() && !ParseResultsServer(url, server, &problem) && problem.isEmpty())
+    problem = QStringLiteral("This is not a results server address.");
+  if (lblResultsNote) {
+    QString note = problem;
+    if (note.isEmpty() && FInput.ResultsFromSystem)
+      note = QStringLiteral("The server and user are set by the administrator of this computer.");
+    else if (note.isEmpty())
+      note = QStringLiteral("The password is kept in the desktop's keyring.");
+    lblResultsNote->setText(note);
+  }
+  FButtons->button(QDialogButtonBox::Ok)
+      ->setEnabled(!ebStudentName->text().isEmpty() &&
+                   (problem.isEmpty() || FInput.ResultsFromSystem));
 }
 
 void TFrmOptions::FollowTimerOn() {

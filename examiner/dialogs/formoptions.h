@@ -27,6 +27,12 @@ struct TOptionsValues {
   int MinutesLeft = 0;  // minutes remaining (1 .. TestTime while the field is enabled)
   bool TimeExpired = false;  // in: the time ran out or the test ended
   bool TestStarted = false;  // in: a test is running (the window's CurrentIndex >= 0)
+  // The Results page: where finished tests are sent. The password is the one kept in
+  // the keyring; an empty address keeps results on this computer.
+  QString ResultsUrl;
+  QString ResultsUser;
+  QString ResultsPassword;
+  bool ResultsFromSystem = false;  // in: set by the administrator, shown read-only
 };
 
 class TFrmOptions : public QDialog {
@@ -53,6 +59,7 @@ protected:
 private:
   void UpdateOK();
   void FollowTimerOn();
+  QWidget* CreateResultsPage();
 
   TOptionsValues FInput;
   bool FShown = false;
@@ -64,6 +71,10 @@ private:
   QSpinBox* ebTimer = nullptr;  // the minutes field with its up-down (udTimer)
   QCheckBox* cbShowGradeItem = nullptr;
   QCheckBox* cbRandomizeChoices = nullptr;
+  QLineEdit* ebResultsUrl = nullptr;
+  QLineEdit* ebResultsUser = nullptr;
+  QLineEdit* ebResultsPassword = nullptr;
+  QLabel* lblResultsNote = nullptr;
   QDialogButtonBox* FButtons = nullptr;
 };
 

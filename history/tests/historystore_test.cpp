@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -136,6 +138,71 @@ private slots:
     QCOMPARE(RowCount(FPath, QStringLiteral("schema_version")), 1);
     // Bytes 18 and 19 of the header are 2 in a database in WAL mode.
     QCOMPARE(ReadAll(FPath).mid(18, 2), QByteArray("\2\2"));
+  }
+
+  void firstVersionIsBroughtUp() {
+    // A file of the first release, with one attempt in it.
+    {
+      QDir().mkpath(QFileInfo(FPath).absolutePath());
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+      db.setDatabaseName(FPath);
+      QVERIFY(db.open());
+      QSqlQuery q(db);
+      for (const char* statement :
+           {"CREATE TABLE schema_version (version INTEGER NOT NULL)",
+            "INSERT INTO schema_version VALUES (1)",
+            "CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT, schema_guid TEXT NOT NULL,"
+            " schema_title TEXT NOT NULL, test_title TEXT NOT NULL, test_kind TEXT NOT NULL,"
+            " candidate TEXT NOT NULL, started TEXT NOT NULL, ended TEXT NOT NULL,"
+            " seconds_used INTEGER NOT NULL, score INTEGER NOT NULL, total_score INTEGER NOT NULL,"
+            " passing_score INTEGER NOT NULL, passed INTEGER NOT NULL)",
+            "INSERT INTO attempts VALUES (NULL, '{A}', 'S', 'T', 'simple', 'Old', "
+            "'2025-01-01T10:00:00.000Z', '2025-01-01T10:10:00.000Z', 600, 5, 10, 5, 1)"})
+        QVERIFY2(q.exec(QString::fromLatin1(statement)), qPrintable(q.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+    THistoryStore store(FPath);
+    QVERIFY2(store.Open(), qPrintable(store.Error()));
+    QCOMPARE(store.SchemaVersion(), THistoryStore::CurrentVersion);
+    const QList<TAttempt> rows = store.Attempts();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].Candidate, QStringLiteral("Old"));
+    QVERIFY(rows[0].AttemptUuid.isEmpty());
+    QCOMPARE(store.CountQueued(), 0);
+  }
+
+  void outboxTravelsWithTheAttempt() {
+    THistoryStore store(FPath);
+    QVERIFY(store.Open());
+    TAttempt a = MakeRow(QStringLiteral("{A}"), 60, QDateTime::currentDateTime());
+    a.AttemptUuid = QStringLiteral("9b2f0c4e-0000-4000-8000-000000000001");
+    a.CandidateID = QStringLiteral("C-17");
+    a.Seat = QStringLiteral("room12-pc3");
+    a.SchemaVersion = 4;
+    QVERIFY(store.Record(a, "payload one"));
+    TAttempt local = MakeRow(QStringLiteral("{A}"), 70, QDateTime::currentDateTime());
+    QVERIFY(store.Record(local));  // no server: nothing queued
+    TAttempt noUuid = MakeRow(QStringLiteral("{A}"), 80, QDateTime::currentDateTime());
+    QVERIFY(!store.Record(noUuid, "payload"));
+    QCOMPARE(store.CountAttempts(QStringLiteral("{A}")), 2);
+
+    const QList<THistoryStore::TQueued> queued = store.Queued();
+    QCOMPARE(queued.size(), 1);
+    QCOMPARE(queued[0].AttemptUuid, a.AttemptUuid);
+    QCOMPARE(queued[0].Payload, QByteArray("payload one"));
+    QVERIFY(store.NoteFailedTry(a.AttemptUuid, QStringLiteral("server down")));
+    QCOMPARE(store.Queued()[0].Tries, 1);
+    const TAttempt back = store.Attempts()[1];
+    QCOMPARE(back.AttemptUuid, a.AttemptUuid);
+    QCOMPARE(back.CandidateID, QStringLiteral("C-17"));
+    QCOMPARE(back.Seat, QStringLiteral("room12-pc3"));
+    QCOMPARE(back.SchemaVersion, 4);
+
+    // Deleting the attempt from the history does not take it off the queue.
+    QVERIFY(store.Delete({a.ID}));
+    QCOMPARE(store.CountQueued(), 1);
+    QVERIFY(store.MarkSent(a.AttemptUuid));
+    QCOMPARE(store.CountQueued(), 0);
   }
 
   void laterVersionIsLeftAlone() {

@@ -71,8 +71,9 @@ private slots:
     TFrmOptions dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
     auto* tabs = dialog.findChild<QTabWidget*>();
-    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Common"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Results"));
     QCOMPARE(Child<QCheckBox>(dialog, "cbTimerOn")->text(), QStringLiteral("Timer &On"));
     QCOMPARE(Child<QCheckBox>(dialog, "cbShowGradeItem")->text(),
              QStringLiteral("Show &Grade Item button"));

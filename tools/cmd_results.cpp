@@ -1,0 +1,178 @@
+// pxstool results: the class's results server. "init" makes its tables and roles (run
+// once by whoever administers the server, and again after an update of the suite);
+// "list" prints the attempts for scripts. The password never comes on the command line:
+// --password-file FILE (readable by its owner only), or libpq's PGPASSFILE / ~/.pgpass.
+#include <iostream>
+
+#include "commands.h"
+#include "options.h"
+
+#ifdef PXSTOOL_WITH_RESULTS
+#include <QCoreApplication>
+
+#include "exam.h"
+#include "resultsserver.h"
+#include "resultsstore.h"
+#endif
+
+namespace pxstool {
+
+#ifdef PXSTOOL_WITH_RESULTS
+
+namespace {
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+std::string Duration(qint64 seconds) {
+  if (seconds < 0) seconds = 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
+  return text;
+}
+
+// RFC 4180: a field with a comma, a quote or a line break goes in quotes, quotes doubled.
+std::string CsvField(const std::string& value) {
+  if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+  std::string quoted = "\"";
+  for (char c : value) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// Line breaks and tabs in a name would break the table's rows apart.
+std::string Cell(const QString& text) {
+  QString flat = text;
+  for (QChar& c : flat)
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+      c = QLatin1Char(' ');
+  return Utf8(flat);
+}
+
+void PrintCsv(const QList<rizuzu::TAttempt>& attempts) {
+  std::cout << "id,attempt_uuid,ended,started,schema_guid,schema_title,schema_version,"
+               "test_title,test_kind,candidate,candidate_id,seat,score,total_score,"
+               "passing_score,passed,seconds_used\r\n";
+  for (const rizuzu::TAttempt& a : attempts) {
+    const std::string fields[] = {
+        std::to_string(a.ID),
+        Utf8(a.AttemptUuid),
+        Utf8(a.Ended.toUTC().toString(Qt::ISODate)),
+        Utf8(a.Started.toUTC().toString(Qt::ISODate)),
+        Utf8(a.SchemaGuid),
+        Utf8(a.SchemaTitle),
+        std::to_string(a.SchemaVersion),
+        Utf8(a.TestTitle),
+        Utf8(rizuzu::TestKindName(a.Kind)),
+        Utf8(a.Candidate),
+        Utf8(a.CandidateID),
+        Utf8(a.Seat),
+        std::to_string(a.Score),
+        std::to_string(a.TotalScore),
+        std::to_string(a.PassingScore),
+        a.Passed ? "1" : "0",
+        std::to_string(a.SecondsUsed),
+    };
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+      std::cout << (i ? "," : "") << CsvField(fields[i]);
+    std::cout << "\r\n";
+  }
+}
+
+void PrintTable(const QList<rizuzu::TAttempt>& attempts, bool withSchema) {
+  std::cout << "Date\t" << (withSchema ? "Schema\t" : "")
+            << "Test\tCandidate\tCandidate ID\tSeat\tScore\tPassed\tTime used\n";
+  for (const rizuzu::TAttempt& a : attempts) {
+    std::cout << Utf8(a.Ended.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))) << '\t';
+    if (withSchema) std::cout << Cell(a.SchemaTitle) << '\t';
+    std::cout << Cell(a.TestTitle) << '\t' << Cell(a.Candidate) << '\t' << Cell(a.CandidateID)
+              << '\t' << Cell(a.Seat) << '\t' << a.Score << '/' << a.TotalScore << '\t'
+              << (a.Passed ? "yes" : "no") << '\t' << Duration(a.SecondsUsed) << '\n';
+  }
+}
+
+}  // namespace
+
+int CmdResults(const Args& given) {
+  Args args = given;
+  if (args.empty()) throw UsageError{"init or list expected"};
+  const std::string action = args.front();
+  args.erase(args.begin());
+  if (action != "init" && action != "list")
+    throw UsageError{"unknown results command " + action};
+  const std::optional<std::string> url = TakeOption(args, "--database");
+  const std::optional<std::string> passwordFile = TakeOption(args, "--password-file");
+  std::optional<std::string> schemaFile;
+  bool csv = false;
+  if (action == "list") {
+    schemaFile = TakeOption(args, "--schema");
+    csv = TakeFlag(args, "--csv");
+  }
+  if (!url) throw UsageError{"--database URL is required"};
+  if (!args.empty()) throw UsageError{"unexpected argument " + args.front()};
+
+  QString guid;
+  if (schemaFile) {
+    rizuzu::TExam exam;
+    if (!CheckSchemaFile(*schemaFile)) return 1;
+    if (!exam.LoadHeader(*schemaFile)) {
+      std::cerr << "pxstool: " << *schemaFile << ": not a schema file or damaged header\n";
+      return 1;
+    }
+    guid = QString::fromStdString(exam.Guid());
+  }
+
+  // Qt SQL finds its drivers through the application object.
+  int argc = 1;
+  char name[] = "pxstool";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  rizuzu::TResultsServer server;
+  QString error;
+  if (!rizuzu::ParseResultsServer(QString::fromStdString(*url), server, &error)) {
+    std::cerr << "pxstool: " << Utf8(error) << "\n";
+    return 1;
+  }
+  if (passwordFile &&
+      !rizuzu::ReadPasswordFile(QString::fromStdString(*passwordFile), server.Password, &error)) {
+    std::cerr << "pxstool: " << Utf8(error) << "\n";
+    return 1;
+  }
+  rizuzu::TResultsStore store(server);
+  if (action == "init") {
+    if (!store.Initialize()) {
+      std::cerr << "pxstool: " << Utf8(store.Error()) << "\n";
+      return 1;
+    }
+    std::cout << "The results tables of " << Utf8(server.Display()) << " are at version "
+              << rizuzu::TResultsStore::CurrentVersion << ". Seats log in as members of "
+              << rizuzu::TResultsStore::SeatRole << ", teachers as members of "
+              << rizuzu::TResultsStore::TeacherRole << ".\n";
+    return 0;
+  }
+  bool ok = false;
+  const QList<rizuzu::TAttempt> attempts = store.Attempts(guid, &ok);
+  if (!ok) {
+    std::cerr << "pxstool: " << Utf8(store.Error()) << "\n";
+    return 1;
+  }
+  if (csv)
+    PrintCsv(attempts);
+  else
+    PrintTable(attempts, guid.isEmpty());
+  return 0;
+}
+
+#else
+
+int CmdResults(const Args&) {
+  std::cerr << "pxstool results: this pxstool was built without Qt, which the results "
+               "server needs\n";
+  return 1;
+}
+
+#endif
+
+}  // namespace pxstool
