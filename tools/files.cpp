@@ -93,33 +93,77 @@ std::string TOutputFile::Name() const { return DisplayName(FName, true); }
 
 void TOutputFile::Finish() {
   if (!FTemporary) return;
-  std::cout.flush();
   std::FILE* in = std::fopen(FPath.c_str(), "rbe");
   if (!in) FailAccess(FPath, std::strerror(errno));
   char buffer[1 << 16];
   for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-    if (std::fwrite(buffer, 1, got, stdout) != got) {
-      const int err = errno;
-      std::fclose(in);
-      FailAccess("standard output", std::strerror(err));
-    }
+    std::cout.write(buffer, static_cast<std::streamsize>(got));
   const bool readError = std::ferror(in);
   std::fclose(in);
   if (readError) FailAccess(FPath, "read error");
   FlushStdout();
 }
 
+namespace {
+
+// Standard output written with write(2) directly, so that the first failure keeps its
+// reason (a full disk, a closed pipe) however much comes after it; after a failure the
+// rest is dropped.
+class TCheckedStdout : public std::streambuf {
+public:
+  TCheckedStdout() { setp(FBuffer, FBuffer + sizeof FBuffer); }
+  int Error() const { return FError; }
+  bool Failed() const { return FFailed; }
+
+protected:
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return Drain() ? 0 : -1; }
+
+private:
+  bool Drain() {
+    const char* from = pbase();
+    const char* const end = pptr();
+    while (!FFailed && from < end) {
+      const ssize_t put = ::write(STDOUT_FILENO, from, static_cast<std::size_t>(end - from));
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) {
+        FFailed = true;
+        FError = put < 0 ? errno : 0;
+        break;
+      }
+      from += put;
+    }
+    setp(FBuffer, FBuffer + sizeof FBuffer);
+    return !FFailed;
+  }
+
+  char FBuffer[1 << 16];
+  bool FFailed = false;
+  int FError = 0;
+};
+
+TCheckedStdout* CheckedStdout = nullptr;
+
+}  // namespace
+
+void CheckStdoutWrites() {
+  static TCheckedStdout buffer;
+  CheckedStdout = &buffer;
+  std::cout.rdbuf(&buffer);
+}
+
 void FlushStdout() {
   std::cout.flush();
-  errno = 0;
-  const bool flushed = std::fflush(stdout) == 0;
-  const int err = errno;
-  if (flushed && !std::ferror(stdout) && std::cout.good()) return;
-  // Only one report: main flushes again on the way out.
-  std::clearerr(stdout);
-  std::cout.clear();
-  throw Failure{kExitAccess, "standard output",
-                err ? std::strerror(err) : std::string("write error")};
+  if (!CheckedStdout || !CheckedStdout->Failed()) return;
+  const int err = CheckedStdout->Error();
+  throw Failure{kExitAccess, "standard output", err ? std::strerror(err) : "write error"};
 }
 
 }  // namespace pxstool

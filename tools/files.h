@@ -47,6 +47,10 @@ private:
   bool FTemporary = false;
 };
 
+// Sends std::cout through a buffer that keeps the reason of a failed write; called once
+// by main before anything is written.
+void CheckStdoutWrites();
+
 // Flushes standard output; a write that failed at any time throws a Failure (a full
 // disk, a closed pipe) so that the command does not exit 0 with its output lost.
 void FlushStdout();

@@ -109,6 +109,7 @@ int Run(const Args& all) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  CheckStdoutWrites();
   int status = kExitOk;
   try {
     status = Run(Args(argv + 1, argv + argc));
@@ -121,5 +122,7 @@ int main(int argc, char** argv) {
     std::cerr << "pxstool: " << e.what() << "\n";
     status = kExitProblems;
   }
+  // What was written before a failure still goes out; the failure's status stands.
+  std::cout.flush();
   return status;
 }

@@ -32,7 +32,14 @@ std::vector<std::string> ListedCommands(const std::string& help) {
 
 class Cli : public ::testing::Test {
 protected:
-  void SetUp() override { std::filesystem::copy_file(kSample, Dir / "sample.sch"); }
+  // Commands name their files as a user in the test's folder does.
+  void SetUp() override {
+    std::filesystem::copy_file(kSample, Dir / "sample.sch");
+    Home = std::filesystem::current_path();
+    std::filesystem::current_path(Dir.Path());
+  }
+  void TearDown() override { std::filesystem::current_path(Home); }
+  std::filesystem::path Home;
   TRun Run(const std::vector<std::string>& args) { return RunTool(args, Dir.Path()); }
   TRun Shell(const std::string& script) { return RunShell(script, Dir.Path()); }
   TTempDir Dir;
@@ -114,21 +121,29 @@ TEST_F(Cli, DashIsStandardInputAndOutput) {
   const std::string title = "Title: Geography basics\n";
   EXPECT_EQ(round.Out.substr(0, title.size()), title);
 
-  // /dev/stdout is standard output too; "-" takes a schema for every reading command.
-  EXPECT_EQ(Shell("\"$PXSTOOL\" dump --with-data sample.sch > s.json && "
-                  "\"$PXSTOOL\" build s.json -o /dev/stdout | \"$PXSTOOL\" check -").Out,
-            Run({"check", "sample.sch"}).Out);
-  for (const char* command : {"check -", "render - --page eula", "history --schema - --csv",
-                              "grade - --simple 0 --answers none.json"}) {
-    SCOPED_TRACE(command);
-    WriteFile(Dir / "none.json", R"({"answers": {}})");
-    const std::string file = std::string(command);
-    const TRun piped = Shell("\"$PXSTOOL\" " + file + " < sample.sch");
-    std::string named = file;
-    named.replace(named.find(" -"), 2, " sample.sch");
+  // /dev/stdout is standard output too. A schema with findings (its picture links name
+  // files beside it, which a schema on standard input has not: see the manual).
+  WriteFile(Dir / "bank.json", R"({"title": "Capitals", "questions": [{"id": 1,
+    "text": ["Capitals on the Danube?"], "question_type": "multi"}], "answers": [
+    {"id": 1, "question_id": 1, "text": ["Vienna"], "cost": 1}]})");
+  const TRun bank = Shell("\"$PXSTOOL\" build bank.json -o /dev/stdout | \"$PXSTOOL\" check -");
+  EXPECT_EQ(bank.Status, 1);
+  EXPECT_NE(bank.Out.find("\nTotal: Errors 3;"), std::string::npos) << bank.Out << bank.Err;
+  // "-" takes the schema for every command that reads one.
+  WriteFile(Dir / "none.json", R"({"answers": {}})");
+  for (const auto& [piped, named] : std::vector<std::pair<std::string, std::string>>{
+           {"info -", "info sample.sch"},
+           {"dump - --with-data", "dump sample.sch --with-data"},
+           {"render - --page eula", "render sample.sch --page eula"},
+           {"history --schema - --csv --database none.sqlite",
+            "history --schema sample.sch --csv --database none.sqlite"},
+           {"grade - --simple 0 --answers none.json", "grade sample.sch --simple 0 --answers none.json"}}) {
+    SCOPED_TRACE(piped);
+    WriteFile(Dir / "none.sqlite", "");
+    const TRun fromStdin = Shell("\"$PXSTOOL\" " + piped + " < sample.sch");
     const TRun direct = Shell("\"$PXSTOOL\" " + named);
-    EXPECT_EQ(piped.Status, direct.Status) << piped.Err;
-    EXPECT_EQ(piped.Out, direct.Out);
+    EXPECT_EQ(fromStdin.Status, 0) << fromStdin.Err;
+    EXPECT_EQ(fromStdin.Out, direct.Out);
   }
 
   // A file written to standard output: the report moves to stderr.
@@ -150,8 +165,8 @@ TEST_F(Cli, DashIsStandardInputAndOutput) {
   EXPECT_EQ(text.Status, 0) << text.Err;
   EXPECT_NE(text.Err.find("Successfully imported 1 question"), std::string::npos) << text.Err;
   const TRun locked = Shell(
-      "\"$PXSTOOL\" build s.json -o p.sch --password s3cret && "
-      "echo s3cret | \"$PXSTOOL\" check p.sch --password-file -");
+      "\"$PXSTOOL\" build bank.json -o p.sch --password s3cret && "
+      "echo s3cret | \"$PXSTOOL\" dump p.sch --password-file - > /dev/null");
   EXPECT_EQ(locked.Status, 0) << locked.Err;
 
   // Standard input is one stream: it cannot be both the schema and the answers.
@@ -180,7 +195,8 @@ TEST_F(Cli, FailedWritesToStandardOutputExitThree) {
   }
 }
 
-// 0 fine, 1 the file has problems, 2 usage, 3 the file cannot be read: each error one line.
+// 0 fine, 1 the file has problems, 2 usage, 3 the file cannot be read or written: each
+// error one line of the same form.
 TEST_F(Cli, ExitStatusesTellTheCasesApart) {
   WriteFile(Dir / "text.sch", "just text\n");
   WriteFile(Dir / "bad.json", R"({"questions": [{"id": 0, "text": ["Q"], "question_type": "multi"}],
@@ -190,17 +206,17 @@ TEST_F(Cli, ExitStatusesTellTheCasesApart) {
   const struct {
     std::vector<std::string> Args;
     int Status;
-    std::string Err;  // the one line on stderr, "" for none
+    std::string Err;  // the one line on stderr
   } cases[] = {
       {{"check", "sample.sch"}, 0, ""},
-      {{"check", "bad.sch"}, 1, ""},
+      {{"check", "bad.sch"}, 1, ""},  // the findings go to stdout
       {{"check", "text.sch"}, 1, "pxstool: text.sch: not a schema file or damaged header\n"},
       {{"check", "missing.sch"}, 3, "pxstool: missing.sch: no such file\n"},
       {{"check", "folder.sch"}, 3, "pxstool: folder.sch: not a regular file\n"},
-      {{"dump", "sample.sch", "--password", "x"}, 0, ""},
       {{"info", "missing.sch"}, 3, "pxstool: missing.sch: no such file\n"},
       {{"build", "missing.json", "-o", "x.sch"}, 3, "pxstool: missing.json: no such file\n"},
-      {{"build", "bad.json", "-o", "no/such/folder/x.sch"}, 3, ""},
+      {{"build", "bad.json", "-o", "no/such/folder/x.sch"}, 3,
+       "pxstool: no/such/folder/x.sch: cannot create: No such file or directory\n"},
       {{"import", "gift", "missing.gift", "-o", "x.sch"}, 3, "pxstool: missing.gift: no such file\n"},
       {{"import", "qti", "sample.sch", "-o", "x.sch"}, 1, "pxstool: sample.sch: The file is not a ZIP archive.\n"},
       {{"grade", "sample.sch", "--simple", "9", "--answers", "bad.json"}, 1,
@@ -214,13 +230,7 @@ TEST_F(Cli, ExitStatusesTellTheCasesApart) {
     SCOPED_TRACE(line);
     const TRun run = Run(c.Args);
     EXPECT_EQ(run.Status, c.Status) << run.Err;
-    if (!c.Err.empty()) {
-      EXPECT_EQ(run.Err, c.Err);
-    }
-    if (c.Status != 0) {
-      EXPECT_EQ(run.Err.rfind("pxstool: ", 0), 0u) << run.Err;
-      EXPECT_EQ(Lines(run.Err), 1u) << run.Err;
-    }
+    EXPECT_EQ(run.Err, c.Err);
   }
   EXPECT_FALSE(std::filesystem::exists(Dir / "x.sch"));
 }

@@ -15,7 +15,7 @@ complete_line() {
     COMP_POINT=${#COMP_LINE}
     COMPREPLY=()
     _pxstool pxstool "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
+    ((${#COMPREPLY[@]})) && printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
 }
 
 expect() {
