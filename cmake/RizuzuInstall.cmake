@@ -115,4 +115,5 @@ if(TARGET pxsextractor)
 Shows the title, maker and version of Rizuzu test schemas in Dolphin's\n\
 information panel, through KDE's file metadata extractors.")
 endif()
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/cpack-options.cmake")
 include(CPack)

@@ -127,7 +127,9 @@ class Packages(unittest.TestCase):
         self.assertEqual(version.returncode, 0, version.stderr)
         ldd = run(["ldd", os.path.join(usr, "bin/provex")]).stdout
         self.assertNotIn("not found", ldd)
-        self.assertIn(root + self.libdir + "/libpxscommon.so", ldd)
+        found = re.search(r"libpxscommon\.so => (\S+)", ldd)
+        self.assertTrue(found, "provex does not link libpxscommon.so")
+        self.assertEqual(os.path.realpath(found.group(1)), root + self.libdir + "/libpxscommon.so")
         for program in ("provex", "pxstool"):
             dynamic = run(["readelf", "-d", os.path.join(usr, "bin", program)]).stdout
             self.assertRegex(dynamic, r"RUNPATH.*\$ORIGIN/\.\./lib/")
@@ -135,20 +137,19 @@ class Packages(unittest.TestCase):
         # Every manual page reads without a warning of the formatter.
         for program in PROGRAMS:
             page = os.path.join(usr, "share/man/man1", program + ".1.gz")
-            shown = run(["man", "--warnings", "-l", page], env=dict(os.environ, MANWIDTH="80",
-                                                                    MAN_KEEP_FORMATTING="0"))
+            shown = run(["man", "--warnings", "-l", page], env=dict(os.environ, MANWIDTH="80"))
             self.assertEqual(shown.returncode, 0, shown.stderr)
             self.assertEqual(shown.stderr, "", program)
-            self.assertIn("NAME", shown.stdout)
-            self.assertIn(program, shown.stdout)
+            text = re.sub(r".\x08", "", shown.stdout)  # bold and underline as a pager gets them
+            self.assertIn("NAME\n       " + program + " - ", text)
+            self.assertIn("SYNOPSIS", text)
         # The page of pxstool names every command its help lists.
         help_text = run([os.path.join(usr, "bin/pxstool"), "--help"]).stdout
         commands = re.findall(r"(?m)^  ([a-z][a-z-]*) ", help_text.split("Commands:")[1])
         with gzip.open(os.path.join(usr, "share/man/man1/pxstool.1.gz"), "rt") as f:
             page = f.read()
         for command in commands:
-            self.assertRegex(page, r"\\fB" + re.escape(command).replace("-", r"\\?-") + r"\\fR",
-                             command)
+            self.assertTrue("\\fB" + command + "\\fR" in page, f"no {command} in pxstool(1)")
         # The installed user's README tells where the sample is, not how to build.
         with open(os.path.join(usr, "share/doc/rizuzu/README.md")) as f:
             readme = f.read()
