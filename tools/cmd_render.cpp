@@ -71,7 +71,12 @@ int CmdRender(const Args& arguments) {
     else  // the page around free text, shown with the schema's description
       written = exam.RenderCustom(exam.Description(), target);
   } catch (const std::runtime_error& e) {
-    FailAccess("", e.what());
+    // The core says "cannot create OUT: reason"; the file goes in front, as everywhere.
+    std::string reason = e.what();
+    const std::string head = "cannot create " + target + ": ";
+    if (!target.empty() && reason.rfind(head, 0) == 0)
+      FailAccess(target, "cannot create: " + reason.substr(head.size()));
+    FailAccess("", reason);
   }
   return target.empty() ? PrintPage(written) : kExitOk;
 }

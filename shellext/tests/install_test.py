@@ -95,6 +95,17 @@ class InstalledSuite(unittest.TestCase):
                 if os.path.realpath(path).startswith(os.path.join(self.usr, LIBDIR) + "/")}
         self.assertEqual(len(ours), 3, ldd)
 
+    def test_manual_pages_read_with_man(self):
+        pages = sorted(os.listdir(os.path.join(self.share, "man/man1")))
+        self.assertEqual(pages, ["provex.1.gz", "pxcreator.1.gz", "pxsthumbnailer.1.gz",
+                                 "pxstool.1.gz"])
+        for page in pages:
+            shown = run(["man", "--warnings", "-l", os.path.join(self.share, "man/man1", page)],
+                        env=dict(os.environ, MANWIDTH="80"))
+            self.assertEqual((shown.returncode, shown.stderr), (0, ""), page)
+            self.assertIn(page.split(".")[0], re.sub(r".\x08", "", shown.stdout))
+        self.assertTrue(os.path.isfile(os.path.join(self.share, "bash-completion/completions/pxstool")))
+
     def test_mime_type_from_the_installed_database(self):
         share = os.path.join(self.work, "share")
         shutil.rmtree(share, ignore_errors=True)

@@ -218,6 +218,8 @@ TEST_F(Cli, ExitStatusesTellTheCasesApart) {
       {{"build", "bad.json", "-o", "no/such/folder/x.sch"}, 3,
        "pxstool: no/such/folder/x.sch: cannot create: No such file or directory\n"},
       {{"import", "gift", "missing.gift", "-o", "x.sch"}, 3, "pxstool: missing.gift: no such file\n"},
+      {{"render", "sample.sch", "--page", "eula", "-o", "no/such/folder/x.html"}, 3,
+       "pxstool: no/such/folder/x.html: cannot create: No such file or directory\n"},
       {{"import", "qti", "sample.sch", "-o", "x.sch"}, 1, "pxstool: sample.sch: The file is not a ZIP archive.\n"},
       {{"grade", "sample.sch", "--simple", "9", "--answers", "bad.json"}, 1,
        "pxstool: sample.sch: no simple test 9 (the schema has 2, numbered from 0)\n"},
