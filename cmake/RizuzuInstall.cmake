@@ -85,12 +85,10 @@ with their answers and pictures, simple and adaptive tests. The examiner\n\
 provex runs a schema's tests, shows the score and keeps a score history.\n\
 pxstool does the same work on the command line, for scripts; a thumbnailer\n\
 shows schemas in file managers.")
-# Library dependencies come from the programs themselves, ours found in their private
-# folder; the default thumbnail is drawn by the SVG image plug-in, which no program
+# Library dependencies come from the programs themselves (CPack follows their $ORIGIN
+# RUNPATH to ours); the default thumbnail is drawn by the SVG image plug-in, which no program
 # links, and the score history needs Qt's SQLite driver, which Qt SQL only recommends.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
-    "${CMAKE_INSTALL_PREFIX}/${RIZUZU_INSTALL_LIB_DIR}" "/usr/${RIZUZU_INSTALL_LIB_DIR}")
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-sqlite, shared-mime-info")
 
 if(TARGET pxsshellext)
