@@ -13,11 +13,14 @@ namespace pxstool {
 namespace {
 
 rizuzu::exchange::TFormat TakeFormat(Args& args) {
-  if (args.empty()) throw UsageError{"missing FORMAT (gift, aiken or qti)"};
+  // The format is the first argument, also when a "--" stands before it.
+  auto first = args.begin();
+  if (first != args.end() && *first == "--") ++first;
+  if (first == args.end()) throw UsageError{"missing FORMAT (gift, aiken or qti)"};
   rizuzu::exchange::TFormat format;
-  if (!rizuzu::exchange::FormatFromName(args.front(), format))
-    throw UsageError{"unknown format " + args.front() + " (gift, aiken or qti)"};
-  args.erase(args.begin());
+  if (!rizuzu::exchange::FormatFromName(*first, format))
+    throw UsageError{"unknown format " + *first + " (gift, aiken or qti)"};
+  args.erase(first);
   return format;
 }
 

@@ -108,6 +108,7 @@ TEST_F(Cli, DoubleDashEndsTheOptions) {
   EXPECT_EQ(after.Status, 2);
   EXPECT_NE(after.Err.find("unexpected argument --with-data"), std::string::npos) << after.Err;
   EXPECT_EQ(Run({"render", "--page", "eula", "--", "-odd.sch"}).Status, 0);
+  EXPECT_EQ(Run({"export", "-o", "odd.gift", "--", "gift", "-odd.sch"}).Status, 0);
 }
 
 // A schema travels through pipes both ways: dump, build it back, read its header.
