@@ -13,3 +13,11 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()
+# Hardening as Debian builds its packages (dpkg-buildflags with hardening=+all): checked
+# string and memory functions, a stack protector, and a relocation table that is made
+# read-only before the program starts. Sanitized builds have their own checks.
+if(NOT RIZUZU_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options(-fstack-protector-strong
+                      "$<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>")
+  add_link_options("LINKER:-z,relro" "LINKER:-z,now")
+endif()

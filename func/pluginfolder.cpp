@@ -12,7 +12,7 @@ QString PluginFolderOf(const QString& programFolder) {
   const QDir program(programFolder);
   const QString beside = program.filePath(QStringLiteral("plugins"));
   if (QFileInfo(beside).isDir()) return QDir::cleanPath(beside);
-  return QDir::cleanPath(program.filePath(QStringLiteral("../lib/rizuzu/plugins")));
+  return QDir::cleanPath(program.filePath(QStringLiteral(RIZUZU_PLUGIN_DIR_FROM_BIN)));
 }
 
 }  // namespace rizuzu

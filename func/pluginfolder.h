@@ -1,7 +1,7 @@
 #pragma once
 // Where the authoring program finds its import and export plug-ins: the folder
-// "plugins" beside the program in a build tree, lib/rizuzu/plugins beside its bin
-// folder once installed under any prefix.
+// "plugins" beside the program in a build tree, lib/<triplet>/rizuzu/plugins beside its
+// bin folder once installed under any prefix.
 
 #include <QString>
 
@@ -11,7 +11,7 @@ namespace rizuzu {
 QString PluginFolder();
 
 // The plug-in folder of a program in programFolder: "plugins" inside it when that
-// folder exists, else ../lib/rizuzu/plugins (which need not exist).
+// folder exists, else ../lib/<triplet>/rizuzu/plugins (which need not exist).
 QString PluginFolderOf(const QString& programFolder);
 
 }  // namespace rizuzu

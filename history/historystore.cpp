@@ -107,6 +107,7 @@ bool THistoryStore::Open(TMode mode) {
   Close();
   ClearFailure();
   FMovedAside.clear();
+  FNoTables = false;
   FMode = mode;
   if (!Connect(mode)) return false;
   if (Prepare()) {
@@ -188,6 +189,8 @@ bool THistoryStore::Prepare() {
   if (FMode == TMode::ReadOnly) {
     const int version = SchemaVersion();
     if (version < 0) return false;
+    // Nobody has recorded anything yet; a reader makes no tables.
+    FNoTables = version == 0;
     if (version > CurrentVersion) {
       Fail(TFailure::TooNew, QStringLiteral("%1 was written by a later version of the program.")
                                  .arg(QDir::toNativeSeparators(FPath)));

@@ -114,6 +114,8 @@ private:
   QString FConnection;
   TMode FMode = TMode::ReadWrite;
   bool FOpen = false;
+  // Opened read-only on a database without tables (an empty file, say): no attempts yet.
+  bool FNoTables = false;
   TFailure FFailure = TFailure::None;
   QString FError;
   QString FMovedAside;

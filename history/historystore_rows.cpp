@@ -160,6 +160,10 @@ QList<TAttempt> THistoryStore::Attempts(const QString& schemaGuid, bool* ok) {
   QList<TAttempt> attempts;
   if (ok) *ok = false;
   if (!FOpen) return attempts;
+  if (FNoTables) {
+    if (ok) *ok = true;
+    return attempts;
+  }
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   query.setForwardOnly(true);
   const QString columns = QStringLiteral(
@@ -201,6 +205,10 @@ QList<TAttempt> THistoryStore::Attempts(const QString& schemaGuid, bool* ok) {
 int THistoryStore::CountAttempts(const QString& schemaGuid, bool* ok) {
   if (ok) *ok = false;
   if (!FOpen) return 0;
+  if (FNoTables) {
+    if (ok) *ok = true;
+    return 0;
+  }
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   query.setForwardOnly(true);
   query.prepare(QStringLiteral("SELECT count(*) FROM attempts WHERE schema_guid = ?"));
@@ -214,6 +222,10 @@ QList<TAttemptCategory> THistoryStore::Categories(qint64 attemptID, bool* ok) {
   QList<TAttemptCategory> categories;
   if (ok) *ok = false;
   if (!FOpen) return categories;
+  if (FNoTables) {
+    if (ok) *ok = true;
+    return categories;
+  }
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   query.setForwardOnly(true);
   query.prepare(QStringLiteral(
@@ -238,6 +250,10 @@ QList<TAttemptQuestion> THistoryStore::Questions(qint64 attemptID, bool* ok) {
   QList<TAttemptQuestion> questions;
   if (ok) *ok = false;
   if (!FOpen) return questions;
+  if (FNoTables) {
+    if (ok) *ok = true;
+    return questions;
+  }
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   query.setForwardOnly(true);
   query.prepare(QStringLiteral(

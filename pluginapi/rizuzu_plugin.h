@@ -1,6 +1,6 @@
 /* The interface between the authoring program's Import and Export Wizard and the
  * libraries that offer its actions. A plug-in is any shared library in the program's
- * plug-in folder (beside the program in a build tree, lib/rizuzu/plugins once
+ * plug-in folder (beside the program in a build tree, lib/<triplet>/rizuzu/plugins once
  * installed) that exports the six functions below with C linkage.
  *
  * Plug-ins are built from this repository or against this header with the same

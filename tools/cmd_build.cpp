@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "exam.h"
+#include "files.h"
 #include "json_model.h"
 #include "options.h"
 
@@ -20,17 +21,15 @@ std::string Reason(const std::exception& e) {
   return text;
 }
 
-bool ReadJson(const std::string& file, nlohmann::ordered_json& doc) {
+void ReadJson(const std::string& file, nlohmann::ordered_json& doc) {
   // A description larger than the largest schema could never be written.
   std::string text;
-  if (!ReadInputFile(file, rizuzu::MaxSchemaFileSize, text)) return false;
+  ReadInputFile(file, rizuzu::MaxSchemaFileSize, text);
   try {
     doc = nlohmann::ordered_json::parse(text);
   } catch (const nlohmann::json::exception& e) {
-    std::cerr << "pxstool: " << file << ": " << Reason(e) << "\n";
-    return false;
+    FailContent(DisplayName(file), Reason(e));
   }
-  return true;
 }
 
 }  // namespace
@@ -43,25 +42,20 @@ int CmdBuild(const Args& given) {
   if (!output || output->empty()) throw UsageError{"missing -o FILE"};
 
   nlohmann::ordered_json doc;
-  if (!ReadJson(source, doc)) return 1;
+  ReadJson(source, doc);
   rizuzu::TExam exam;
+  // Files a description read from standard input names are found from here.
   try {
-    JsonToExam(doc, std::filesystem::path(source).parent_path(), exam);
+    JsonToExam(doc, std::filesystem::path(source == "-" ? "" : source).parent_path(), exam);
   } catch (const EJsonError& e) {
-    std::cerr << "pxstool: " << source << ": " << e.what() << "\n";
-    return 1;
+    FailContent(DisplayName(source), e.what());
   } catch (const nlohmann::json::exception& e) {
-    std::cerr << "pxstool: " << source << ": " << Reason(e) << "\n";
-    return 1;
+    FailContent(DisplayName(source), Reason(e));
   }
-  try {
-    exam.SaveToFile(*output, password);
-  } catch (const std::exception& e) {
-    // The core's message names the file already.
-    std::cerr << "pxstool: " << e.what() << "\n";
-    return 1;
-  }
-  return 0;
+  TOutputFile out(*output, "sch");
+  SaveSchema(exam, out.Path(), password, out.Name());
+  out.Finish();
+  return kExitOk;
 }
 
 }  // namespace pxstool

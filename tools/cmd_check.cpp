@@ -12,7 +12,7 @@ int CmdCheck(const Args& arguments) {
   const std::string password = TakePassword(args);
   const std::string file = OnlyPositional(args, "schema file");
   rizuzu::TExam exam;
-  if (!OpenSchema(exam, file, password)) return 1;
+  OpenSchema(exam, file, password);
 
   rizuzu::TStrings errors, warnings;
   const int count = rizuzu::CheckErrors(&errors, &warnings, &exam);
@@ -23,7 +23,7 @@ int CmdCheck(const Args& arguments) {
     for (const std::string& w : warnings) std::cout << "Warning: " << w << "\n";
     std::cout << "Total: Errors " << errors.size() << "; Warnings " << warnings.size() << ".\n";
   }
-  return count > 0 ? 1 : 0;
+  return count > 0 ? kExitProblems : kExitOk;
 }
 
 }  // namespace pxstool

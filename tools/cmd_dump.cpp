@@ -14,13 +14,13 @@ int CmdDump(const Args& given) {
   const bool withData = TakeFlag(args, "--with-data");
   const std::string file = OnlyPositional(args, "FILE");
   rizuzu::TExam exam;
-  if (!OpenSchema(exam, file, password)) return 1;
+  OpenSchema(exam, file, password);
   // Texts of schemas written elsewhere need not be UTF-8; they are shown with
   // replacement characters rather than refused.
   std::cout << ExamToJson(exam, withData).dump(2, ' ', false,
                                                nlohmann::ordered_json::error_handler_t::replace)
             << "\n";
-  return std::cout.flush() ? 0 : 1;
+  return kExitOk;
 }
 
 }  // namespace pxstool

@@ -4,6 +4,8 @@
 #include "commands.h"
 #include "exam.h"
 #include "exchange.h"
+#include "files.h"
+#include "schemalimits.h"
 #include "options.h"
 
 namespace pxstool {
@@ -11,11 +13,14 @@ namespace pxstool {
 namespace {
 
 rizuzu::exchange::TFormat TakeFormat(Args& args) {
-  if (args.empty()) throw UsageError{"missing FORMAT (gift, aiken or qti)"};
+  // The format is the first argument, also when a "--" stands before it.
+  auto first = args.begin();
+  if (first != args.end() && *first == "--") ++first;
+  if (first == args.end()) throw UsageError{"missing FORMAT (gift, aiken or qti)"};
   rizuzu::exchange::TFormat format;
-  if (!rizuzu::exchange::FormatFromName(args.front(), format))
-    throw UsageError{"unknown format " + args.front() + " (gift, aiken or qti)"};
-  args.erase(args.begin());
+  if (!rizuzu::exchange::FormatFromName(*first, format))
+    throw UsageError{"unknown format " + *first + " (gift, aiken or qti)"};
+  args.erase(first);
   return format;
 }
 
@@ -32,26 +37,24 @@ int CmdImport(const Args& given) {
   rizuzu::TExam exam;
   exam.Reset();
   rizuzu::exchange::TReport report;
+  // A package is a ZIP archive, read with seeks: standard input goes to a file first.
+  TInputFile input(source, rizuzu::MaxSchemaFileSize,
+                   format == rizuzu::exchange::TFormat::Qti ? "zip" : "txt");
+  CheckSchemaFile(input.Path());
   try {
-    rizuzu::exchange::ImportFile(format, source, exam, report);
+    rizuzu::exchange::ImportFile(format, input.Path(), exam, report);
   } catch (const std::exception& e) {
-    std::cerr << "pxstool: " << source << ": " << e.what() << "\n";
-    return 1;
+    FailContent(input.Name(), e.what());
   }
-  std::cout << report.Text(true);
-  if (report.Questions == 0) {
-    // An empty schema written over OUT would look like success.
-    std::cerr << "pxstool: " << source << ": no question could be imported; " << *output
-              << " is not written\n";
-    return 1;
-  }
-  try {
-    exam.SaveToFile(*output, password);
-  } catch (const std::exception& e) {
-    std::cerr << "pxstool: " << e.what() << "\n";
-    return 1;
-  }
-  return 0;
+  TOutputFile out(*output, "sch");
+  // A schema on standard output leaves the report to standard error.
+  (out.ToStdout() ? std::cerr : std::cout) << report.Text(true);
+  // An empty schema written over OUT would look like success.
+  if (report.Questions == 0)
+    FailContent(input.Name(), "no question could be imported; " + out.Name() + " is not written");
+  SaveSchema(exam, out.Path(), password, out.Name());
+  out.Finish();
+  return kExitOk;
 }
 
 int CmdExport(const Args& given) {
@@ -65,16 +68,17 @@ int CmdExport(const Args& given) {
     throw UsageError{"aiken files are imported only (export gift or qti)"};
 
   rizuzu::TExam exam;
-  if (!OpenSchema(exam, schema, password)) return 1;
+  OpenSchema(exam, schema, password);
   rizuzu::exchange::TReport report;
+  TOutputFile out(*output, format == rizuzu::exchange::TFormat::Qti ? "zip" : "gift");
   try {
-    rizuzu::exchange::ExportFile(format, exam, *output, report);
+    rizuzu::exchange::ExportFile(format, exam, out.Path(), report);
   } catch (const std::exception& e) {
-    std::cerr << "pxstool: " << *output << ": " << e.what() << "\n";
-    return 1;
+    FailAccess(out.Name(), e.what());
   }
-  std::cout << report.Text(false);
-  return 0;
+  out.Finish();
+  (out.ToStdout() ? std::cerr : std::cout) << report.Text(false);
+  return kExitOk;
 }
 
 }  // namespace pxstool

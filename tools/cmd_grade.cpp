@@ -9,6 +9,7 @@
 #include <set>
 
 #include "commands.h"
+#include "files.h"
 #include "formdata.h"
 #include "integer.h"
 #include "options.h"
@@ -87,8 +88,8 @@ TGiven ReadGiven(const json& entry, const std::string& where) {
 }
 
 std::map<int, TGiven> ReadAnswers(const std::string& file) {
-  std::string text, reason;
-  if (!ReadRegularFile(file, kMaxAnswersFileSize, text, &reason)) throw AnswersError{reason};
+  std::string text;
+  ReadInputFile(file, kMaxAnswersFileSize, text);
   json doc;
   try {
     doc = json::parse(text);
@@ -236,14 +237,14 @@ int CmdGrade(const Args& given) {
   int number = simple ? ParseNumber(*simple, "--simple") : ParseNumber(*adaptive, "--adaptive");
 
   TExam exam;
-  if (!OpenSchema(exam, file, password)) return 1;
+  OpenSchema(exam, file, password);
   const TSimpleTest* simpleTest = simple ? exam.SimpleTests()->FindBySeqNo(number) : nullptr;
   const TAdaptiveTest* adaptiveTest = adaptive ? exam.AdaptiveTests()->FindBySeqNo(number) : nullptr;
   if (!simpleTest && !adaptiveTest) {
     int count = simple ? exam.SimpleTests()->Count() : exam.AdaptiveTests()->Count();
-    std::cerr << "pxstool grade: " << file << ": no " << (simple ? "simple" : "adaptive")
-              << " test " << number << " (the schema has " << count << ", numbered from 0)\n";
-    return 1;
+    FailContent(DisplayName(file), std::string("no ") + (simple ? "simple" : "adaptive") +
+                                       " test " + std::to_string(number) + " (the schema has " +
+                                       std::to_string(count) + ", numbered from 0)");
   }
 
   std::map<int, TGiven> answers;
@@ -253,12 +254,11 @@ int CmdGrade(const Args& given) {
       if (const TQuestion* q = exam.Questions()->FindByID(id))
         CheckGiven(exam, *q, entry);
       else
-        std::cerr << "pxstool grade: " << *answersFile << ": the schema has no question " << id
-                  << "; its answer is ignored\n";
+        std::cerr << "pxstool: " << DisplayName(*answersFile) << ": the schema has no question "
+                  << id << "; its answer is ignored\n";
     }
   } catch (const AnswersError& e) {
-    std::cerr << "pxstool grade: " << *answersFile << ": " << e.message << "\n";
-    return 1;
+    FailContent(DisplayName(*answersFile), e.message);
   }
 
   TTest test;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "commands.h"
+#include "files.h"
 #include "options.h"
 
 #ifdef PXSTOOL_WITH_HISTORY
@@ -13,6 +14,7 @@
 
 #include "exam.h"
 #include "historystore.h"
+#include "schemalimits.h"
 #endif
 
 namespace pxstool {
@@ -100,11 +102,10 @@ int CmdHistory(const Args& given) {
   QString guid;
   if (schemaFile) {
     rizuzu::TExam exam;
-    if (!CheckSchemaFile(*schemaFile)) return 1;
-    if (!exam.LoadHeader(*schemaFile)) {
-      std::cerr << "pxstool: " << *schemaFile << ": not a schema file or damaged header\n";
-      return 1;
-    }
+    TInputFile input(*schemaFile, rizuzu::MaxSchemaFileSize, "sch");
+    CheckSchemaFile(input.Path());
+    if (!exam.LoadHeader(input.Path()))
+      FailContent(input.Name(), "not a schema file or damaged header");
     guid = QString::fromStdString(exam.Guid());
   }
 
@@ -122,8 +123,9 @@ int CmdHistory(const Args& given) {
     bool ok = store.Open(rizuzu::THistoryStore::TMode::ReadOnly);
     if (ok) attempts = store.Attempts(guid, &ok);
     if (!ok) {
-      std::cerr << "pxstool: " << Utf8(store.Error()) << "\n";
-      return 1;
+      // A file the system will not give is another matter than a damaged one.
+      const bool access = store.Failure() == rizuzu::THistoryStore::TFailure::Unavailable;
+      throw Failure{access ? kExitAccess : kExitProblems, "", Utf8(store.Error())};
     }
   }
   if (csv)
@@ -136,9 +138,7 @@ int CmdHistory(const Args& given) {
 #else
 
 int CmdHistory(const Args&) {
-  std::cerr << "pxstool history: this pxstool was built without Qt, which the score "
-               "history needs\n";
-  return 1;
+  FailContent("", "this pxstool was built without Qt, which the score history needs");
 }
 
 #endif

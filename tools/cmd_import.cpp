@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "exam.h"
+#include "files.h"
 #include "importtext.h"
 #include "integer.h"
 #include "options.h"
@@ -28,27 +29,28 @@ int CmdImportText(const Args& given) {
     throw UsageError{"--category takes a category ID"};
 
   rizuzu::TExam exam;
-  if (into && !into->empty() && !OpenSchema(exam, *into, password)) return 1;
-  if (category != -1 && !exam.Categories()->FindByID(category)) {
-    std::cerr << "pxstool: no category with ID " << category << "\n";
-    return 1;
-  }
+  if (into && !into->empty()) OpenSchema(exam, *into, password);
+  if (category != -1 && !exam.Categories()->FindByID(category))
+    FailContent(into ? DisplayName(*into) : "", "no category with ID " + std::to_string(category));
+  TInputFile input(source, rizuzu::impex::MaxTextImportSize, "txt");
+  CheckReadable(input.Path(), rizuzu::impex::MaxTextImportSize);
   rizuzu::impex::TImportProgress quiet;
   rizuzu::impex::TTextImportResult result;
   try {
-    result = rizuzu::impex::ImportTextFile(exam, source, options, category, quiet);
+    result = rizuzu::impex::ImportTextFile(exam, input.Path(), options, category, quiet);
   } catch (const std::exception& e) {
-    std::cerr << "pxstool: " << e.what() << "\n";
-    return 1;
+    // The message names the file; standard input's copy is called what it is.
+    std::string message = e.what();
+    if (input.FromStdin())
+      if (std::size_t at = message.find(input.Path()); at != std::string::npos)
+        message.replace(at, input.Path().size(), input.Name());
+    FailContent("", message);
   }
-  try {
-    exam.SaveToFile(output && !output->empty() ? *output : *into, password);
-  } catch (const std::exception& e) {
-    std::cerr << "pxstool: " << e.what() << "\n";
-    return 1;
-  }
-  std::cout << result.Report << "\n";
-  return 0;
+  TOutputFile out(output && !output->empty() ? *output : *into, "sch");
+  SaveSchema(exam, out.Path(), password, out.Name());
+  out.Finish();
+  (out.ToStdout() ? std::cerr : std::cout) << result.Report << "\n";
+  return kExitOk;
 }
 
 }  // namespace pxstool

@@ -2,7 +2,9 @@
 
 #include "commands.h"
 #include "exam.h"
+#include "files.h"
 #include "options.h"
+#include "schemalimits.h"
 
 namespace pxstool {
 
@@ -10,20 +12,15 @@ namespace {
 
 // The header and the binary items are what a file manager shows of a schema; both are
 // readable without its password.
-bool OpenHeader(rizuzu::TExam& exam, const std::string& file, int& binaries) {
-  if (!CheckSchemaFile(file)) return false;
-  if (!exam.LoadHeader(file)) {
-    std::cerr << "pxstool: " << file << ": not a schema file or damaged header\n";
-    return false;
-  }
+void OpenHeader(rizuzu::TExam& exam, const std::string& file, int& binaries) {
+  TInputFile input(file, rizuzu::MaxSchemaFileSize, "sch");
+  CheckSchemaFile(input.Path());
+  if (!exam.LoadHeader(input.Path()))
+    FailContent(input.Name(), "not a schema file or damaged header");
   // Counted from the file's tags: decoding 50 MB of pictures to print one number
   // would cost as much as opening the schema.
-  binaries = rizuzu::TExam::CountBinaries(file);
-  if (binaries < 0) {
-    std::cerr << "pxstool: " << file << ": damaged file\n";
-    return false;
-  }
-  return true;
+  binaries = rizuzu::TExam::CountBinaries(input.Path());
+  if (binaries < 0) FailContent(input.Name(), "damaged file");
 }
 
 }  // namespace
@@ -32,7 +29,7 @@ int CmdInfo(const Args& given) {
   const std::string file = OnlyPositional(given, "FILE");
   rizuzu::TExam exam;
   int binaries = 0;
-  if (!OpenHeader(exam, file, binaries)) return 1;
+  OpenHeader(exam, file, binaries);
   std::cout << "Title: " << exam.Title() << "\n"
             << "Manufacturer: " << exam.Manufacturer() << "\n"
             << "Copyright: " << exam.Copyright() << "\n"

@@ -13,7 +13,9 @@
 #include "exam.h"
 #include "func.h"
 #include "itemstats.h"
+#include "files.h"
 #include "options.h"
+#include "schemalimits.h"
 #include "responsescsv.h"
 
 #ifdef PXSTOOL_WITH_HISTORY
@@ -196,7 +198,7 @@ void PrintTable(const TReport& report) {
 }
 
 #ifdef PXSTOOL_WITH_HISTORY
-bool ReadHistory(const std::string& file, const std::string& guid,
+void ReadHistory(const std::string& file, const std::string& guid,
                  std::vector<TAttemptRecord>& attempts) {
   int argc = 1;
   char name[] = "pxstool";
@@ -221,8 +223,11 @@ bool ReadHistory(const std::string& file, const std::string& guid,
     }
     attempts.push_back(std::move(attempt));
   }
-  if (!ok) std::cerr << "pxstool: " << file << ": " << store.Error().toStdString() << "\n";
-  return ok;
+  if (!ok) {
+    // A file the system will not give is another matter than a damaged one.
+    const bool access = store.Failure() == rizuzu::THistoryStore::TFailure::Unavailable;
+    throw Failure{access ? kExitAccess : kExitProblems, file, store.Error().toStdString()};
+  }
 }
 #endif
 
@@ -244,20 +249,18 @@ int CmdItemStats(const Args& given) {
   rizuzu::TExam exam;
   std::vector<TQuestionInfo> info;
   if (schemaFile) {
-    if (!OpenSchema(exam, *schemaFile, password)) return 1;
+    TInputFile input(*schemaFile, rizuzu::MaxSchemaFileSize, "sch");
+    OpenSchema(exam, input.Path(), password);
     info = SchemaQuestions(exam);
   }
   std::vector<TAttemptRecord> attempts;
   if (responses) {
     std::string bytes, error;
-    if (!ReadInputFile(*responses, kMaxResponsesFile, bytes)) return 1;
-    if (!ReadResponsesCsv(bytes, attempts, &error)) {
-      std::cerr << "pxstool: " << *responses << ": " << error << "\n";
-      return 1;
-    }
+    ReadInputFile(*responses, kMaxResponsesFile, bytes);
+    if (!ReadResponsesCsv(bytes, attempts, &error)) FailContent(DisplayName(*responses), error);
   } else {
 #ifdef PXSTOOL_WITH_HISTORY
-    if (!ReadHistory(*history, schemaFile ? exam.Guid() : std::string(), attempts)) return 1;
+    ReadHistory(*history, schemaFile ? exam.Guid() : std::string(), attempts);
     // Without the options each candidate picked, a table of them would only show zeros.
     for (TQuestionInfo& q : info) {
       q.Kind = TItemKind::Unknown;
@@ -265,9 +268,7 @@ int CmdItemStats(const Args& given) {
       q.KeyedOptions.clear();
     }
 #else
-    std::cerr << "pxstool item-stats: this pxstool was built without Qt, which the score "
-                 "history needs\n";
-    return 1;
+    FailContent("", "this pxstool was built without Qt, which the score history needs");
 #endif
   }
   MatchSchema(attempts, info);

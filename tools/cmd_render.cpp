@@ -27,8 +27,7 @@ int PrintPage(const std::string& fileName) {
   page << in.rdbuf();
   std::remove(fileName.c_str());
   std::cout << page.str();
-  std::cout.flush();
-  return std::cout ? 0 : 1;
+  return kExitOk;
 }
 
 }  // namespace
@@ -50,14 +49,15 @@ int CmdRender(const Args& arguments) {
   const int questionID = question ? ToID(*question) : 0;
 
   rizuzu::TExam exam;
-  if (!OpenSchema(exam, file, password)) return 1;
+  OpenSchema(exam, file, password);
   rizuzu::TQuestion* q = nullptr;
   if (question) {
     q = exam.Questions()->FindByID(questionID);
     if (!q) throw UsageError{"the schema has no question with ID " + *question};
   }
 
-  const std::string target = out.value_or("");
+  // "-" is standard output, as without -o.
+  const std::string target = out && !IsStdout(*out) ? *out : "";
   std::string written;
   try {
     if (q)
@@ -71,10 +71,14 @@ int CmdRender(const Args& arguments) {
     else  // the page around free text, shown with the schema's description
       written = exam.RenderCustom(exam.Description(), target);
   } catch (const std::runtime_error& e) {
-    std::cerr << "pxstool render: " << e.what() << "\n";
-    return 1;
+    // The core says "cannot create OUT: reason"; the file goes in front, as everywhere.
+    std::string reason = e.what();
+    const std::string head = "cannot create " + target + ": ";
+    if (!target.empty() && reason.rfind(head, 0) == 0)
+      FailAccess(target, "cannot create: " + reason.substr(head.size()));
+    FailAccess("", reason);
   }
-  return out ? 0 : PrintPage(written);
+  return target.empty() ? PrintPage(written) : kExitOk;
 }
 
 }  // namespace pxstool

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "commands.h"
+#include "files.h"
 #include "options.h"
 
 #ifdef PXSTOOL_WITH_RESULTS
@@ -116,11 +117,10 @@ int CmdResults(const Args& given) {
   QString guid;
   if (schemaFile) {
     rizuzu::TExam exam;
-    if (!CheckSchemaFile(*schemaFile)) return 1;
-    if (!exam.LoadHeader(*schemaFile)) {
-      std::cerr << "pxstool: " << *schemaFile << ": not a schema file or damaged header\n";
-      return 1;
-    }
+    TInputFile input(*schemaFile, rizuzu::MaxSchemaFileSize, "sch");
+    CheckSchemaFile(input.Path());
+    if (!exam.LoadHeader(input.Path()))
+      FailContent(input.Name(), "not a schema file or damaged header");
     guid = QString::fromStdString(exam.Guid());
   }
 
@@ -168,9 +168,7 @@ int CmdResults(const Args& given) {
 #else
 
 int CmdResults(const Args&) {
-  std::cerr << "pxstool results: this pxstool was built without Qt, which the results "
-               "server needs\n";
-  return 1;
+  FailContent("", "this pxstool was built without Qt, which the results server needs");
 }
 
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 // The subcommands of pxstool. Each takes the arguments after its own name and returns
-// the exit status: 0 success, 1 a file could not be opened or written, 2 usage.
+// the exit status (options.h); a new command is one entry in commandlist.cpp, which
+// gives main, the help and the shell completion everything they show of it.
 
 #include <string>
 #include <vector>
@@ -8,6 +9,17 @@
 namespace pxstool {
 
 using Args = std::vector<std::string>;
+
+struct TCommand {
+  const char* Name;
+  int (*Run)(const Args& args);
+  const char* Synopsis;  // the arguments after the name, on one line
+  const char* Summary;   // a few words for the list of commands
+  const char* Help;      // what `pxstool help NAME` adds: the options, one per line
+};
+
+// Every command, in the order the help lists them.
+const std::vector<TCommand>& Commands();
 
 int CmdInfo(const Args& args);
 int CmdDump(const Args& args);

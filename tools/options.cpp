@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <iostream>
-#include <stdexcept>
 
+#include "files.h"
 #include "safefile.h"
 #include "schemalimits.h"
 
@@ -16,12 +16,33 @@ namespace {
 // A password file holds one line; anything far larger is not one.
 constexpr std::uint64_t kMaxPasswordFileSize = 64 * 1024;
 
+// Where the options end: at a "--", or at the end.
+std::size_t OptionsEnd(const Args& args) {
+  return static_cast<std::size_t>(std::find(args.begin(), args.end(), "--") - args.begin());
+}
+
 }  // namespace
 
+void FailAccess(const std::string& file, const std::string& reason) {
+  throw Failure{kExitAccess, file, reason};
+}
+
+void FailContent(const std::string& file, const std::string& reason) {
+  throw Failure{kExitProblems, file, reason};
+}
+
+bool IsStdout(const std::string& file) { return file == "-" || file == "/dev/stdout"; }
+
+std::string DisplayName(const std::string& file, bool output) {
+  if (output ? IsStdout(file) : file == "-") return output ? "standard output" : "standard input";
+  return file;
+}
+
 std::optional<std::string> TakeOption(Args& args, const std::string& name) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  const std::size_t end = OptionsEnd(args);
+  for (std::size_t i = 0; i < end; ++i) {
     if (args[i] != name) continue;
-    if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
+    if (i + 1 >= end) throw UsageError{name + " needs a value"};
     std::string value = args[i + 1];
     args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
     return value;
@@ -30,7 +51,8 @@ std::optional<std::string> TakeOption(Args& args, const std::string& name) {
 }
 
 bool TakeFlag(Args& args, const std::string& name) {
-  for (std::size_t i = 0; i < args.size(); ++i)
+  const std::size_t end = OptionsEnd(args);
+  for (std::size_t i = 0; i < end; ++i)
     if (args[i] == name) {
       args.erase(args.begin() + static_cast<long>(i));
       return true;
@@ -42,9 +64,8 @@ std::string TakePassword(Args& args) {
   std::optional<std::string> given = TakeOption(args, "--password");
   if (std::optional<std::string> file = TakeOption(args, "--password-file")) {
     if (given) throw UsageError{"give --password or --password-file, not both"};
-    std::string bytes, reason;
-    if (!rizuzu::ReadRegularFile(*file, kMaxPasswordFileSize, bytes, &reason))
-      throw std::runtime_error(*file + ": " + reason);
+    std::string bytes;
+    ReadInputFile(*file, kMaxPasswordFileSize, bytes);
     std::string line = bytes.substr(0, bytes.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
@@ -54,43 +75,62 @@ std::string TakePassword(Args& args) {
   return env ? env : "";
 }
 
-std::string OnlyPositional(const Args& args, const char* what) {
-  if (args.empty()) throw UsageError{std::string("missing ") + what};
-  for (const std::string& a : args)
-    if (a.size() > 1 && a[0] == '-') throw UsageError{"unknown option " + a};
-  if (args.size() > 1) throw UsageError{"unexpected argument " + args[1]};
-  return args[0];
-}
-
-bool ReadInputFile(const std::string& file, std::uint64_t maxSize, std::string& bytes) {
-  std::string reason;
-  if (rizuzu::ReadRegularFile(file, maxSize, bytes, &reason)) return true;
-  std::cerr << "pxstool: " << file << ": " << reason << "\n";
-  return false;
-}
-
-bool CheckSchemaFile(const std::string& file) {
-  std::string reason;
-  const int fd = rizuzu::OpenRegularFile(file, rizuzu::MaxSchemaFileSize, &reason);
-  if (fd < 0) {
-    std::cerr << "pxstool: " << file << ": " << reason << "\n";
-    return false;
+Args Positionals(const Args& args) {
+  const std::size_t end = OptionsEnd(args);
+  Args left;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i == end) continue;
+    if (i < end && args[i].size() > 1 && args[i][0] == '-')
+      throw UsageError{"unknown option " + args[i]};
+    left.push_back(args[i]);
   }
+  return left;
+}
+
+std::string OnlyPositional(const Args& args, const char* what) {
+  const Args left = Positionals(args);
+  if (left.empty()) throw UsageError{std::string("missing ") + what};
+  if (left.size() > 1) throw UsageError{"unexpected argument " + left[1]};
+  return left[0];
+}
+
+void ReadInputFile(const std::string& file, std::uint64_t maxSize, std::string& bytes) {
+  TInputFile input(file, maxSize);
+  std::string reason;
+  if (!rizuzu::ReadRegularFile(input.Path(), maxSize, bytes, &reason))
+    FailAccess(input.Name(), reason);
+}
+
+void CheckSchemaFile(const std::string& file) { CheckReadable(file, rizuzu::MaxSchemaFileSize); }
+
+void CheckReadable(const std::string& file, std::uint64_t maxSize) {
+  std::string reason;
+  const int fd = rizuzu::OpenRegularFile(file, maxSize, &reason);
+  if (fd < 0) FailAccess(file, reason);
   ::close(fd);
-  return true;
 }
 
 bool OpenSchema(rizuzu::TExam& exam, const std::string& file, const std::string& password) {
-  if (!CheckSchemaFile(file)) return false;
-  if (!exam.LoadHeader(file)) {
-    std::cerr << "pxstool: " << file << ": not a schema file or damaged header\n";
-    return false;
-  }
-  if (!exam.LoadFromFile(file, password, false)) {
-    std::cerr << "pxstool: " << file << ": wrong password or damaged file\n";
-    return false;
-  }
+  TInputFile input(file, rizuzu::MaxSchemaFileSize, "sch");
+  CheckSchemaFile(input.Path());
+  if (!exam.LoadHeader(input.Path()))
+    FailContent(input.Name(), "not a schema file or damaged header");
+  if (!exam.LoadFromFile(input.Path(), password, false))
+    FailContent(input.Name(), "wrong password or damaged file");
   return true;
+}
+
+void SaveSchema(rizuzu::TExam& exam, const std::string& path, const std::string& password,
+                const std::string& displayName) {
+  try {
+    exam.SaveToFile(path, password);
+  } catch (const std::exception& e) {
+    // The core says "Cannot create file "PATH". Reason"; the reason is what helps.
+    std::string reason = e.what();
+    const std::string head = "Cannot create file \"" + path + "\". ";
+    if (reason.rfind(head, 0) == 0) reason = "cannot create: " + reason.substr(head.size());
+    FailAccess(displayName, reason);
+  }
 }
 
 }  // namespace pxstool

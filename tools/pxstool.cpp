@@ -1,70 +1,128 @@
 // pxstool: the schema core on the command line, for authors who script their item
 // banks and for tests.
-#include <cstring>
+#include <algorithm>
 #include <exception>
 #include <iostream>
-#include <map>
+#include <string>
 
 #include "commands.h"
+#include "files.h"
 #include "options.h"
+
+#ifndef PXSTOOL_VERSION
+#define PXSTOOL_VERSION "unknown"
+#endif
 
 namespace {
 
-const char* kUsage =
-    "usage: pxstool <command> [arguments]\n"
-    "  info FILE                               the header, no password needed\n"
-    "  dump FILE [--password P] [--with-data]  the whole schema as JSON\n"
-    "  build JSON -o FILE [--password P]       write a schema from its JSON form\n"
-    "  render FILE [--password P] (--question ID [--grade] | --page categories|score|eula|custom)\n"
-    "         [-o OUT]                          write a page as the programs render it\n"
-    "  check FILE [--password P]               validate a schema\n"
-    "  grade FILE [--password P] (--simple N | --adaptive N) --answers ANSWERS.json\n"
-    "                                          score collected answers\n"
-    "  import FORMAT FILE -o OUT.sch [--password P]\n"
-    "                                          a schema from a GIFT, Aiken or QTI 3.0 file\n"
-    "  export FORMAT SCHEMA -o FILE [--password P]\n"
-    "                                          a schema as a GIFT file or QTI 3.0 package\n"
-    "  history [--schema FILE] [--csv] [--database DB]\n"
-    "                                          the examiner's score history, newest first\n"
-    "  item-stats (--history DB | --responses FILE.csv) [--schema FILE] [--csv|--json]\n"
-    "                                          which questions worked: facility, discrimination\n"
-    "  results init --database URL [--password-file F]\n"
-    "                                          make the results server's tables and roles\n"
-    "  results list --database URL [--schema FILE] [--csv] [--password-file F]\n"
-    "                                          the class's results, newest first\n"
-    "  import-text FILE.txt (-o OUT.sch | --into EXISTING.sch) [--password P]\n"
-    "         [--options 0-7] [--category ID]   questions from a text file\n"
-    "Instead of --password P (visible to other users in the process list), use\n"
-    "--password-file F or the PXSTOOL_PASSWORD environment variable.\n";
+using namespace pxstool;
+
+const TCommand* Find(const std::string& name) {
+  const std::vector<TCommand>& all = Commands();
+  auto it = std::find_if(all.begin(), all.end(),
+                         [&](const TCommand& c) { return name == c.Name; });
+  return it == all.end() ? nullptr : &*it;
+}
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: pxstool COMMAND [ARGUMENTS]\n"
+         "       pxstool help [COMMAND] | --help | --version\n"
+         "\n"
+         "Commands:\n";
+  for (const TCommand& c : Commands()) {
+    std::string name = c.Name;
+    name.resize(std::max<std::size_t>(name.size() + 1, 14), ' ');
+    out << "  " << name << c.Summary << "\n";
+  }
+  out << "\n"
+         "A FILE given as \"-\" is standard input, or standard output where it is written.\n"
+         "Exit status: 0 success, 1 the file has problems (damaged, wrong password, errors\n"
+         "found), 2 a wrong command line, 3 a file cannot be read or written.\n"
+         "pxstool help COMMAND describes a command; man pxstool describes them all.\n";
+}
+
+void PrintCommandHelp(const TCommand& c, std::ostream& out) {
+  out << "usage: pxstool " << c.Name << " " << c.Synopsis << "\n"
+      << c.Summary << ".\n\n"
+      << c.Help;
+}
+
+// The one line a wrong command line gets after its message.
+void PrintHint(const TCommand* c) {
+  if (c)
+    std::cerr << "usage: pxstool " << c->Name << " " << c->Synopsis
+              << " (more: pxstool help " << c->Name << ")\n";
+  else
+    std::cerr << "usage: pxstool COMMAND [ARGUMENTS] (commands: pxstool --help)\n";
+}
+
+int Usage(const std::string& message, const TCommand* c) {
+  std::cerr << "pxstool: " << message << "\n";
+  PrintHint(c);
+  return kExitUsage;
+}
+
+bool AsksForHelp(const Args& args) {
+  for (const std::string& a : args) {
+    if (a == "--") return false;
+    if (a == "--help" || a == "-h") return true;
+  }
+  return false;
+}
+
+int Run(const Args& all) {
+  if (all.empty()) return Usage("no command given", nullptr);
+  const std::string& first = all[0];
+  if (first == "--help" || first == "-h") {
+    PrintUsage(std::cout);
+    return kExitOk;
+  }
+  if (first == "--version") {
+    std::cout << "pxstool (Rizuzu) " PXSTOOL_VERSION "\n";
+    return kExitOk;
+  }
+  if (first == "help") {
+    if (all.size() == 1) {
+      PrintUsage(std::cout);
+      return kExitOk;
+    }
+    const TCommand* c = Find(all[1]);
+    if (!c) return Usage("unknown command " + all[1], nullptr);
+    if (all.size() > 2) return Usage("unexpected argument " + all[2], nullptr);
+    PrintCommandHelp(*c, std::cout);
+    return kExitOk;
+  }
+  const TCommand* c = Find(first);
+  if (!c) return Usage("unknown command " + first, nullptr);
+  const Args args(all.begin() + 1, all.end());
+  if (AsksForHelp(args)) {
+    PrintCommandHelp(*c, std::cout);
+    return kExitOk;
+  }
+  try {
+    return c->Run(args);
+  } catch (const UsageError& e) {
+    return Usage(e.message, c);
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace pxstool;
-  static const std::map<std::string, int (*)(const Args&)> commands = {
-      {"info", CmdInfo},     {"dump", CmdDump},   {"build", CmdBuild},
-      {"render", CmdRender}, {"check", CmdCheck}, {"grade", CmdGrade},
-      {"import", CmdImport}, {"export", CmdExport},
-      {"history", CmdHistory},    {"results", CmdResults},
-      {"import-text", CmdImportText},
-      {"item-stats", CmdItemStats},
-  };
-  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-    std::cerr << kUsage;
-    return argc < 2 ? 2 : 0;
-  }
-  auto it = commands.find(argv[1]);
-  if (it == commands.end()) {
-    std::cerr << "pxstool: unknown command " << argv[1] << "\n" << kUsage;
-    return 2;
-  }
+  CheckStdoutWrites();
+  int status = kExitOk;
   try {
-    return it->second(Args(argv + 2, argv + argc));
-  } catch (const UsageError& e) {
-    std::cerr << "pxstool " << argv[1] << ": " << e.message << "\n" << kUsage;
-    return 2;
+    status = Run(Args(argv + 1, argv + argc));
+    // Output that never arrived is a failure, whatever the command thought.
+    FlushStdout();
+  } catch (const Failure& f) {
+    std::cerr << "pxstool: " << (f.File.empty() ? "" : f.File + ": ") << f.Reason << "\n";
+    status = f.Status;
   } catch (const std::exception& e) {
-    std::cerr << "pxstool " << argv[1] << ": " << e.what() << "\n";
-    return 1;
+    std::cerr << "pxstool: " << e.what() << "\n";
+    status = kExitProblems;
   }
+  // What was written before a failure still goes out; the failure's status stands.
+  std::cout.flush();
+  return status;
 }

@@ -842,7 +842,8 @@ TEST(RenderTool, PxstoolWritesThePagesOfASavedSchema) {
   EXPECT_NE(ReadAll(dir / "err.txt").find("4242"), std::string::npos);
   EXPECT_EQ(run(schema + " --password secret --page nothing"), 2 << 8);
   EXPECT_EQ(run(schema + " --password secret"), 2 << 8);
-  EXPECT_EQ(run(schema + " --password secret --page eula -o " + dir / "no/such/out.html"), 1 << 8);
+  // A page that cannot be written is status 3, a file that cannot be had.
+  EXPECT_EQ(run(schema + " --password secret --page eula -o " + dir / "no/such/out.html"), 3 << 8);
 }
 
 // The help items of a page come from an index: every way the items or their entries

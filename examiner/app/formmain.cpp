@@ -166,6 +166,10 @@ void TFMain::CreateMenus() {
   content->setObjectName(QStringLiteral("acContent"));
   connect(content, &QAction::triggered, this, [] { ShowHelpContext(hcContents); });
   SetHelpContext(this, hcExaminerWindow);
+  // A schema to try the program on, wherever the suite was installed.
+  QAction* sample = help->addAction(QStringLiteral("Open Sample Schema"));
+  sample->setObjectName(QStringLiteral("acOpenSample"));
+  connect(sample, &QAction::triggered, this, &TFMain::OpenSample);
   help->addSeparator();
   help->addAction(acAbout);
 }

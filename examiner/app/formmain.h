@@ -93,6 +93,7 @@ private:
   // The window's side of a loaded schema: menus, start page, title.
   void ShowSchema();
   void FileOpen();
+  void OpenSample();
   void NeedPassword(TExam* sender, const std::string& fileName, std::string& password,
                     bool& cancel);
   bool AcceptLicence(TExam& schema);

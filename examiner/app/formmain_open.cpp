@@ -19,6 +19,7 @@
 #include "pxscommon.h"
 #include "safefile.h"
 #include "registry.h"
+#include "samplefile.h"
 #include "stateicons.h"
 #include "stringtable.h"
 #include "webbrowser.h"
@@ -67,6 +68,16 @@ void TFMain::FileOpen() {
   dialog.selectFile(QString());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   OpenSchema(dialog.selectedFiles().constFirst());
+}
+
+void TFMain::OpenSample() {
+  const QString sample = SampleSchema();
+  if (sample.isEmpty()) {
+    ShowMessageBox(QStringLiteral("The sample schema is not installed with this program."),
+                   LoadStr(sAppTitle), mbOK | mbIconError, this);
+    return;
+  }
+  OpenSchema(sample);
 }
 
 void TFMain::OpenSchema(const QString& fileName) {

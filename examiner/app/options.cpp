@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include <QFontDatabase>
+
 #include "registry.h"
 
 namespace rizuzu {
@@ -27,12 +29,19 @@ void WriteText(const char* name, const QString& value) {
 
 }  // namespace
 
+QString DesktopFontName() {
+  return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
 TOptions ReadOptions() {
   TOptions options;
   // The value names are those every earlier version wrote, spelling included.
   options.RandomizeChoices = ReadBool("randomizechioces");
   options.ShowGradeItem = ReadBool("showgradeitem");
-  options.FontName = ReadText("fontname", "Tahoma");
+  // Never chosen: the desktop's own font, which every Linux desktop has (the old
+  // default, a Windows font, is rarely installed).
+  options.FontName = RegReadString(TRegRoot::CurrentUser, Key, QStringLiteral("fontname"),
+                                   DesktopFontName());
   options.FontSize = ReadText("fontsize", "10pt");
   options.StudentName = ReadText("student", "Student");
   options.TimerOn = ReadBool("timeron");

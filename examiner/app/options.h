@@ -7,10 +7,13 @@
 
 namespace rizuzu {
 
+// The font the desktop uses for its windows' texts (needs the application object).
+QString DesktopFontName();
+
 struct TOptions {
   bool RandomizeChoices = false;
   bool ShowGradeItem = false;
-  QString FontName = QStringLiteral("Tahoma");
+  QString FontName = DesktopFontName();
   QString FontSize = QStringLiteral("10pt");
   QString StudentName = QStringLiteral("Student");
   bool TimerOn = false;

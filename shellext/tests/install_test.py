@@ -18,6 +18,7 @@ import unittest
 
 ROOT = BUILD = None
 PLUGINS = []
+LIBDIR = "lib"  # the private libraries' folder under the prefix, from the build
 TYPE = "application/x-rizuzu-schema"
 
 
@@ -56,7 +57,7 @@ class InstalledSuite(unittest.TestCase):
     def test_layout(self):
         expected = [
             "bin/provex", "bin/pxcreator", "bin/pxstool", "bin/pxsthumbnailer",
-            "lib/libpxscommon.so", "lib/libarchproto.so", "lib/libpxscontrols.so",
+            f"{LIBDIR}/libpxscommon.so", f"{LIBDIR}/libarchproto.so", f"{LIBDIR}/libpxscontrols.so",
             "share/rizuzu/samples/sample.sch",
             "share/mime/packages/rizuzu-schema.xml",
             "share/thumbnailers/rizuzu-schema.thumbnailer",
@@ -67,7 +68,7 @@ class InstalledSuite(unittest.TestCase):
             "share/icons/hicolor/scalable/apps/provex.svg",
             "share/icons/hicolor/scalable/apps/pxcreator.svg",
             "share/icons/hicolor/scalable/mimetypes/application-x-rizuzu-schema.svg",
-        ] + [f"lib/rizuzu/plugins/{name}.so" for name in PLUGINS]
+        ] + [f"{LIBDIR}/plugins/{name}.so" for name in PLUGINS]
         missing = [p for p in expected if not os.path.isfile(os.path.join(self.usr, p))]
         self.assertEqual(missing, [])
         extensions = [p for p in run(["find", self.usr, "-name", "libpxsshellext.so"]).stdout.split()]
@@ -78,21 +79,32 @@ class InstalledSuite(unittest.TestCase):
             self.assertEqual(len(kde.stdout.split()), 1)
 
     def test_libraries_are_found_beside_the_programs(self):
-        binaries = ["bin/provex", "bin/pxcreator", "lib/libpxscommon.so"] + \
-                   [f"lib/rizuzu/plugins/{name}.so" for name in PLUGINS]
+        binaries = ["bin/provex", "bin/pxcreator", "bin/pxstool", f"{LIBDIR}/libpxscommon.so"] + \
+                   [f"{LIBDIR}/plugins/{name}.so" for name in PLUGINS]
         for binary in binaries:
             path = os.path.join(self.usr, binary)
             ldd = run(["ldd", path]).stdout
             self.assertNotIn("not found", ldd, binary)
             for lib in re.findall(r"(lib(?:pxscommon|archproto|pxscontrols)\.so) => (\S+)", ldd):
                 self.assertEqual(os.path.realpath(lib[1]),
-                                 os.path.realpath(os.path.join(self.usr, "lib", lib[0])), binary)
+                                 os.path.realpath(os.path.join(self.usr, LIBDIR, lib[0])), binary)
             self.assertIn("$ORIGIN", run(["readelf", "-d", path]).stdout, binary)
         # The one that links all three finds all three in the tree.
         ldd = run(["ldd", os.path.join(self.usr, "bin/provex")]).stdout
         ours = {os.path.realpath(path) for path in re.findall(r"=> (\S+)", ldd)
-                if os.path.realpath(path).startswith(os.path.join(self.usr, "lib") + "/")}
+                if os.path.realpath(path).startswith(os.path.join(self.usr, LIBDIR) + "/")}
         self.assertEqual(len(ours), 3, ldd)
+
+    def test_manual_pages_read_with_man(self):
+        pages = sorted(os.listdir(os.path.join(self.share, "man/man1")))
+        self.assertEqual(pages, ["provex.1.gz", "pxcreator.1.gz", "pxsthumbnailer.1.gz",
+                                 "pxstool.1.gz"])
+        for page in pages:
+            shown = run(["man", "--warnings", "-l", os.path.join(self.share, "man/man1", page)],
+                        env=dict(os.environ, MANWIDTH="80"))
+            self.assertEqual((shown.returncode, shown.stderr), (0, ""), page)
+            self.assertIn(page.split(".")[0], re.sub(r".\x08", "", shown.stdout))
+        self.assertTrue(os.path.isfile(os.path.join(self.share, "bash-completion/completions/pxstool")))
 
     def test_mime_type_from_the_installed_database(self):
         share = os.path.join(self.work, "share")
@@ -149,4 +161,6 @@ if __name__ == "__main__":
     ROOT, BUILD = sys.argv[1:3]
     with open(os.path.join(BUILD, "installed-plugins.txt")) as f:
         PLUGINS = f.read().split()
+    with open(os.path.join(BUILD, "installed-libdir.txt")) as f:
+        LIBDIR = f.read().strip()
     unittest.main(argv=sys.argv[:1], verbosity=2)

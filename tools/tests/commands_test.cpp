@@ -192,7 +192,8 @@ TEST_F(Commands, UsageErrorsExitTwo) {
   EXPECT_FALSE(std::filesystem::exists(At("x.sch")));
 }
 
-TEST_F(Commands, FilesThatCannotBeUsedExitOneWithTheReason) {
+TEST_F(Commands, FilesThatCannotBeUsedExitWithTheReason) {
+  constexpr int kBadContents = 1, kUnreadable = 3;
   WriteFile(FDir.Path() / "text.sch", "just text\n");
   WriteFile(FDir.Path() / "broken.json", "{\n  \"title\": \"x\",\n}\n");
   WriteFile(FDir.Path() / "badkey.json", R"({"categories": [{"id": 1, "txt": "A"}]})");
@@ -200,22 +201,23 @@ TEST_F(Commands, FilesThatCannotBeUsedExitOneWithTheReason) {
   struct TCase {
     std::vector<std::string> Args;
     std::string Err;
+    int Status = kUnreadable;  // 3: the file cannot be had; 1: its contents are refused
   } cases[] = {
       {{"info", At("missing.sch")}, At("missing.sch") + ": no such file"},
       {{"dump", At("missing.sch")}, At("missing.sch") + ": no such file"},
       {{"info", At("folder.sch")}, At("folder.sch") + ": not a regular file"},
       {{"dump", At("folder.sch")}, At("folder.sch") + ": not a regular file"},
-      {{"info", At("text.sch")}, At("text.sch") + ": not a schema file or damaged header"},
-      {{"dump", At("text.sch")}, At("text.sch") + ": not a schema file or damaged header"},
+      {{"info", At("text.sch")}, At("text.sch") + ": not a schema file or damaged header", kBadContents},
+      {{"dump", At("text.sch")}, At("text.sch") + ": not a schema file or damaged header", kBadContents},
       {{"build", At("missing.json"), "-o", At("out.sch")}, At("missing.json") + ": no such file"},
-      {{"build", At("broken.json"), "-o", At("out.sch")}, At("broken.json") + ": parse error at line 3"},
-      {{"build", At("badkey.json"), "-o", At("out.sch")}, At("badkey.json") + ": categories[0].txt: unknown key"},
-      {{"build", At("full.json"), "-o", At("no/such/dir/out.sch")}, "Cannot create file"},
+      {{"build", At("broken.json"), "-o", At("out.sch")}, At("broken.json") + ": parse error at line 3", kBadContents},
+      {{"build", At("badkey.json"), "-o", At("out.sch")}, At("badkey.json") + ": categories[0].txt: unknown key", kBadContents},
+      {{"build", At("full.json"), "-o", At("no/such/dir/out.sch")}, At("no/such/dir/out.sch") + ": cannot create: "},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Args[0] + " " + c.Args[1]);
     const TRun run = Run(c.Args);
-    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Status, c.Status);
     EXPECT_TRUE(run.Out.empty());
     EXPECT_EQ(run.Err.rfind("pxstool: ", 0), 0u) << run.Err;
     EXPECT_NE(run.Err.find(c.Err), std::string::npos) << run.Err;
@@ -280,13 +282,13 @@ TEST_F(Commands, FailedBuildLeavesTheOldSchemaAlone) {
   EXPECT_EQ(names(), files);  // no half-written file beside it
 }
 
-TEST_F(Commands, UnreadableFileExitsOne) {
+TEST_F(Commands, UnreadableFileExitsThree) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   ASSERT_EQ(Run({"build", At("full.json"), "-o", At("locked.sch")}).Status, 0);
   std::filesystem::permissions(At("locked.sch"), std::filesystem::perms::none);
   for (const char* command : {"info", "dump"}) {
     const TRun run = Run({command, At("locked.sch")});
-    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Status, 3);
     EXPECT_EQ(run.Err.rfind("pxstool: " + At("locked.sch") + ": ", 0), 0u);
   }
 }

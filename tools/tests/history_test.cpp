@@ -86,9 +86,26 @@ TEST_F(HistoryTool, NoHistoryYetIsNoError) {
   EXPECT_FALSE(std::filesystem::exists(data));       // reading makes nothing
 }
 
+// A database nobody has recorded in yet (an empty file) has no attempts yet; reading it
+// changes nothing.
+TEST_F(HistoryTool, AnEmptyDatabaseHasNoAttemptsYet) {
+  WriteFile(Db, "");
+  for (const bool csv : {false, true}) {
+    std::vector<std::string> args = {"history", "--database", Db};
+    if (csv) args.push_back("--csv");
+    const TRun run = RunTool(args, Dir.Path());
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out.rfind(csv ? "id,ended," : "Date\t", 0), 0u) << run.Out;
+    EXPECT_EQ(run.Out.find('\n'), run.Out.size() - 1) << run.Out;  // the header alone
+  }
+  EXPECT_EQ(ReadFile(Db), "");
+}
+
 TEST_F(HistoryTool, BadDatabasesAndCommandLines) {
+  // A file that is not there cannot be read (3); one that is damaged is a bad file (1).
   const TRun missing = RunTool({"history", "--database", Dir / "none.sqlite"}, Dir.Path());
-  EXPECT_EQ(missing.Status, 1);
+  EXPECT_EQ(missing.Status, 3);
   EXPECT_NE(missing.Err.find("none.sqlite does not exist"), std::string::npos) << missing.Err;
 
   WriteFile(Db, std::string(5000, 'x'));

@@ -46,7 +46,7 @@ TEST(ImportText, BadInputWritesNothing) {
     std::string Message;
   } cases[] = {
       {{"import-text", dir / "binary.txt", "--into", dir / "exam.sch"}, 1, "is not a text file"},
-      {{"import-text", dir.Path().string(), "--into", dir / "exam.sch"}, 1, "not a regular file"},
+      {{"import-text", dir.Path().string(), "--into", dir / "exam.sch"}, 3, "not a regular file"},
       {{"import-text", dir / "bank.txt", "--into", dir / "exam.sch", "--category", "9"}, 1,
        "no category with ID 9"},
       {{"import-text", dir / "bank.txt", "--into", dir / "exam.sch", "--password", "wrong"}, 1,

@@ -60,12 +60,14 @@ protected:
     ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
     ASSERT_EQ(::mkdir(Folder.c_str(), 0700), 0);
   }
-  // Runs the command and expects status 1 with the reason after the file's name, and
-  // no output file.
-  void ExpectRefused(const std::vector<std::string>& args, const std::string& message) {
+  // Runs the command and expects the status (3: a file named on the command line cannot
+  // be read; 1: one the JSON names) with the reason after the file's name, and no
+  // output file.
+  void ExpectRefused(const std::vector<std::string>& args, const std::string& message,
+                     int status = 3) {
     TFifoWriter writer(Fifo);
     const TRun run = RunTool(args, Dir.Path());
-    EXPECT_EQ(run.Status, 1) << args[0] << " " << args[1] << "\n" << run.Err;
+    EXPECT_EQ(run.Status, status) << args[0] << " " << args[1] << "\n" << run.Err;
     EXPECT_NE(run.Err.find(message), std::string::npos)
         << args[0] << " " << args[1] << ": " << run.Err;
     EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << run.Err;
@@ -85,6 +87,7 @@ TEST_F(InputsTest, WhatIsNotAFileIsNamedAndRefused) {
   const struct {
     std::vector<std::string> args;
     std::string message;
+    int status = 3;
   } cases[] = {
       {{"info", Fifo}, Fifo + notFile},
       {{"dump", Folder}, Folder + notFile},
@@ -98,11 +101,11 @@ TEST_F(InputsTest, WhatIsNotAFileIsNamedAndRefused) {
       {{"build", Folder, "-o", Out}, Folder + notFile},
       {{"build", Dir / "missing.json", "-o", Out}, "missing.json: no such file"},
       {{"build", Dir / "embeds-fifo.json", "-o", Out},
-       "binaries_data[0].file: cannot read \"" + Fifo + "\"" + notFile},
+       "binaries_data[0].file: cannot read \"" + Fifo + "\"" + notFile, 1},
       {{"build", Dir / "icon-folder.json", "-o", Out},
-       "icon.file: cannot read \"" + Folder + "\"" + notFile},
+       "icon.file: cannot read \"" + Folder + "\"" + notFile, 1},
   };
-  for (const auto& c : cases) ExpectRefused(c.args, c.message);
+  for (const auto& c : cases) ExpectRefused(c.args, c.message, c.status);
 }
 
 // Sizes are checked before reading, against the limits the schema readers keep.
@@ -116,10 +119,12 @@ TEST_F(InputsTest, TooLargeInputsAreRefusedUnread) {
   ExpectRefused({"build", Dir / "big.json", "-o", Out},
                 "binaries_data[0].file: cannot read \"" + (Dir / "big.bin") +
                     "\": too large: a schema holds an embedded file of at most 67108864 bytes "
-                    "(64 MiB)");
+                    "(64 MiB)",
+                1);
   ExpectRefused({"build", Dir / "icon.json", "-o", Out},
                 "icon.file: cannot read \"" + (Dir / "big.ico") +
-                    "\": too large: a schema holds an icon of at most 4194304 bytes (4 MiB)");
+                    "\": too large: a schema holds an icon of at most 4194304 bytes (4 MiB)",
+                1);
   ExpectRefused({"grade", Schema, "--simple", "0", "--answers", Dir / "answers.json"},
                 "answers.json: too large: 67108865 bytes, at most 67108864");
   ExpectRefused({"dump", Schema, "--password-file", Dir / "password"},

@@ -14,10 +14,10 @@ extern char** environ;
 
 namespace pxstool::test {
 
-TRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+namespace {
+
+TRun Spawn(std::vector<std::string> argv, const std::filesystem::path& dir) {
   const std::string outFile = (dir / ".stdout").string(), errFile = (dir / ".stderr").string();
-  std::vector<std::string> argv = {PXSTOOL_PATH};
-  argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
   for (std::string& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
@@ -39,6 +39,19 @@ TRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& 
   run.Out = ReadFile(outFile);
   run.Err = ReadFile(errFile);
   return run;
+}
+
+}  // namespace
+
+TRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+  std::vector<std::string> argv = {PXSTOOL_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Spawn(argv, dir);
+}
+
+TRun RunShell(const std::string& script, const std::filesystem::path& dir) {
+  ::setenv("PXSTOOL", PXSTOOL_PATH, 1);
+  return Spawn({"/bin/sh", "-c", "cd \"$1\" && " + script, "sh", dir.string()}, dir);
 }
 
 TTempDir::TTempDir() {

@@ -15,6 +15,10 @@ struct TRun {
 // Runs pxstool with the arguments; stdout and stderr are captured in dir.
 TRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& dir);
 
+// Runs a /bin/sh script in dir, as a shell user types it; "$PXSTOOL" names the program.
+// Status is the script's.
+TRun RunShell(const std::string& script, const std::filesystem::path& dir);
+
 // A fresh private folder, removed with the object.
 class TTempDir {
 public:

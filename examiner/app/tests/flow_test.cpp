@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -471,6 +473,21 @@ private slots:
     // The clock stays off as chosen.
     QVERIFY(!window.Options().TimerOn);
     QVERIFY(!window.findChild<QLabel*>("lblTime")->isEnabled());
+  }
+
+  // Help > Open Sample Schema finds the sample beside the program (here: at the top of
+  // the build tree) and opens it as the open dialog would.
+  void sampleFromTheHelpMenu() {
+    TOptions options;
+    TFMain window(options);
+    window.show();
+    TModalAnswerer modal;
+    modal.Expect([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+    QVERIFY(Trigger(window, "acOpenSample"));
+    modal.Clear();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Geography basics"));
+    QVERIFY(window.menuBar()->findChild<QMenu*>("mnuHelp")->actions().contains(
+        Action(window, "acOpenSample")));
   }
 
   void sampleSchemaFromStartToScore() {

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QFontDatabase>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -108,7 +109,9 @@ private slots:
   void optionsKeepTheirDefaultsAndRoundTrip() {
     const QString key = QString::fromLatin1(ProgramKey);
     TOptions options = ReadOptions();
-    QCOMPARE(options.FontName, QStringLiteral("Tahoma"));
+    // The font was never chosen: the desktop's own, not a Windows font it lacks.
+    QCOMPARE(options.FontName, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    QVERIFY(options.FontName != QStringLiteral("Tahoma"));
     QCOMPARE(options.FontSize, QStringLiteral("10pt"));
     QCOMPARE(options.StudentName, QStringLiteral("Student"));
     QVERIFY(!options.TimerOn && !options.ShowGradeItem && !options.RandomizeChoices);
