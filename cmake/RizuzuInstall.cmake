@@ -87,9 +87,10 @@ pxstool does the same work on the command line, for scripts; a thumbnailer\n\
 shows schemas in file managers.")
 # Library dependencies come from the programs themselves (CPack follows their $ORIGIN
 # RUNPATH to ours); the default thumbnail is drawn by the SVG image plug-in, which no program
-# links, and the score history needs Qt's SQLite driver, which Qt SQL only recommends.
+# links, and the score history and the results server need Qt's SQLite and PostgreSQL
+# drivers, which Qt SQL only recommends.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-sqlite, shared-mime-info")
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-sqlite, libqt6sql6-psql, shared-mime-info")
 
 if(TARGET pxsshellext)
   list(APPEND CPACK_COMPONENTS_ALL nautilus)

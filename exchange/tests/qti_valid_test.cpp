@@ -1,6 +1,7 @@
 // Exported packages as other players read them: every file checked against the official
 // QTI 3.0 schemas, texts as XHTML, pictures linked, strict questions scored all or
 // nothing, and the schema's own fields back after a round trip.
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <zip.h>
@@ -61,7 +62,8 @@ std::string Validate(const std::string& package, int& files) {
   std::size_t n;
   while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) output.append(buffer, n);
   const int status = pclose(p);
-  std::system(("rm -rf '" + std::string(dir) + "'").c_str());
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
   return status == 0 ? std::string() : output;
 }
 

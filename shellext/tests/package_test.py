@@ -103,7 +103,7 @@ class Packages(unittest.TestCase):
     def test_dependencies(self):
         depends = field(self.debs["rizuzu"], "Depends")
         for package in ("libqt6webenginecore6", "libqt6widgets6", "libzip4", "libqt6svg6",
-                        "libqt6sql6-sqlite"):
+                        "libqt6sql6-sqlite", "libqt6sql6-psql"):
             self.assertIn(package, depends)
         # The suite itself needs neither file manager's libraries.
         self.assertNotIn("nautilus", depends)

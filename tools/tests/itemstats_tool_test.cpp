@@ -114,7 +114,7 @@ TEST_F(ItemStatsTool, ResponsesFromCsvAndTheirErrors) {
   run = RunTool({"item-stats", "--responses", csv}, Dir.Path());
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, "pxstool: " + csv + ": line 2: the grade is not a number: x\n");
-  EXPECT_EQ(RunTool({"item-stats", "--responses", Dir.Path().string()}, Dir.Path()).Status, 1);
+  EXPECT_EQ(RunTool({"item-stats", "--responses", Dir.Path().string()}, Dir.Path()).Status, 3);
   EXPECT_EQ(RunTool({"item-stats"}, Dir.Path()).Status, 2);
   EXPECT_EQ(RunTool({"item-stats", "--responses", csv, "--csv", "--json"}, Dir.Path()).Status, 2);
 }
