@@ -37,14 +37,32 @@ bool IsServedScheme(const QString& scheme) {
 
 // What a page may take from a plain file: its own document, and what it shows. A
 // file as the target of fetch, XMLHttpRequest, a worker or a frame would hand its
-// bytes to the page's script, for a plain file page is of the same origin as every
-// other file.
+// bytes to the page's script. Scripts stay: pages use scripts from beside the schema,
+// and as every file page is an origin of its own, a script of another file neither
+// runs as a module (no CORS for files) nor tells its errors.
 bool FileResourceShown(TInfo::ResourceType type) {
   switch (type) {
     case TInfo::ResourceTypeMainFrame:
     case TInfo::ResourceTypeImage:
     case TInfo::ResourceTypeStylesheet:
     case TInfo::ResourceTypeScript:
+    case TInfo::ResourceTypeFontResource:
+    case TInfo::ResourceTypeMedia:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What a page may take from inside a schema or an archive: what it shows, nothing that
+// hands bytes to script (XMLHttpRequest, fetch, modules, workers, frames, scripts: a
+// link may name any archive on the disk). None of our pages puts a frame on these
+// schemes; the browser itself may still show such an item as its page.
+bool ArchiveResourceShown(TInfo::ResourceType type) {
+  switch (type) {
+    case TInfo::ResourceTypeMainFrame:
+    case TInfo::ResourceTypeImage:
+    case TInfo::ResourceTypeStylesheet:
     case TInfo::ResourceTypeFontResource:
     case TInfo::ResourceTypeMedia:
       return true;
@@ -92,6 +110,8 @@ bool TPageGuard::Allows(const QUrl& url, TInfo::ResourceType type) {
   const QString scheme = url.scheme().toLower();
   if (!IsServedScheme(scheme)) return false;
   if (scheme == QLatin1String("file")) return FileResourceShown(type);
+  if (scheme == QLatin1String("sch") || scheme == QLatin1String("zip"))
+    return ArchiveResourceShown(type);
   return true;
 }
 
@@ -142,8 +162,9 @@ void TPageGuard::GuardPage(QWebEnginePage* page) {
   if (!page) return;
   QWebEngineSettings* settings = page->settings();
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-  // Pictures named by a plain path ({TEST_PATH}) must still load; what script could
-  // read through this the guard refuses by resource type.
+  // Pictures named by a plain path ({TEST_PATH}) must still load, and with this off a
+  // file page loads nothing local at all (measured with 6.4). What script could read
+  // through it the guard refuses by resource type where it can.
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
   settings->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
   settings->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);

@@ -1,5 +1,7 @@
 #include "webbrowser.h"
 
+#include <signal.h>
+
 #include <algorithm>
 
 #include <QDir>
@@ -19,6 +21,7 @@
 #include "objectpicture.h"
 #include "pageguard.h"
 #include "pagescripts.h"
+#include "renderwatch.h"
 #include "resscheme.h"
 #include "webpage.h"
 
@@ -27,6 +30,9 @@ namespace rizuzu {
 namespace {
 
 const QByteArray ResScheme = QByteArrayLiteral("res");
+
+// Longest wait for the engine to report the end of a render process we ended.
+constexpr int ProcessEndLimit = 3000;
 
 void RegisterLocalScheme(const QByteArray& name) {
   if (QWebEngineUrlScheme::schemeByName(name).name() == name) return;
@@ -84,6 +90,10 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent) {
                                      QWebEngineScript::DocumentReady,
                                      QWebEngineScript::ApplicationWorld));
   connect(FPage, &QWebEnginePage::loadingChanged, this, &TWebBrowser::OnLoadingChanged);
+  connect(FPage, &QWebEnginePage::renderProcessTerminated, this,
+          &TWebBrowser::OnRenderProcessTerminated);
+  FWatch = new TRenderWatch(FPage, DefaultResponseLimit, this);
+  connect(FWatch, &TRenderWatch::Stopped, this, &TWebBrowser::EndStoppedPage);
   setPage(FPage);
 }
 
@@ -95,6 +105,8 @@ TWebBrowser::~TWebBrowser() {
   // finds us gone.
   for (const auto& wait : FWaits)
     if (wait->Loop) wait->Loop->quit();
+  for (const auto& run : FRuns)
+    if (run->Loop) run->Loop->quit();
 }
 
 void TWebBrowser::RegisterSchemes() {
@@ -120,6 +132,7 @@ void TWebBrowser::InstallSchemeHandlers(QWebEngineProfile* profile) {
 
 void TWebBrowser::Navigate(const QString& target) {
   const QUrl url = UrlOfTarget(target);
+  FPageStopped = false;
   FLoaded = false;
   FReportedUrl.clear();
   FReportWanted.clear();
@@ -248,6 +261,64 @@ void TWebBrowser::SetIdle() {
     if (wait->Loop) wait->Loop->quit();
 }
 
+// ------------------------------------------------------------------ a page that stops
+
+int TWebBrowser::ResponseLimit() const { return FWatch->Limit(); }
+
+void TWebBrowser::SetResponseLimit(int milliseconds) { FWatch->SetLimit(milliseconds); }
+
+void TWebBrowser::EndStoppedPage() {
+  const qint64 pid = FPage->renderProcessPid();
+  if (FEndingProcess || pid <= 0) return;
+  FEndingProcess = true;
+  FLostUrl = FPage->url();
+  AbandonDocument();
+  // The process runs our pages only. A script that loops takes no softer request: it
+  // never returns to listen for one.
+  ::kill(static_cast<pid_t>(pid), SIGKILL);
+  // The engine reports the end; should that report not come, the page is replaced
+  // all the same.
+  QTimer::singleShot(ProcessEndLimit, this, [this] {
+    if (!FEndingProcess) return;
+    FEndingProcess = false;
+    ReplaceLostPage();
+  });
+}
+
+void TWebBrowser::OnRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status) {
+  if (FEndingProcess) {
+    FEndingProcess = false;
+    ReplaceLostPage();
+    return;
+  }
+  // A process that crashed (out of memory, say) took its page with it.
+  if (status == QWebEnginePage::NormalTerminationStatus) return;
+  FLostUrl = FPage->url();
+  AbandonDocument();
+  ReplaceLostPage();
+}
+
+void TWebBrowser::AbandonDocument() {
+  ++FLostPages;
+  FBusy = false;
+  FAwaitingRequest = false;
+  FPendingUrl.clear();
+  FDeferredUrl.clear();
+  FCancelled.clear();
+  FReportedUrl.clear();
+  FReportWanted.clear();
+  FLoaded = false;
+  SetIdle();
+  for (const auto& run : FRuns)
+    if (run->Loop) run->Loop->quit();
+}
+
+void TWebBrowser::ReplaceLostPage() {
+  Navigate(QStringLiteral("about:blank"));
+  FPageStopped = true;
+  emit PageStoppedAnswering(QString::fromLatin1(FLostUrl.toEncoded()));
+}
+
 // ------------------------------------------------------------------ document
 
 QVariant TWebBrowser::Evaluate(const QString& script, bool* ok) {
@@ -255,6 +326,11 @@ QVariant TWebBrowser::Evaluate(const QString& script, bool* ok) {
 }
 
 QVariant TWebBrowser::Run(const QString& script, int timeout, bool* ok) {
+  // A page whose process is being ended answers nothing more.
+  if (FEndingProcess) {
+    if (ok) *ok = false;
+    return {};
+  }
   auto wait = std::make_shared<TWait>();
   FPage->runJavaScript(script, QWebEngineScript::ApplicationWorld, [wait](const QVariant& result) {
     wait->Result = result;
@@ -265,8 +341,11 @@ QVariant TWebBrowser::Run(const QString& script, int timeout, bool* ok) {
     QEventLoop loop;
     wait->Loop = &loop;
     QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    FRuns.append(wait);
+    QPointer<TWebBrowser> self(this);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     wait->Loop = nullptr;
+    if (self) FRuns.removeOne(wait);
   }
   if (ok) *ok = wait->Done;
   return wait->Done ? wait->Result : QVariant();
@@ -281,10 +360,12 @@ QVariant TWebBrowser::Query(const QString& script, bool* ok) {
   clock.start();
   bool done = false;
   QVariant answer;
+  const int lost = FLostPages;
+  QPointer<TWebBrowser> self(this);
   do {
     const int left = FTimeout - static_cast<int>(clock.elapsed());
     answer = Run(script, std::max(1, std::min(slice, left)), &done);
-  } while (!done && clock.elapsed() < FTimeout);
+  } while (!done && self && FLostPages == lost && clock.elapsed() < FTimeout);
   if (ok) *ok = done;
   return answer;
 }
