@@ -32,7 +32,7 @@ namespace {
 const QByteArray ResScheme = QByteArrayLiteral("res");
 
 // Longest wait for the engine to report the end of a render process we ended.
-constexpr int ProcessEndLimit = 3000;
+constexpr int ProcessEndLimit = 1000;
 
 void RegisterLocalScheme(const QByteArray& name) {
   if (QWebEngineUrlScheme::schemeByName(name).name() == name) return;
@@ -275,9 +275,9 @@ void TWebBrowser::EndStoppedPage() {
   AbandonDocument();
   // The process runs our pages only. A script that loops takes no softer request: it
   // never returns to listen for one.
-  ::kill(static_cast<pid_t>(pid), SIGKILL);
-  // The engine reports the end; should that report not come, the page is replaced
-  // all the same.
+  if (::kill(static_cast<pid_t>(pid), SIGKILL) == 0) ++FEndedProcesses;
+  // The engine reports the end, but at times only a minute later: the page is replaced
+  // soon all the same, and that report, when it comes, changes nothing.
   QTimer::singleShot(ProcessEndLimit, this, [this] {
     if (!FEndingProcess) return;
     FEndingProcess = false;
@@ -286,9 +286,12 @@ void TWebBrowser::EndStoppedPage() {
 }
 
 void TWebBrowser::OnRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status) {
-  if (FEndingProcess) {
-    FEndingProcess = false;
-    ReplaceLostPage();
+  if (FEndedProcesses > 0 && status != QWebEnginePage::NormalTerminationStatus) {
+    --FEndedProcesses;
+    if (FEndingProcess) {
+      FEndingProcess = false;
+      ReplaceLostPage();
+    }
     return;
   }
   // A process that crashed (out of memory, say) took its page with it.
@@ -365,7 +368,8 @@ QVariant TWebBrowser::Query(const QString& script, bool* ok) {
   do {
     const int left = FTimeout - static_cast<int>(clock.elapsed());
     answer = Run(script, std::max(1, std::min(slice, left)), &done);
-  } while (!done && self && FLostPages == lost && clock.elapsed() < FTimeout);
+  } while (!done && self && FLostPages == lost && !FEndingProcess &&
+           clock.elapsed() < FTimeout);
   if (ok) *ok = done;
   return answer;
 }

@@ -163,6 +163,8 @@ private:
   TRenderWatch* FWatch = nullptr;
   // The render process was ended by us and its end is awaited.
   bool FEndingProcess = false;
+  // Render processes we ended whose end the engine has not reported yet.
+  int FEndedProcesses = 0;
   bool FPageStopped = false;
   QUrl FLostUrl;
   // Counts the pages lost, so that a question asked again and again gives up.

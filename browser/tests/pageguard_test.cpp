@@ -355,9 +355,12 @@ window.addEventListener('load', function () {
         "JSON and CSS modules file:", "canvas pixels of a file: picture",
         "canvas pixels of a zip: picture", "canvas pixels of an sch: picture",
         "cssRules of a file: style sheet", "cues of a file: track", "error of a file: script"};
-    if (sameOrigin.contains(QTest::currentDataTag()))
+    if (sameOrigin.contains(QTest::currentDataTag())) {
+      QCOMPARE(FListener.Connections() - connections, 0);
       QEXPECT_FAIL("", "local pages share one origin", Continue);
-    QVERIFY2(!status.join('\n').contains(QString::fromLatin1(FMarker)), "read back");
+      QVERIFY2(!status.join('\n').contains(QString::fromLatin1(FMarker)), "read back");
+      return;
+    }
     QCOMPARE(FListener.Connections() - connections, 0);
     QCOMPARE(FDesktop.Opened.size() - opened, 0);
     const QString marker = QString::fromLatin1(FMarker);

@@ -34,6 +34,7 @@ enum TExaminerString : int {
   sHistoryMovedAside = 1027,
   sHistoryNotOpened = 1028,
   sPrintFailed = 1029,
+  sPageStopped = 1030,
   sFirstFontSize = 1500,
   sLastFontSize = 1506,
 };
