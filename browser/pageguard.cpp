@@ -153,7 +153,11 @@ void TPageGuard::SetUpEngine() {
   if (!flags.isEmpty()) flags += ' ';
   flags += "--proxy-server=socks5://127.0.0.1:" + QByteArray::number(port) +
            " --proxy-bypass-list=<-loopback>"
-           " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+           " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
+           // A JSON or CSS module is fetched as a script but hands its content to the
+           // page's script; with import assertions off neither kind exists, and a file
+           // imported as a plain module must be JavaScript by its type.
+           " --js-flags=--no-harmony-import-assertions";
   qputenv(FlagsVariable, flags);
   FlagsPending = true;
 }

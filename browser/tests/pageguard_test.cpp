@@ -251,12 +251,16 @@ private slots:
         << "['zip://' + ZIP + '/word/document.xml', 'sch://' + SCH + '/secret.txt'].forEach("
            "function (u) { fetch(u).then(function (r) { return r.text(); }).then(report, function () {});"
            " import(u).catch(function () {}); try { new Worker(u); } catch (e) {} });";
+    // Written as text: where the engine knows no import assertions they do not parse.
     QTest::newRow("JSON and CSS modules file:")
-        << "import(FILES + 'marker.json', { assert: { type: 'json' } })"
+        << "eval(\"import(FILES + 'marker.json', { assert: { type: 'json' } })"
            ".then(function (m) { report(JSON.stringify(m.default)); }, function () {});"
            " import(FILES + 'marker.css', { assert: { type: 'css' } }).then(function (m) {"
            " report(Array.prototype.map.call(m.default.cssRules, function (r) { return r.cssText; })"
-           ".join()); }, function () {});";
+           ".join()); }, function () {});\");";
+    QTest::newRow("plain module of a file: JSON")
+        << "import(FILES + 'marker.json').then(function (m) { report(JSON.stringify(m)); },"
+           " function () {});";
     QTest::newRow("canvas pixels of a file: picture") << "pixelsOf(FILES + 'marker.png');";
     QTest::newRow("canvas pixels of a zip: picture") << "pixelsOf('zip://' + ZIP + '/word/media/pic.png');";
     QTest::newRow("canvas pixels of an sch: picture") << "pixelsOf('sch://' + SCH + '/pic.png');";
@@ -352,7 +356,7 @@ window.addEventListener('load', function () {
     // Every local page is still one origin with the files it shows (the engine loads
     // nothing local for a page of an origin of its own): these reads are still open.
     static const QByteArrayList sameOrigin = {
-        "JSON and CSS modules file:", "canvas pixels of a file: picture",
+        "canvas pixels of a file: picture",
         "canvas pixels of a zip: picture", "canvas pixels of an sch: picture",
         "cssRules of a file: style sheet", "cues of a file: track", "error of a file: script"};
     if (sameOrigin.contains(QTest::currentDataTag())) {
