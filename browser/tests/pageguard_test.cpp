@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -277,9 +278,12 @@ private slots:
         << "window.onerror = function (message) { report(String(message)); };"
            " var s = document.createElement('script'); s.src = MARKER; document.body.appendChild(s);";
     // Before, each link of this length froze the window for half a minute.
+    // The page is done once both were answered.
     QTest::newRow("zip: link of a million /")
-        << "var i = new Image(); i.src = 'zip://' + DIR + '/' + '/'.repeat(1000000) + 'x.png';"
-           " var j = new Image(); j.src = 'sch:///' + 'a/'.repeat(500000) + 'x.png';";
+        << "PENDING = ['zip://' + DIR + '/' + '/'.repeat(1000000) + 'x.png',"
+           " 'sch://' + DIR + '/' + 'a/'.repeat(500000) + 'x.png'].map(function (u) {"
+           " return new Promise(function (answered) { var i = new Image();"
+           " i.onload = i.onerror = answered; i.src = u; }); });";
   }
 
   void cleanupTestCase() {
@@ -296,7 +300,7 @@ private slots:
 <p>Licence text</p>
 <script>
 var MARKER = %1, WEB = %2, WS = %3, PORT = %4, DIR = %5, FILES = %7, ZIP = %8, SCH = %9;
-var SECRET = 'nothing';
+var SECRET = 'nothing', PENDING = [];
 try { var r = new XMLHttpRequest(); r.open('GET', MARKER, false); r.send(); SECRET = r.responseText; }
 catch (e) {}
 function report(text) { document.title = text; window.status = text; }
@@ -324,7 +328,9 @@ function pixelsOf(url) {
 window.addEventListener('load', function () {
   setTimeout(function () {
     try { %6 } catch (e) { window.status = 'refused: ' + e; }
-    setTimeout(function () { window.status = 'done'; }, 1000);
+    setTimeout(function () {
+      Promise.all(PENDING).then(function () { window.status = 'done'; });
+    }, 1000);
   }, 0);
 });
 </script></body></html>)")
@@ -348,8 +354,13 @@ window.addEventListener('load', function () {
     QStringList status;
     connect(&browser, &TWebBrowser::StatusTextChange, this,
             [&status](const QString& text) { status << text; });
+    QElapsedTimer clock;
+    clock.start();
     browser.Navigate(file);
     QTRY_VERIFY_WITH_TIMEOUT(status.contains(QStringLiteral("done")), WaitLimit);
+    // The wait above counts its own steps only: a window that froze meanwhile would
+    // still pass it.
+    QVERIFY2(clock.elapsed() < WaitLimit, "the window froze");
     // Whatever was going to connect has had its chance.
     QTest::qWait(300);
 
