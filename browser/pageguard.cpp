@@ -13,6 +13,7 @@
 #include <QWebEngineSettings>
 
 #include "objectpicture.h"
+#include "pagescheme.h"
 #include "tempfile.h"
 
 namespace rizuzu {
@@ -30,19 +31,19 @@ bool IsServedScheme(const QString& scheme) {
   static const QStringList served = {
       QStringLiteral("res"),  QStringLiteral("sch"),  QStringLiteral("zip"),
       QString::fromLatin1(TObjectPictureHandler::Scheme), QStringLiteral("file"),
+      QString::fromLatin1(TPageSchemeHandler::Scheme),
       QStringLiteral("qrc"),  QStringLiteral("data"), QStringLiteral("blob"),
       QStringLiteral("about")};
   return served.contains(scheme.toLower());
 }
 
-// What a page may take from a plain file: its own document, and what it shows. A
-// file as the target of fetch, XMLHttpRequest, a worker or a frame would hand its
-// bytes to the page's script. Scripts stay: pages use scripts from beside the schema,
-// and as every file page is an origin of its own, a script of another file neither
-// runs as a module (no CORS for files) nor tells its errors.
+// What a page may take from a plain file: what it shows. A file as the target of
+// fetch, XMLHttpRequest, a worker or a frame would hand its bytes to the page's
+// script. Pages use scripts from beside the schema; those of another origin tell their
+// errors to no page. A file is no page of its own either: pages are shown under their
+// own addresses (pagescheme.h), where what they ask for comes by the same rules.
 bool FileResourceShown(TInfo::ResourceType type) {
   switch (type) {
-    case TInfo::ResourceTypeMainFrame:
     case TInfo::ResourceTypeImage:
     case TInfo::ResourceTypeStylesheet:
     case TInfo::ResourceTypeScript:
@@ -110,6 +111,8 @@ bool TPageGuard::Allows(const QUrl& url, TInfo::ResourceType type) {
   const QString scheme = url.scheme().toLower();
   if (!IsServedScheme(scheme)) return false;
   if (scheme == QLatin1String("file")) return FileResourceShown(type);
+  if (scheme == QLatin1String(TPageSchemeHandler::Scheme))
+    return type == TInfo::ResourceTypeMainFrame || FileResourceShown(type);
   if (scheme == QLatin1String("sch") || scheme == QLatin1String("zip"))
     return ArchiveResourceShown(type);
   return true;
@@ -166,9 +169,8 @@ void TPageGuard::GuardPage(QWebEnginePage* page) {
   if (!page) return;
   QWebEngineSettings* settings = page->settings();
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-  // Pictures named by a plain path ({TEST_PATH}) must still load, and with this off a
-  // file page loads nothing local at all (measured with 6.4). What script could read
-  // through it the guard refuses by resource type where it can.
+  // No schema page is shown as a file (pagescheme.h). Our own pages of res: show its
+  // pictures beside them, which needs this.
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
   settings->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
   settings->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);

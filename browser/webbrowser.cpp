@@ -20,6 +20,7 @@
 #include "archproto.h"
 #include "objectpicture.h"
 #include "pageguard.h"
+#include "pagescheme.h"
 #include "pagescripts.h"
 #include "renderwatch.h"
 #include "resscheme.h"
@@ -111,6 +112,15 @@ TWebBrowser::~TWebBrowser() {
 
 void TWebBrowser::RegisterSchemes() {
   TPageGuard::SetUpEngine();
+  const QByteArray pages(TPageSchemeHandler::Scheme);
+  if (QWebEngineUrlScheme::schemeByName(pages).name() != pages) {
+    QWebEngineUrlScheme scheme(pages);
+    // A host of its own for every page shown: an origin of its own.
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    // Not local itself, but its pages may show what the local schemes serve.
+    scheme.setFlags(QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+  }
   RegisterLocalScheme(ResScheme);
   RegisterLocalScheme(QByteArray(TObjectPictureHandler::Scheme));
   RegisterArchSchemes();
@@ -120,6 +130,9 @@ void TWebBrowser::InstallSchemeHandlers(QWebEngineProfile* profile) {
   if (!profile) return;
   if (!profile->urlSchemeHandler(ResScheme))
     profile->installUrlSchemeHandler(ResScheme, new TResSchemeHandler(profile));
+  const QByteArray pages(TPageSchemeHandler::Scheme);
+  if (!profile->urlSchemeHandler(pages))
+    profile->installUrlSchemeHandler(pages, new TPageSchemeHandler(profile));
   const QByteArray pictures(TObjectPictureHandler::Scheme);
   if (!profile->urlSchemeHandler(pictures))
     profile->installUrlSchemeHandler(pictures, new TObjectPictureHandler(profile));
@@ -131,7 +144,8 @@ void TWebBrowser::InstallSchemeHandlers(QWebEngineProfile* profile) {
 // ------------------------------------------------------------------ navigation
 
 void TWebBrowser::Navigate(const QString& target) {
-  const QUrl url = UrlOfTarget(target);
+  QUrl url = UrlOfTarget(target);
+  if (url.isLocalFile()) url = PageAddressOf(url);
   FPageStopped = false;
   FLoaded = false;
   FReportedUrl.clear();
@@ -184,12 +198,14 @@ bool TWebBrowser::WaitForDocument() {
   return !Busy();
 }
 
-QString TWebBrowser::LocationURL() const { return QString::fromLatin1(FPage->url().toEncoded()); }
+QString TWebBrowser::LocationURL() const {
+  return FileAddressOf(QString::fromLatin1(FPage->url().toEncoded()));
+}
 
 bool TWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type,
                                       bool isMainFrame) {
   bool cancel = false;
-  emit BeforeNavigate(QString::fromLatin1(url.toEncoded()), &cancel);
+  emit BeforeNavigate(FileAddressOf(QString::fromLatin1(url.toEncoded())), &cancel);
   // The owner saw it (and may hand a web link to the desktop); the page itself goes
   // nowhere we do not serve.
   if (!TPageGuard::MayNavigate(url)) cancel = true;
@@ -252,7 +268,7 @@ void TWebBrowser::Finish(const QUrl& url, bool loaded, bool complete) {
   FPendingUrl.clear();
   FReportWanted.clear();
   FLoaded = loaded;
-  if (complete) emit DocumentComplete(QString::fromLatin1(url.toEncoded()));
+  if (complete) emit DocumentComplete(FileAddressOf(QString::fromLatin1(url.toEncoded())));
   SetIdle();
 }
 
@@ -319,7 +335,7 @@ void TWebBrowser::AbandonDocument() {
 void TWebBrowser::ReplaceLostPage() {
   Navigate(QStringLiteral("about:blank"));
   FPageStopped = true;
-  emit PageStoppedAnswering(QString::fromLatin1(FLostUrl.toEncoded()));
+  emit PageStoppedAnswering(FileAddressOf(QString::fromLatin1(FLostUrl.toEncoded())));
 }
 
 // ------------------------------------------------------------------ document
@@ -492,7 +508,7 @@ QList<TWebImage> TWebBrowser::Images() {
   for (const QVariant& item : answer.toList()) {
     const QVariantList pair = item.toList();
     if (pair.size() != 2) continue;
-    images.append({pair[0].toString(), pair[1].toBool()});
+    images.append({FileAddressOf(pair[0].toString()), pair[1].toBool()});
   }
   return images;
 }

@@ -364,15 +364,14 @@ window.addEventListener('load', function () {
     // Whatever was going to connect has had its chance.
     QTest::qWait(300);
 
-    // Every local page is still one origin with the files it shows (the engine loads
-    // nothing local for a page of an origin of its own): these reads are still open.
-    static const QByteArrayList sameOrigin = {
-        "canvas pixels of a file: picture",
-        "canvas pixels of a zip: picture", "canvas pixels of an sch: picture",
-        "cssRules of a file: style sheet", "cues of a file: track", "error of a file: script"};
+    // The engine hands what a scheme handler of ours answers to the page as its own,
+    // whatever the page's origin: the pixels of pictures inside archives and schemas
+    // are still readable.
+    static const QByteArrayList sameOrigin = {"canvas pixels of a zip: picture",
+                                              "canvas pixels of an sch: picture"};
     if (sameOrigin.contains(QTest::currentDataTag())) {
       QCOMPARE(FListener.Connections() - connections, 0);
-      QEXPECT_FAIL("", "local pages share one origin", Continue);
+      QEXPECT_FAIL("", "answers of our schemes are not kept from the page", Continue);
       QVERIFY2(!status.join('\n').contains(QString::fromLatin1(FMarker)), "read back");
       return;
     }
