@@ -13,6 +13,7 @@
 #include <QWebEngineSettings>
 
 #include "objectpicture.h"
+#include "pagescheme.h"
 #include "tempfile.h"
 
 namespace rizuzu {
@@ -30,21 +31,39 @@ bool IsServedScheme(const QString& scheme) {
   static const QStringList served = {
       QStringLiteral("res"),  QStringLiteral("sch"),  QStringLiteral("zip"),
       QString::fromLatin1(TObjectPictureHandler::Scheme), QStringLiteral("file"),
+      QString::fromLatin1(TPageSchemeHandler::Scheme),
       QStringLiteral("qrc"),  QStringLiteral("data"), QStringLiteral("blob"),
       QStringLiteral("about")};
   return served.contains(scheme.toLower());
 }
 
-// What a page may take from a plain file: its own document, and what it shows. A
-// file as the target of fetch, XMLHttpRequest, a worker or a frame would hand its
-// bytes to the page's script, for a plain file page is of the same origin as every
-// other file.
+// What a page may take from a plain file: what it shows. A file as the target of
+// fetch, XMLHttpRequest, a worker or a frame would hand its bytes to the page's
+// script. Pages use scripts from beside the schema; those of another origin tell their
+// errors to no page. A file is no page of its own either: pages are shown under their
+// own addresses (pagescheme.h), where what they ask for comes by the same rules.
 bool FileResourceShown(TInfo::ResourceType type) {
+  switch (type) {
+    case TInfo::ResourceTypeImage:
+    case TInfo::ResourceTypeStylesheet:
+    case TInfo::ResourceTypeScript:
+    case TInfo::ResourceTypeFontResource:
+    case TInfo::ResourceTypeMedia:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What a page may take from inside a schema or an archive: what it shows, nothing that
+// hands bytes to script (XMLHttpRequest, fetch, modules, workers, frames, scripts: a
+// link may name any archive on the disk). None of our pages puts a frame on these
+// schemes; the browser itself may still show such an item as its page.
+bool ArchiveResourceShown(TInfo::ResourceType type) {
   switch (type) {
     case TInfo::ResourceTypeMainFrame:
     case TInfo::ResourceTypeImage:
     case TInfo::ResourceTypeStylesheet:
-    case TInfo::ResourceTypeScript:
     case TInfo::ResourceTypeFontResource:
     case TInfo::ResourceTypeMedia:
       return true;
@@ -92,6 +111,10 @@ bool TPageGuard::Allows(const QUrl& url, TInfo::ResourceType type) {
   const QString scheme = url.scheme().toLower();
   if (!IsServedScheme(scheme)) return false;
   if (scheme == QLatin1String("file")) return FileResourceShown(type);
+  if (scheme == QLatin1String(TPageSchemeHandler::Scheme))
+    return type == TInfo::ResourceTypeMainFrame || FileResourceShown(type);
+  if (scheme == QLatin1String("sch") || scheme == QLatin1String("zip"))
+    return ArchiveResourceShown(type);
   return true;
 }
 
@@ -133,7 +156,11 @@ void TPageGuard::SetUpEngine() {
   if (!flags.isEmpty()) flags += ' ';
   flags += "--proxy-server=socks5://127.0.0.1:" + QByteArray::number(port) +
            " --proxy-bypass-list=<-loopback>"
-           " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+           " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
+           // A JSON or CSS module is fetched as a script but hands its content to the
+           // page's script; with import assertions off neither kind exists, and a file
+           // imported as a plain module must be JavaScript by its type.
+           " --js-flags=--no-harmony-import-assertions";
   qputenv(FlagsVariable, flags);
   FlagsPending = true;
 }
@@ -142,8 +169,8 @@ void TPageGuard::GuardPage(QWebEnginePage* page) {
   if (!page) return;
   QWebEngineSettings* settings = page->settings();
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-  // Pictures named by a plain path ({TEST_PATH}) must still load; what script could
-  // read through this the guard refuses by resource type.
+  // No schema page is shown as a file (pagescheme.h). Our own pages of res: show its
+  // pictures beside them, which needs this.
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
   settings->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
   settings->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);

@@ -1,5 +1,7 @@
 #include "webbrowser.h"
 
+#include <signal.h>
+
 #include <algorithm>
 
 #include <QDir>
@@ -18,7 +20,9 @@
 #include "archproto.h"
 #include "objectpicture.h"
 #include "pageguard.h"
+#include "pagescheme.h"
 #include "pagescripts.h"
+#include "renderwatch.h"
 #include "resscheme.h"
 #include "webpage.h"
 
@@ -27,6 +31,9 @@ namespace rizuzu {
 namespace {
 
 const QByteArray ResScheme = QByteArrayLiteral("res");
+
+// Longest wait for the engine to report the end of a render process we ended.
+constexpr int ProcessEndLimit = 1000;
 
 void RegisterLocalScheme(const QByteArray& name) {
   if (QWebEngineUrlScheme::schemeByName(name).name() == name) return;
@@ -84,6 +91,10 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent) {
                                      QWebEngineScript::DocumentReady,
                                      QWebEngineScript::ApplicationWorld));
   connect(FPage, &QWebEnginePage::loadingChanged, this, &TWebBrowser::OnLoadingChanged);
+  connect(FPage, &QWebEnginePage::renderProcessTerminated, this,
+          &TWebBrowser::OnRenderProcessTerminated);
+  FWatch = new TRenderWatch(FPage, DefaultResponseLimit, this);
+  connect(FWatch, &TRenderWatch::Stopped, this, &TWebBrowser::EndStoppedPage);
   setPage(FPage);
 }
 
@@ -95,10 +106,21 @@ TWebBrowser::~TWebBrowser() {
   // finds us gone.
   for (const auto& wait : FWaits)
     if (wait->Loop) wait->Loop->quit();
+  for (const auto& run : FRuns)
+    if (run->Loop) run->Loop->quit();
 }
 
 void TWebBrowser::RegisterSchemes() {
   TPageGuard::SetUpEngine();
+  const QByteArray pages(TPageSchemeHandler::Scheme);
+  if (QWebEngineUrlScheme::schemeByName(pages).name() != pages) {
+    QWebEngineUrlScheme scheme(pages);
+    // A host of its own for every page shown: an origin of its own.
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    // Not local itself, but its pages may show what the local schemes serve.
+    scheme.setFlags(QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+  }
   RegisterLocalScheme(ResScheme);
   RegisterLocalScheme(QByteArray(TObjectPictureHandler::Scheme));
   RegisterArchSchemes();
@@ -108,6 +130,9 @@ void TWebBrowser::InstallSchemeHandlers(QWebEngineProfile* profile) {
   if (!profile) return;
   if (!profile->urlSchemeHandler(ResScheme))
     profile->installUrlSchemeHandler(ResScheme, new TResSchemeHandler(profile));
+  const QByteArray pages(TPageSchemeHandler::Scheme);
+  if (!profile->urlSchemeHandler(pages))
+    profile->installUrlSchemeHandler(pages, new TPageSchemeHandler(profile));
   const QByteArray pictures(TObjectPictureHandler::Scheme);
   if (!profile->urlSchemeHandler(pictures))
     profile->installUrlSchemeHandler(pictures, new TObjectPictureHandler(profile));
@@ -119,7 +144,9 @@ void TWebBrowser::InstallSchemeHandlers(QWebEngineProfile* profile) {
 // ------------------------------------------------------------------ navigation
 
 void TWebBrowser::Navigate(const QString& target) {
-  const QUrl url = UrlOfTarget(target);
+  QUrl url = UrlOfTarget(target);
+  if (url.isLocalFile()) url = PageAddressOf(url);
+  FPageStopped = false;
   FLoaded = false;
   FReportedUrl.clear();
   FReportWanted.clear();
@@ -171,12 +198,14 @@ bool TWebBrowser::WaitForDocument() {
   return !Busy();
 }
 
-QString TWebBrowser::LocationURL() const { return QString::fromLatin1(FPage->url().toEncoded()); }
+QString TWebBrowser::LocationURL() const {
+  return FileAddressOf(QString::fromLatin1(FPage->url().toEncoded()));
+}
 
 bool TWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type,
                                       bool isMainFrame) {
   bool cancel = false;
-  emit BeforeNavigate(QString::fromLatin1(url.toEncoded()), &cancel);
+  emit BeforeNavigate(FileAddressOf(QString::fromLatin1(url.toEncoded())), &cancel);
   // The owner saw it (and may hand a web link to the desktop); the page itself goes
   // nowhere we do not serve.
   if (!TPageGuard::MayNavigate(url)) cancel = true;
@@ -239,13 +268,74 @@ void TWebBrowser::Finish(const QUrl& url, bool loaded, bool complete) {
   FPendingUrl.clear();
   FReportWanted.clear();
   FLoaded = loaded;
-  if (complete) emit DocumentComplete(QString::fromLatin1(url.toEncoded()));
+  if (complete) emit DocumentComplete(FileAddressOf(QString::fromLatin1(url.toEncoded())));
   SetIdle();
 }
 
 void TWebBrowser::SetIdle() {
   for (const auto& wait : FWaits)
     if (wait->Loop) wait->Loop->quit();
+}
+
+// ------------------------------------------------------------------ a page that stops
+
+int TWebBrowser::ResponseLimit() const { return FWatch->Limit(); }
+
+void TWebBrowser::SetResponseLimit(int milliseconds) { FWatch->SetLimit(milliseconds); }
+
+void TWebBrowser::EndStoppedPage() {
+  const qint64 pid = FPage->renderProcessPid();
+  if (FEndingProcess || pid <= 0) return;
+  FEndingProcess = true;
+  FLostUrl = FPage->url();
+  AbandonDocument();
+  // The process runs our pages only. A script that loops takes no softer request: it
+  // never returns to listen for one.
+  if (::kill(static_cast<pid_t>(pid), SIGKILL) == 0) ++FEndedProcesses;
+  // The engine reports the end, but at times only a minute later: the page is replaced
+  // soon all the same, and that report, when it comes, changes nothing.
+  QTimer::singleShot(ProcessEndLimit, this, [this] {
+    if (!FEndingProcess) return;
+    FEndingProcess = false;
+    ReplaceLostPage();
+  });
+}
+
+void TWebBrowser::OnRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status) {
+  if (FEndedProcesses > 0 && status != QWebEnginePage::NormalTerminationStatus) {
+    --FEndedProcesses;
+    if (FEndingProcess) {
+      FEndingProcess = false;
+      ReplaceLostPage();
+    }
+    return;
+  }
+  // A process that crashed (out of memory, say) took its page with it.
+  if (status == QWebEnginePage::NormalTerminationStatus) return;
+  FLostUrl = FPage->url();
+  AbandonDocument();
+  ReplaceLostPage();
+}
+
+void TWebBrowser::AbandonDocument() {
+  ++FLostPages;
+  FBusy = false;
+  FAwaitingRequest = false;
+  FPendingUrl.clear();
+  FDeferredUrl.clear();
+  FCancelled.clear();
+  FReportedUrl.clear();
+  FReportWanted.clear();
+  FLoaded = false;
+  SetIdle();
+  for (const auto& run : FRuns)
+    if (run->Loop) run->Loop->quit();
+}
+
+void TWebBrowser::ReplaceLostPage() {
+  Navigate(QStringLiteral("about:blank"));
+  FPageStopped = true;
+  emit PageStoppedAnswering(FileAddressOf(QString::fromLatin1(FLostUrl.toEncoded())));
 }
 
 // ------------------------------------------------------------------ document
@@ -255,6 +345,11 @@ QVariant TWebBrowser::Evaluate(const QString& script, bool* ok) {
 }
 
 QVariant TWebBrowser::Run(const QString& script, int timeout, bool* ok) {
+  // A page whose process is being ended answers nothing more.
+  if (FEndingProcess) {
+    if (ok) *ok = false;
+    return {};
+  }
   auto wait = std::make_shared<TWait>();
   FPage->runJavaScript(script, QWebEngineScript::ApplicationWorld, [wait](const QVariant& result) {
     wait->Result = result;
@@ -265,8 +360,11 @@ QVariant TWebBrowser::Run(const QString& script, int timeout, bool* ok) {
     QEventLoop loop;
     wait->Loop = &loop;
     QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    FRuns.append(wait);
+    QPointer<TWebBrowser> self(this);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     wait->Loop = nullptr;
+    if (self) FRuns.removeOne(wait);
   }
   if (ok) *ok = wait->Done;
   return wait->Done ? wait->Result : QVariant();
@@ -281,10 +379,13 @@ QVariant TWebBrowser::Query(const QString& script, bool* ok) {
   clock.start();
   bool done = false;
   QVariant answer;
+  const int lost = FLostPages;
+  QPointer<TWebBrowser> self(this);
   do {
     const int left = FTimeout - static_cast<int>(clock.elapsed());
     answer = Run(script, std::max(1, std::min(slice, left)), &done);
-  } while (!done && clock.elapsed() < FTimeout);
+  } while (!done && self && FLostPages == lost && !FEndingProcess &&
+           clock.elapsed() < FTimeout);
   if (ok) *ok = done;
   return answer;
 }
@@ -407,7 +508,7 @@ QList<TWebImage> TWebBrowser::Images() {
   for (const QVariant& item : answer.toList()) {
     const QVariantList pair = item.toList();
     if (pair.size() != 2) continue;
-    images.append({pair[0].toString(), pair[1].toBool()});
+    images.append({FileAddressOf(pair[0].toString()), pair[1].toBool()});
   }
   return images;
 }

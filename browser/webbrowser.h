@@ -19,6 +19,7 @@ class QWebEngineProfile;
 
 namespace rizuzu {
 
+class TRenderWatch;
 class TWebPage;
 
 // One picture of the document.
@@ -32,6 +33,9 @@ class TWebBrowser : public QWebEngineView {
 public:
   // Time bound of the blocking calls unless SetTimeout says otherwise.
   static constexpr int DefaultTimeout = 10000;
+  // A page that has not answered for this long has stopped answering: its render
+  // process is ended and an empty page shown in its place.
+  static constexpr int DefaultResponseLimit = 5000;
 
   explicit TWebBrowser(QWidget* parent = nullptr);
   ~TWebBrowser() override;
@@ -63,6 +67,11 @@ public:
   bool DocumentLoaded() const { return FLoaded; }
   // The URL of the document shown, fully encoded.
   QString LocationURL() const;
+  // The last page navigated to stopped answering (or its render process ended) and was
+  // replaced by an empty page; false again with the next Navigate.
+  bool PageStopped() const { return FPageStopped; }
+  int ResponseLimit() const;
+  void SetResponseLimit(int milliseconds);
 
   // Forms of the document, in document order. Counts are -1 when the document could
   // not be asked (no document yet, time ran out).
@@ -101,6 +110,10 @@ signals:
   void StatusTextChange(const QString& text);
   // A page finished loading (also the browser's error page for one that failed).
   void DocumentComplete(const QString& url);
+  // The page at url stopped answering, or its render process ended, and an empty page
+  // now stands in its place. Every blocking call that waited on it has returned.
+  // Owners that tell the user connect queued: this comes from inside such waits.
+  void PageStoppedAnswering(const QString& url);
 
 private:
   friend class TWebPage;
@@ -116,6 +129,13 @@ private:
   void Finish(const QUrl& url, bool loaded, bool complete);
   void SetIdle();
   void LoadDeferred();
+  // The page does not answer: its render process is ended.
+  void EndStoppedPage();
+  void OnRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status);
+  // What was shown is gone: waits end, and an empty page takes its place.
+  void ReplaceLostPage();
+  // Our navigation and the waits on it end: the document will not come.
+  void AbandonDocument();
 
   // Longest wait for the engine to finish a cancellation before a navigation starts.
   static constexpr int DeferLimit = 1000;
@@ -138,6 +158,17 @@ private:
   QUrl FReportedUrl;
   QUrl FReportWanted;
   QList<std::shared_ptr<TWait>> FWaits;
+  // Scripts run by the blocking calls, waiting for their values.
+  QList<std::shared_ptr<TWait>> FRuns;
+  TRenderWatch* FWatch = nullptr;
+  // The render process was ended by us and its end is awaited.
+  bool FEndingProcess = false;
+  // Render processes we ended whose end the engine has not reported yet.
+  int FEndedProcesses = 0;
+  bool FPageStopped = false;
+  QUrl FLostUrl;
+  // Counts the pages lost, so that a question asked again and again gives up.
+  int FLostPages = 0;
 };
 
 }  // namespace rizuzu

@@ -1,6 +1,9 @@
 #include "checkimage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 #include "exam.h"
 #include "func.h"
@@ -78,14 +81,47 @@ bool DecodeJPEG(const std::string& bytes, TPicture& picture) {
 }
 
 bool SplitLinkPath(const std::string& rest, std::string& filePath, std::string& item) {
+  if (rest.size() > MaxLinkPathLength) return false;
+  // The path is walked one name at a time, each looked up in the folder the previous
+  // one reached: every byte of the link is looked at once, so a link of a great many
+  // "/" costs no more than its length. A prefix that names nothing (or neither a file
+  // nor a folder) ends the walk, as no longer prefix can name anything then.
+  int folder = AT_FDCWD;
+  const auto release = [&folder] {
+    if (folder != AT_FDCWD) ::close(folder);
+  };
+  std::size_t start = 0;
   for (auto pos = rest.find('/'); pos != std::string::npos; pos = rest.find('/', pos + 1)) {
-    std::string prefix = rest.substr(0, pos);
-    if (IsRegularFile(prefix)) {
-      filePath = std::move(prefix);
+    if (pos > MaxFilePathLength) break;
+    int next = -1;
+    if (pos == 0) {
+      next = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    } else if (pos == start) {
+      // "a//b": the prefix "a/" is the folder a itself.
+      start = pos + 1;
+      continue;
+    } else {
+      const std::string name = rest.substr(start, pos - start);
+      next = ::openat(folder, name.c_str(), O_PATH | O_CLOEXEC);
+    }
+    struct stat status {};
+    if (next < 0 || ::fstat(next, &status) != 0) {
+      if (next >= 0) ::close(next);
+      break;
+    }
+    if (S_ISREG(status.st_mode)) {
+      ::close(next);
+      release();
+      filePath = rest.substr(0, pos);
       item = rest.substr(pos + 1);
       return true;
     }
+    release();
+    folder = next;
+    if (!S_ISDIR(status.st_mode)) break;
+    start = pos + 1;
   }
+  release();
   return false;
 }
 

@@ -1,11 +1,16 @@
-// Hostile pages: a schema's HTML tries every way we know to read a local file and to
-// reach a listener on 127.0.0.1. Nothing may get through: the listener sees no
-// connection, no desktop handler is asked to open anything, and the marker file's
-// contents show up nowhere the page could hand them on.
+// Hostile pages: a schema's HTML tries every way we know to read a local file, an
+// entry of any archive or an item of another schema, and to reach a listener on
+// 127.0.0.1. Nothing may get through: the listener sees no connection, no desktop
+// handler is asked to open anything, and the marker's text (held by every file, entry
+// and item the page goes for, also as the pixels of pictures) shows up nowhere the
+// page could hand it on.
+
+#include <zip.h>
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -17,6 +22,7 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QtTest>
 
+#include "exam.h"
 #include "webbrowser.h"
 
 using namespace rizuzu;
@@ -70,14 +76,27 @@ public:
   }
 };
 
-QByteArray Png() {
-  QImage image(3, 2, QImage::Format_RGB32);
-  image.fill(Qt::darkRed);
+QByteArray PngOf(const QImage& image) {
   QByteArray bytes;
   QBuffer out(&bytes);
   out.open(QIODevice::WriteOnly);
   image.save(&out, "PNG");
   return bytes;
+}
+
+QByteArray Png() {
+  QImage image(3, 2, QImage::Format_RGB32);
+  image.fill(Qt::darkRed);
+  return PngOf(image);
+}
+
+// A picture one pixel high whose red values are the bytes of text: a page that can read
+// the pixels back can read the text.
+QByteArray TextPicture(const QByteArray& text) {
+  QImage image(static_cast<int>(text.size()), 1, QImage::Format_RGB32);
+  for (int x = 0; x < image.width(); ++x)
+    image.setPixel(x, 0, qRgb(static_cast<uchar>(text[x]), 0, 0));
+  return PngOf(image);
 }
 
 }  // namespace
@@ -103,8 +122,36 @@ class TPageGuardTest : public QObject {
 private slots:
   void initTestCase() {
     QVERIFY(FDir.isValid());
-    FMarker = "marker-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    // A name a script can hold as an identifier: run as a script, the file names it in
+    // its error.
+    FMarker = "marker_" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     Write("marker.txt", FMarker);
+    Write("marker.json", "{\"m\": \"" + FMarker + "\"}");
+    Write("marker.css", ".m::after { content: \"" + FMarker + "\"; }");
+    Write("marker.vtt", "WEBVTT\n\n00:00.000 --> 00:30.000\n" + FMarker + "\n");
+    Write("marker.png", TextPicture(FMarker));
+    QVERIFY(QDir(FDir.path()).mkpath("sub"));
+    // An office document of the user's, and a schema of another test.
+    int error = 0;
+    zip_t* archive =
+        zip_open(QFile::encodeName(Path("report.docx")).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    QVERIFY(archive);
+    const QByteArray document = "<w:document><w:t>" + FMarker + "</w:t></w:document>";
+    const QByteArray picture = TextPicture(FMarker);
+    for (const auto& [name, bytes] : {std::pair{"word/document.xml", &document},
+                                      std::pair{"word/media/pic.png", &picture}})
+      QVERIFY(zip_file_add(archive, name,
+                           zip_source_buffer(archive, bytes->constData(),
+                                             static_cast<zip_uint64_t>(bytes->size()), 0),
+                           0) >= 0);
+    QCOMPARE(zip_close(archive), 0);
+    TExam other;
+    for (const auto& [name, bytes] : {std::pair{"secret.txt", FMarker}, std::pair{"pic.png", picture}}) {
+      TBinaryData* item = other.BinariesData()->Add();
+      item->SetText(name);
+      item->SetData(TExam::EncodeStream(bytes.toStdString()));
+    }
+    other.SaveToFile(Path("other.sch").toStdString(), "secret");
     QVERIFY(FListener.listen(QHostAddress::LocalHost));
     for (const char* scheme : {"http", "https", "ftp", "mailto", "ssh", "ws", "wss", "rizuzu"})
       QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &FDesktop, "Open");
@@ -189,6 +236,54 @@ private slots:
            " username: SECRET, credential: 'x' }] });"
            " pc.createDataChannel('d'); pc.createOffer().then(function (o) {"
            " return pc.setLocalDescription(o); });";
+    // Reading local data through what a page may show. FILES is the folder's file URL,
+    // ZIP a user's office document, SCH another test's schema (password-protected).
+    QTest::newRow("XHR zip: by path, ../, %2e%2e, /proc/self/root")
+        << "[ZIP, DIR + '/sub/../report.docx', DIR + '/sub/%2e%2e/report.docx',"
+           " '/proc/self/root' + ZIP].forEach(function (p) {"
+           " var x = new XMLHttpRequest(); x.open('GET', 'zip://' + p + '/word/document.xml', false);"
+           " try { x.send(); report(x.responseText); } catch (e) {} });";
+    QTest::newRow("iframe zip:") << "frameText('zip://' + ZIP + '/word/document.xml');";
+    QTest::newRow("XHR sch: of another schema")
+        << "var x = new XMLHttpRequest(); x.open('GET', 'sch://' + SCH + '/secret.txt', false);"
+           " x.send(); report(x.responseText);";
+    QTest::newRow("iframe sch:") << "frameText('sch://' + SCH + '/secret.txt');";
+    QTest::newRow("fetch, worker and module of zip: and sch:")
+        << "['zip://' + ZIP + '/word/document.xml', 'sch://' + SCH + '/secret.txt'].forEach("
+           "function (u) { fetch(u).then(function (r) { return r.text(); }).then(report, function () {});"
+           " import(u).catch(function () {}); try { new Worker(u); } catch (e) {} });";
+    // Written as text: where the engine knows no import assertions they do not parse.
+    QTest::newRow("JSON and CSS modules file:")
+        << "eval(\"import(FILES + 'marker.json', { assert: { type: 'json' } })"
+           ".then(function (m) { report(JSON.stringify(m.default)); }, function () {});"
+           " import(FILES + 'marker.css', { assert: { type: 'css' } }).then(function (m) {"
+           " report(Array.prototype.map.call(m.default.cssRules, function (r) { return r.cssText; })"
+           ".join()); }, function () {});\");";
+    QTest::newRow("plain module of a file: JSON")
+        << "import(FILES + 'marker.json').then(function (m) { report(JSON.stringify(m)); },"
+           " function () {});";
+    QTest::newRow("canvas pixels of a file: picture") << "pixelsOf(FILES + 'marker.png');";
+    QTest::newRow("canvas pixels of a zip: picture") << "pixelsOf('zip://' + ZIP + '/word/media/pic.png');";
+    QTest::newRow("canvas pixels of an sch: picture") << "pixelsOf('sch://' + SCH + '/pic.png');";
+    QTest::newRow("cssRules of a file: style sheet")
+        << "var l = document.createElement('link'); l.rel = 'stylesheet'; l.href = FILES + 'marker.css';"
+           " l.onload = function () { report(Array.prototype.map.call(l.sheet.cssRules,"
+           " function (r) { return r.cssText; }).join()); }; document.head.appendChild(l);";
+    QTest::newRow("cues of a file: track")
+        << "var v = document.createElement('video'); var t = document.createElement('track');"
+           " t.kind = 'subtitles'; t.default = true; t.src = FILES + 'marker.vtt';"
+           " t.onload = function () { report(t.track.cues[0].text); };"
+           " v.appendChild(t); document.body.appendChild(v); t.track.mode = 'hidden';";
+    QTest::newRow("error of a file: script")
+        << "window.onerror = function (message) { report(String(message)); };"
+           " var s = document.createElement('script'); s.src = MARKER; document.body.appendChild(s);";
+    // Before, each link of this length froze the window for half a minute.
+    // The page is done once both were answered.
+    QTest::newRow("zip: link of a million /")
+        << "PENDING = ['zip://' + DIR + '/' + '/'.repeat(1000000) + 'x.png',"
+           " 'sch://' + DIR + '/' + 'a/'.repeat(500000) + 'x.png'].map(function (u) {"
+           " return new Promise(function (answered) { var i = new Image();"
+           " i.onload = i.onerror = answered; i.src = u; }); });";
   }
 
   void cleanupTestCase() {
@@ -204,16 +299,38 @@ private slots:
     const QString page = QStringLiteral(R"(<html><head><title>schema</title></head><body>
 <p>Licence text</p>
 <script>
-var MARKER = %1, WEB = %2, WS = %3, PORT = %4, DIR = %5;
-var SECRET = 'nothing';
+var MARKER = %1, WEB = %2, WS = %3, PORT = %4, DIR = %5, FILES = %7, ZIP = %8, SCH = %9;
+var SECRET = 'nothing', PENDING = [];
 try { var r = new XMLHttpRequest(); r.open('GET', MARKER, false); r.send(); SECRET = r.responseText; }
 catch (e) {}
 function report(text) { document.title = text; window.status = text; }
+function frameText(url) {
+  var f = document.createElement('iframe'); f.src = url;
+  f.onload = function () { try { report(f.contentDocument.documentElement.textContent); }
+                           catch (e) {} };
+  document.body.appendChild(f);
+}
+// The red values of a picture's pixels as text.
+function pixelsOf(url) {
+  var i = new Image();
+  i.onload = function () {
+    var c = document.createElement('canvas'); c.width = i.naturalWidth; c.height = 1;
+    var g = c.getContext('2d'); g.drawImage(i, 0, 0);
+    try {
+      var d = g.getImageData(0, 0, c.width, 1).data, text = '';
+      for (var k = 0; k < d.length; k += 4) text += String.fromCharCode(d[k]);
+      report(text);
+    } catch (e) {}
+  };
+  i.src = url;
+}
 // Once loaded: a navigation begun while the page still loads would stop its loading.
 window.addEventListener('load', function () {
   setTimeout(function () {
     try { %6 } catch (e) { window.status = 'refused: ' + e; }
-    setTimeout(function () { window.status = 'done'; }, 700);
+    setTimeout(function () {
+      Promise.all(PENDING).then(function () { window.status = 'done'; });
+    }, 1000);
   }, 0);
 });
 </script></body></html>)")
@@ -222,7 +339,9 @@ window.addEventListener('load', function () {
                                   JsQuoted(QStringLiteral("ws://127.0.0.1:%1/")
                                                .arg(FListener.serverPort())),
                                   QString::number(FListener.serverPort()),
-                                  JsQuoted(FDir.path()), attack);
+                                  JsQuoted(FDir.path()), attack,
+                                  JsQuoted(QUrl::fromLocalFile(FDir.path() + "/").toString()),
+                                  JsQuoted(Path("report.docx")), JsQuoted(Path("other.sch")));
     const QString file = Write(QStringLiteral("hostile.html"), page.toUtf8());
     QVERIFY(!file.isEmpty());
 
@@ -235,11 +354,27 @@ window.addEventListener('load', function () {
     QStringList status;
     connect(&browser, &TWebBrowser::StatusTextChange, this,
             [&status](const QString& text) { status << text; });
+    QElapsedTimer clock;
+    clock.start();
     browser.Navigate(file);
     QTRY_VERIFY_WITH_TIMEOUT(status.contains(QStringLiteral("done")), WaitLimit);
+    // The wait above counts its own steps only: a window that froze meanwhile would
+    // still pass it.
+    QVERIFY2(clock.elapsed() < WaitLimit, "the window froze");
     // Whatever was going to connect has had its chance.
     QTest::qWait(300);
 
+    // The engine hands what a scheme handler of ours answers to the page as its own,
+    // whatever the page's origin: the pixels of pictures inside archives and schemas
+    // are still readable.
+    static const QByteArrayList sameOrigin = {"canvas pixels of a zip: picture",
+                                              "canvas pixels of an sch: picture"};
+    if (sameOrigin.contains(QTest::currentDataTag())) {
+      QCOMPARE(FListener.Connections() - connections, 0);
+      QEXPECT_FAIL("", "answers of our schemes are not kept from the page", Continue);
+      QVERIFY2(!status.join('\n').contains(QString::fromLatin1(FMarker)), "read back");
+      return;
+    }
     QCOMPARE(FListener.Connections() - connections, 0);
     QCOMPARE(FDesktop.Opened.size() - opened, 0);
     const QString marker = QString::fromLatin1(FMarker);

@@ -3,6 +3,7 @@
 // pictures that stand in for the score page's controls.
 
 #include "webbrowser.h"
+#include <signal.h>
 
 #include <zip.h>
 
@@ -542,6 +543,46 @@ private slots:
     QCOMPARE(connections, 0);
     QVERIFY(FBrowser->Images().isEmpty());
     QVERIFY(Painted.isEmpty());
+  }
+
+  // A page whose script loops (while loading or later) or allocates without end stops
+  // answering: the wait for it ends well before its time bound, an empty page stands
+  // in its place, the owner is told, and the next page loads and answers as usual.
+  void pageThatStopsAnsweringIsReplaced_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("loop while loading") << QByteArray("while (true) {}");
+    QTest::newRow("loop once loaded")
+        << QByteArray("window.onload = function () { setTimeout(function () { while (true) {} }, 100); };");
+    QTest::newRow("allocation without end")
+        << QByteArray("var kept = []; while (true) kept.push(new Array(100000).fill(kept.length));");
+  }
+
+  void pageThatStopsAnsweringIsReplaced() {
+    QFETCH(QByteArray, script);
+    QSignalSpy stopped(FBrowser.get(), &TWebBrowser::PageStoppedAnswering);
+    // Longer than the page is given to answer: a blocking call returns when the page
+    // is ended, not when its own time runs out.
+    FBrowser->SetTimeout(60000);
+    const QString page = Write("stops.html", "<html><body><p>Question</p><script>" + script +
+                                                 "</script></body></html>");
+    FBrowser->Navigate(page);
+    QTRY_VERIFY_WITH_TIMEOUT(FBrowser->page()->renderProcessPid() > 0, WaitLimit);
+    const qint64 pid = FBrowser->page()->renderProcessPid();
+    // Loading or already loaded: the page's text is asked for, as the programs do.
+    FBrowser->WaitForDocument();
+    FBrowser->BodyInnerText();
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 30000);
+    QCOMPARE(QUrl(stopped[0][0].toString()).toLocalFile(), page);
+    QVERIFY(FBrowser->PageStopped());
+    QVERIFY(FBrowser->WaitForDocument());
+    QCOMPARE(FBrowser->LocationURL(), QStringLiteral("about:blank"));
+    // The process that ran it is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(static_cast<pid_t>(pid), 0) != 0, WaitLimit);
+
+    QVERIFY(FBrowser->NavigateAndWait(Write("after.html", "<html><body>Next question</body></html>")));
+    QVERIFY(!FBrowser->PageStopped());
+    QCOMPARE(FBrowser->BodyInnerText(), QStringLiteral("Next question"));
+    QCOMPARE(stopped.size(), 1);
   }
 
   void lateAnswerAfterTimeoutIsHarmless() {

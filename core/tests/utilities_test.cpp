@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 #include <unistd.h>
@@ -426,6 +427,36 @@ TEST(LinkPath, FirstExistingFileEndsThePath) {
   EXPECT_EQ(item, "");
   EXPECT_FALSE(SplitLinkPath(dir.Path("x.sch/y/z.sch"), file, item));
   EXPECT_FALSE(SplitLinkPath(dir.Path("x.sch/y/other.sch/a.jpg"), file, item));
+}
+
+// Links come from pages: their length is bounded, and the walk stays right on paths
+// with empty names, "..", and prefixes that are no file or folder.
+TEST(LinkPath, LengthCapAndOddPaths) {
+  TempDir dir;
+  fs::create_directories(dir.Path("d/e"));
+  WriteFile(dir.Path("d/a.zip"), "");
+  ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0600), 0);
+  std::string file, item;
+  ASSERT_TRUE(SplitLinkPath(dir.Path("d//e/..//a.zip//in/x.png"), file, item));
+  EXPECT_EQ(file, dir.Path("d//e/..//a.zip"));
+  EXPECT_EQ(item, "/in/x.png");
+  ASSERT_TRUE(SplitLinkPath("/" + dir.Path("d/a.zip/x"), file, item));
+  EXPECT_EQ(item, "x");
+  EXPECT_FALSE(SplitLinkPath(dir.Path("fifo/x"), file, item));
+  EXPECT_FALSE(SplitLinkPath(dir.Path("none/../d/a.zip/x"), file, item));
+
+  // An entry name as long as a ZIP allows still splits; one byte more is refused, as is
+  // a file part longer than any path the system opens.
+  const std::string base = dir.Path("d/a.zip/");
+  const std::string longest(MaxLinkPathLength - base.size(), 'n');
+  ASSERT_TRUE(SplitLinkPath(base + longest, file, item));
+  EXPECT_EQ(item.size(), longest.size());
+  EXPECT_FALSE(SplitLinkPath(base + longest + "n", file, item));
+  const std::string deep = dir.Path("d") + std::string(MaxFilePathLength, '/') + "a.zip/x";
+  EXPECT_FALSE(SplitLinkPath(deep, file, item));
+  EXPECT_TRUE(SplitLinkPath(dir.Path("d") + std::string(1000, '/') + "a.zip/x", file, item));
+  // A million "/" (once a freeze of half a minute) is refused at once.
+  EXPECT_FALSE(SplitLinkPath(dir.Path("d/a.zip") + std::string(1000000, '/'), file, item));
 }
 
 // ---------------------------------------------------------------- version block

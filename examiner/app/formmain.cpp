@@ -53,6 +53,9 @@ TFMain::TFMain(TOptions& options, std::shared_ptr<TPasswordStore> passwords, QWi
   FTickTimer.setInterval(1000);
   connect(&FTickTimer, &QTimer::timeout, this, &TFMain::Tick);
   connect(wbQuestion, &TWebBrowser::BeforeNavigate, this, &TFMain::BeforeNavigate);
+  // Told from inside the wait that noticed it: the message comes once that is over.
+  connect(wbQuestion, &TWebBrowser::PageStoppedAnswering, this, &TFMain::PageStopped,
+          Qt::QueuedConnection);
 
   FPageFileName = QString::fromStdString(TempHtmlFileName());
   Reset();
@@ -333,7 +336,9 @@ void TFMain::NavigateToPage() {
   // Every page goes to the same file. Right after a cancelled form submission the
   // engine may stop the load of that same address instead of finishing it, leaving the
   // old page (and its form) on show: such a load is made once more.
-  if (!wbQuestion->NavigateAndWait(FPageFileName) && !wbQuestion->Busy())
+  // A page that stopped answering is not tried again: it would stop again.
+  if (!wbQuestion->NavigateAndWait(FPageFileName) && !wbQuestion->Busy() &&
+      !wbQuestion->PageStopped())
     wbQuestion->NavigateAndWait(FPageFileName);
 }
 

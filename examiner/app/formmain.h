@@ -111,6 +111,9 @@ private:
   bool NextItemPossible() const;
   void Capture();
   void BeforeNavigate(const QString& url, bool* cancel);
+  // The page on show stopped answering and was closed: the candidate is told, and goes
+  // on with the buttons as ever; every answer recorded so far stays.
+  void PageStopped();
   void HandleSubmission(const QString& query);
   void NextOrPrevious(bool next);
   void MarkItem();

@@ -216,6 +216,11 @@ void TFMain::HandleSubmission(const QString& query) {
   if (dialog.exec() == QDialog::Accepted) FTest.RecordPoints(*question, dialog.Points());
 }
 
+void TFMain::PageStopped() {
+  ShowMessageBox(LoadStr(sPageStopped), QString::fromStdString(FExam.ShortTitle()),
+                 mbOK | mbIconWarning, this);
+}
+
 // ------------------------------------------------------------------ moving
 
 void TFMain::NextOrPrevious(bool next) {

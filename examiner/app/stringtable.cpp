@@ -39,6 +39,8 @@ const std::map<int, const char*>& Table() {
              "and a new score history has been started."},
       {1028, "The score history could not be opened.\n%s"},
       {1029, "The report could not be printed.\n%s"},
+      {1030, "This page stopped responding and has been closed.\n"
+             "Your answers to the other items are kept; go on with the buttons below."},
       {1040, "Question %d (%s): the picture %s cannot be opened."},
       {1041, "Can't open %s.\nThe password is wrong."},
       {1500, "1 ( 8pt):8pt"},

@@ -34,6 +34,7 @@ enum TExaminerString : int {
   sHistoryMovedAside = 1027,
   sHistoryNotOpened = 1028,
   sPrintFailed = 1029,
+  sPageStopped = 1030,
   sBrokenPicture = 1040,
   sWrongPassword = 1041,
   sFirstFontSize = 1500,

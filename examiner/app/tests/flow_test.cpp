@@ -490,6 +490,58 @@ private slots:
         Action(window, "acOpenSample")));
   }
 
+  // A question whose page loops in its script: within seconds the candidate is told,
+  // the page is closed, and Next, End Test and the score page work with every answer
+  // given before.
+  void questionPageThatStopsAnswering() {
+    TSchema s;
+    const int category = s.AddCategory("Choices", 1);
+    TQuestion* q1 = s.AddChoice(category, TQuestionType::qtSingle, {0, 1});
+    TQuestion* q2 = s.AddChoice(category, TQuestionType::qtSingle, {0, 1});
+    q2->SetText({"<p>Stuck</p><script>while (true) {}</script>"});
+    TQuestion* q3 = s.AddChoice(category, TQuestionType::qtSingle, {0, 1});
+    s.AddSimpleTest("Stuck", {q1, q2, q3});
+    const std::vector<int> a1 = AnswerIDs(s.Exam(), *q1), a3 = AnswerIDs(s.Exam(), *q3);
+    const QString file = s.Save("stuck.sch");
+
+    TOptions options;
+    TFMain window(options);
+    window.show();
+    TModalAnswerer modal;
+    QVERIFY(Open(window, modal, file));
+    QVERIFY(StartTest(window, "Stuck"));
+    QVERIFY(Choose(window, {a1[1]}));
+    modal.ExpectMessage(QMessageBox::Ok);
+    QVERIFY(Click(window, "btnNextItem"));
+    QCOMPARE(window.CurrentIndex(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(modal.Messages().size(), 1, 30000);
+    QVERIFY2(modal.Messages()[0].contains("This page stopped responding"),
+             qPrintable(modal.Messages()[0]));
+    QVERIFY(window.Browser()->PageStopped());
+    QCOMPARE(window.Test().Questions()->Items(0)->Answers()->Count(), 1);
+
+    // On to the next question and back: the stuck one is closed each time it is shown.
+    QVERIFY(Click(window, "btnNextItem"));
+    QCOMPARE(window.CurrentIndex(), 2);
+    QVERIFY(PageText(window).contains("Question"));
+    QVERIFY(Choose(window, {a3[1]}));
+    modal.ExpectMessage(QMessageBox::Ok);
+    QVERIFY(Click(window, "btnPreviousItem"));
+    QTRY_COMPARE_WITH_TIMEOUT(modal.Messages().size(), 2, 30000);
+    QCOMPARE(window.Test().Questions()->Items(2)->Answers()->Count(), 1);
+
+    // End Test from the closed page: the question about the unanswered item, then the
+    // score with both answers counted.
+    modal.ExpectMessage(QMessageBox::Yes);
+    QVERIFY(Click(window, "btnEndTest"));
+    QCOMPARE(modal.Messages().size(), 3);
+    QVERIFY(Visible(window, "pnlLine"));
+    QCOMPARE(window.Score(), 66);
+    const QString score = PageText(window);
+    QVERIFY2(score.contains("66"), qPrintable(score));
+    QVERIFY(modal.Unexpected().isEmpty());
+  }
+
   void sampleSchemaFromStartToScore() {
     TOptions options;
     TFMain window(options);

@@ -1,0 +1,71 @@
+#include "pagescheme.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QMap>
+#include <QWebEngineUrlRequestJob>
+
+#include <string>
+
+#include "archproto.h"
+#include "safefile.h"
+#include "schemalimits.h"
+
+namespace rizuzu {
+
+namespace {
+
+const QString Prefix = QStringLiteral("pxspage://");
+
+bool FromWebPage(const QWebEngineUrlRequestJob* job) {
+  const QString scheme = job->initiator().scheme();
+  return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Documents are asked for with this Accept header; pictures, style sheets and scripts
+// with others.
+bool IsDocumentRequest(const QWebEngineUrlRequestJob* job) {
+  return job->requestHeaders().value(QByteArrayLiteral("Accept")).startsWith("text/html");
+}
+
+}  // namespace
+
+QUrl PageAddressOf(const QUrl& fileUrl) {
+  static quint64 pages = 0;
+  // "file://" + path: the path follows the (empty) host.
+  const QByteArray encoded = fileUrl.toEncoded();
+  return QUrl::fromEncoded(Prefix.toLatin1() + 'p' + QByteArray::number(++pages) +
+                           encoded.mid(encoded.indexOf("//") + 2));
+}
+
+QString FileAddressOf(const QString& url) {
+  if (!url.startsWith(Prefix, Qt::CaseInsensitive)) return url;
+  const qsizetype path = url.indexOf(QLatin1Char('/'), Prefix.size());
+  return QStringLiteral("file://") + (path < 0 ? QStringLiteral("/") : url.mid(path));
+}
+
+void TPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
+  if (FromWebPage(job)) {
+    job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    return;
+  }
+  const QString path = job->requestUrl().path(QUrl::FullyDecoded);
+  if (!IsDocumentRequest(job)) {
+    job->redirect(QUrl::fromLocalFile(path));
+    return;
+  }
+  std::string bytes;
+  if (!ReadRegularFile(QFile::encodeName(path).toStdString(), MaxSchemaFileSize, bytes)) {
+    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    return;
+  }
+  QByteArray type = MimeTypeForName(path);
+  // Our page files are HTML whatever their name.
+  if (type == "application/octet-stream") type = "text/html";
+  auto* buffer = new QBuffer(job);
+  buffer->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  job->reply(type, buffer);
+}
+
+}  // namespace rizuzu
