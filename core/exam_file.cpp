@@ -10,6 +10,7 @@
 #include <ctime>
 #include <iomanip>
 #include <locale>
+#include <new>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -233,6 +234,8 @@ void TExam::ReadHeader(const pugi::xml_node& exam) {
     FIconData = Decoded(Value(header.child("icondata")), key);
     // An icon above the limit counts as damaged: it is never decoded.
     if (DecodedSize(FIconData) > MaxIconSize) FIconData.clear();
+  } catch (const std::bad_alloc&) {
+    throw;  // not a damaged icon: the load fails rather than drop it
   } catch (...) {
     FIconData.clear();
   }
@@ -258,6 +261,10 @@ bool TExam::ReadBinaries(const pugi::xml_node& exam) {
       if (DecodedSize(text) > MaxEmbeddedFileSize) throw ELoadError("embedded file too large");
       data->SetData(std::move(text));
     }
+  } catch (const std::bad_alloc&) {
+    // Out of memory is no damage: a model without some of its files would be saved so.
+    Reset();
+    return false;
   } catch (...) {
   }
   return true;

@@ -35,7 +35,7 @@ int CmdImport(const Args& given) {
   try {
     rizuzu::exchange::ImportFile(format, source, exam, report);
   } catch (const std::exception& e) {
-    std::cerr << "pxstool: " << source << ": " << e.what() << "\n";
+    std::cerr << "pxstool: " << source << ": " << ErrorText(e) << "\n";
     return 1;
   }
   std::cout << report.Text(true);
@@ -48,7 +48,7 @@ int CmdImport(const Args& given) {
   try {
     exam.SaveToFile(*output, password);
   } catch (const std::exception& e) {
-    std::cerr << "pxstool: " << e.what() << "\n";
+    std::cerr << "pxstool: " << ErrorText(e) << "\n";
     return 1;
   }
   return 0;
@@ -70,7 +70,7 @@ int CmdExport(const Args& given) {
   try {
     rizuzu::exchange::ExportFile(format, exam, *output, report);
   } catch (const std::exception& e) {
-    std::cerr << "pxstool: " << *output << ": " << e.what() << "\n";
+    std::cerr << "pxstool: " << *output << ": " << ErrorText(e) << "\n";
     return 1;
   }
   std::cout << report.Text(false);

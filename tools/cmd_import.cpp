@@ -38,13 +38,13 @@ int CmdImportText(const Args& given) {
   try {
     result = rizuzu::impex::ImportTextFile(exam, source, options, category, quiet);
   } catch (const std::exception& e) {
-    std::cerr << "pxstool: " << e.what() << "\n";
+    std::cerr << "pxstool: " << ErrorText(e) << "\n";
     return 1;
   }
   try {
     exam.SaveToFile(output && !output->empty() ? *output : *into, password);
   } catch (const std::exception& e) {
-    std::cerr << "pxstool: " << e.what() << "\n";
+    std::cerr << "pxstool: " << ErrorText(e) << "\n";
     return 1;
   }
   std::cout << result.Report << "\n";

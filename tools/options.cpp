@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 
 #include "safefile.h"
@@ -91,6 +92,11 @@ bool OpenSchema(rizuzu::TExam& exam, const std::string& file, const std::string&
     return false;
   }
   return true;
+}
+
+std::string ErrorText(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "not enough memory; nothing was written";
+  return e.what();
 }
 
 }  // namespace pxstool

@@ -2,6 +2,7 @@
 // Small helpers shared by the subcommands: option parsing and opening a schema.
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -36,5 +37,9 @@ bool CheckSchemaFile(const std::string& file);
 // Loads a whole schema with the given password (no prompt). On failure prints
 // "pxstool: <file>: <reason>" to stderr and returns false.
 bool OpenSchema(rizuzu::TExam& exam, const std::string& file, const std::string& password);
+
+// The message of a failure for the user: e.what(), or plain words where the library's
+// own text means nothing to a user (running out of memory).
+std::string ErrorText(const std::exception& e);
 
 }  // namespace pxstool

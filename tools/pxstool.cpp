@@ -1,9 +1,11 @@
 // pxstool: the schema core on the command line, for authors who script their item
 // banks and for tests.
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
 #include <map>
+#include <new>
 
 #include "commands.h"
 #include "options.h"
@@ -31,10 +33,24 @@ const char* kUsage =
     "Instead of --password P (visible to other users in the process list), use\n"
     "--password-file F or the PXSTOOL_PASSWORD environment variable.\n";
 
+// Memory kept back for the way out. When memory runs out, the JSON library frees a
+// document through a list that itself needs memory, inside a destructor: with none left
+// the program would end in std::terminate instead of saying what happened.
+void* Reserve = nullptr;
+
+void OnOutOfMemory() {
+  std::free(Reserve);
+  Reserve = nullptr;
+  std::set_new_handler(nullptr);
+  throw std::bad_alloc();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace pxstool;
+  Reserve = std::malloc(16u << 20);
+  std::set_new_handler(OnOutOfMemory);
   static const std::map<std::string, int (*)(const Args&)> commands = {
       {"info", CmdInfo},     {"dump", CmdDump},   {"build", CmdBuild},
       {"render", CmdRender}, {"check", CmdCheck}, {"grade", CmdGrade},
@@ -57,7 +73,7 @@ int main(int argc, char** argv) {
     std::cerr << "pxstool " << argv[1] << ": " << e.message << "\n" << kUsage;
     return 2;
   } catch (const std::exception& e) {
-    std::cerr << "pxstool " << argv[1] << ": " << e.what() << "\n";
+    std::cerr << "pxstool " << argv[1] << ": " << ErrorText(e) << "\n";
     return 1;
   }
 }
