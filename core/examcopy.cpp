@@ -14,7 +14,7 @@ void CopyExam(const TExam& from, TExam& to) {
   TXmlMemoryCheck memory;
   if (!copy.LoadFromString(from.SaveToString(std::string()), from.FileName(), std::string(),
                            false) ||
-      memory.Failed())
+      memory.Failed() || TExam::LastLoadOutOfMemory())
     throw std::runtime_error("The schema could not be copied in memory: not enough memory.");
   // What the writer makes up or moves on is put back as the original has it.
   copy.SetGuid(from.Guid());

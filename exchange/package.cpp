@@ -21,7 +21,13 @@ void ThrowIfNoMemory(int code) {
   if (code == ZIP_ER_MEMORY) throw std::bad_alloc();
 }
 
-void ThrowIfNoMemory(zip_error_t* error) { ThrowIfNoMemory(zip_error_code_zip(error)); }
+// Also what libzip passes on from the system or from zlib (Z_MEM_ERROR).
+void ThrowIfNoMemory(zip_error_t* error) {
+  const int type = zip_error_system_type(error), code = zip_error_code_system(error);
+  if ((type == ZIP_ET_SYS && code == ENOMEM) || (type == ZIP_ET_ZLIB && code == -4))
+    throw std::bad_alloc();
+  ThrowIfNoMemory(zip_error_code_zip(error));
+}
 
 }  // namespace
 
@@ -198,16 +204,22 @@ std::string TPackageWriter::Finish() {
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
     if (!source || zip_file_add(archive, path.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
       if (source) zip_source_free(source);
-      const bool noMemory = zip_error_code_zip(zip_get_error(archive)) == ZIP_ER_MEMORY;
+      zip_error_t failure;
+      zip_error_init(&failure);
+      zip_error_set(&failure, zip_error_code_zip(zip_get_error(archive)),
+                    zip_error_code_system(zip_get_error(archive)));
       zip_discard(archive);
-      if (noMemory) throw std::bad_alloc();
+      ThrowIfNoMemory(&failure);
       throw EExchangeError("Cannot add \"" + path + "\" to the package.");
     }
   }
   if (zip_close(archive) < 0) {
-    const bool noMemory = zip_error_code_zip(zip_get_error(archive)) == ZIP_ER_MEMORY;
+    zip_error_t failure;
+    zip_error_init(&failure);
+    zip_error_set(&failure, zip_error_code_zip(zip_get_error(archive)),
+                  zip_error_code_system(zip_get_error(archive)));
     zip_discard(archive);
-    if (noMemory) throw std::bad_alloc();
+    ThrowIfNoMemory(&failure);
     throw EExchangeError("Cannot finish the package.");
   }
   std::string out;

@@ -84,11 +84,17 @@ bool CheckSchemaFile(const std::string& file) {
 bool OpenSchema(rizuzu::TExam& exam, const std::string& file, const std::string& password) {
   if (!CheckSchemaFile(file)) return false;
   if (!exam.LoadHeader(file)) {
-    std::cerr << "pxstool: " << file << ": not a schema file or damaged header\n";
+    std::cerr << "pxstool: " << file << ": "
+              << (rizuzu::TExam::LastLoadOutOfMemory() ? "not enough memory to open it"
+                                                       : "not a schema file or damaged header")
+              << "\n";
     return false;
   }
   if (!exam.LoadFromFile(file, password, false)) {
-    std::cerr << "pxstool: " << file << ": wrong password or damaged file\n";
+    std::cerr << "pxstool: " << file << ": "
+              << (rizuzu::TExam::LastLoadOutOfMemory() ? "not enough memory to open it"
+                                                       : "wrong password or damaged file")
+              << "\n";
     return false;
   }
   return true;
