@@ -382,6 +382,9 @@ private slots:
     QString text;
     modal.ExpectMessage("save error", [&text](QWidget* w) {
       text = static_cast<QMessageBox*>(w)->text();
+      // For looking at: RIZUZU_SHOTS_DIR=folder keeps a picture of the box.
+      if (qEnvironmentVariableIsSet("RIZUZU_SHOTS_DIR"))
+        w->grab().save(qEnvironmentVariable("RIZUZU_SHOTS_DIR") + "/save-failed.png");
       static_cast<QMessageBox*>(w)->accept();
     });
     modal.Start();
