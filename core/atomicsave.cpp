@@ -1,5 +1,6 @@
 #include "atomicsave.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,12 +8,15 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <stdexcept>
 
 namespace rizuzu {
 
 namespace {
+
+const char kTempInfix[] = ".rzsave-";
 
 [[noreturn]] void Fail(const std::string& fileName, const std::string& reason) {
   throw std::runtime_error("Cannot create file \"" + fileName + "\". " + reason);
@@ -42,12 +46,45 @@ std::string FinalTarget(const std::string& fileName) {
   Fail(fileName, std::strerror(ELOOP));
 }
 
+const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 std::string RandomSuffix() {
-  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device rd;
-  std::string s = ".";
-  for (int i = 0; i < 6; ++i) s += letters[rd() % (sizeof letters - 1)];
+  std::string s = kTempInfix;
+  for (int i = 0; i < 6; ++i) s += kLetters[rd() % (sizeof kLetters - 1)];
   return s;
+}
+
+// A name this code gives its temporary files: NAME.rzsave-XXXXXX (mkstemp's letters).
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t infix = std::strlen(kTempInfix);
+  if (name.size() <= infix + 6) return false;
+  const std::size_t at = name.size() - 6 - infix;
+  if (name.compare(at, infix, kTempInfix) != 0) return false;
+  for (std::size_t i = name.size() - 6; i < name.size(); ++i)
+    if (!std::strchr(kLetters, name[i]) || name[i] == '\0') return false;
+  return true;
+}
+
+// A killed save can leave its complete new file under its temporary name: between
+// giving the unnamed file that name and the rename over the target there is no way
+// to make it vanish with the process. Saves in the folder clear such files of ours
+// later. Only a file that the process owns, with one name, left alone for a while (so
+// that another save caught in that short moment keeps its file) is removed.
+void SweepLeftovers(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryName(name)) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) continue;
+    if (now - st.st_mtime < kLeftoverAge) continue;
+    ::unlinkat(::dirfd(dir), name.c_str(), 0);
+  }
+  ::closedir(dir);
 }
 
 // Gives the unnamed file of fd the name name; false with errno set when it cannot.
@@ -77,6 +114,8 @@ void SaveFileAtomically(const std::string& fileName, const std::function<void(in
       Fail(fileName, std::strerror(errno));
   }
 
+  SweepLeftovers(FolderOf(target));
+
   // An unnamed file first: a save killed at any moment leaves nothing behind.
   std::string named;  // the temporary name, while the new file has one
   bool createdTarget = false;
@@ -87,7 +126,7 @@ void SaveFileAtomically(const std::string& fileName, const std::function<void(in
                         exists ? 0600 : 0666);
   if (fd < 0) {
     // The file system cannot make unnamed files: a named one beside the target.
-    named = target + ".XXXXXX";
+    named = target + kTempInfix + "XXXXXX";
     fd = ::mkostemp(named.data(), O_CLOEXEC);
     if (fd < 0) Fail(fileName, std::strerror(errno));
   }

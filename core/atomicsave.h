@@ -7,6 +7,9 @@
 
 namespace rizuzu {
 
+// Seconds after which a temporary file of an interrupted save counts as left over.
+inline constexpr long kLeftoverAge = 60;
+
 // Writes a new file through write (which gets the open descriptor and throws
 // std::runtime_error on failure) and puts it in place of fileName once it is complete
 // on disk.
@@ -18,6 +21,10 @@ namespace rizuzu {
 // - The new file has no name until it is complete (an unnamed file in the target's
 //   folder); where the file system cannot make one, a named temporary file beside the
 //   target is used and removed on failure.
+// - Replacing an existing file gives the new one a temporary name (fileName.rzsave-XXXXXX)
+//   just before the rename; a process killed in that moment leaves it. Every save
+//   removes such leftovers of its own from the folder once they are kLeftoverAge seconds
+//   old.
 // - A hard link to the old file keeps the old contents: the name gets a new file.
 //
 // Throws std::runtime_error "Cannot create file "<fileName>". <reason>" on failure;

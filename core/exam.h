@@ -568,6 +568,9 @@ public:
   // version as they stand (a model without a GUID is written under a new one). Throws
   // like SaveToFile. With LoadFromString, the way to a model's deep copy (examcopy.h).
   std::string SaveToString(const std::string& password) const;
+  // Whether the last LoadFromFile, LoadFromString, LoadHeader or LoadBinaries of this
+  // thread that answered false did so because memory ran out, not for the file.
+  static bool LastLoadOutOfMemory();
   // LoadFromFile on bytes in memory; the model then names fileName as its file.
   bool LoadFromString(std::string bytes, const std::string& fileName,
                       const std::string& password, bool askPassword);

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <iomanip>
 #include <locale>
+#include <new>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -135,12 +136,29 @@ bool ReadFileBytes(const std::string& fileName, TFileBytes& bytes, bool headerOn
   return bytes.size() <= kMaxFileSize;
 }
 
+// Set when the last load in this thread failed for want of memory rather than for the
+// file: the caller can then say so instead of calling the file damaged.
+thread_local bool LoadOutOfMemory = false;
+
+// Inside a catch (...): notes whether the exception being handled is std::bad_alloc.
+void NoteIfNoMemory() {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    LoadOutOfMemory = true;
+  } catch (...) {
+  }
+}
+
 bool ParseDocument(pugi::xml_document& doc, TFileBytes& bytes) {
   // Line ends inside values need no normalising: every value is base64, whose decoder
   // skips them. A value is kept in its element rather than in a node of its own: half
   // the nodes, and child_value() reads the same.
   const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_embed_pcdata;
-  return doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_utf8);
+  const pugi::xml_parse_result result =
+      doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_utf8);
+  if (result.status == pugi::status_out_of_memory) LoadOutOfMemory = true;
+  return result;
 }
 
 // Element access with the reader rules of the file format.
@@ -233,6 +251,8 @@ void TExam::ReadHeader(const pugi::xml_node& exam) {
     FIconData = Decoded(Value(header.child("icondata")), key);
     // An icon above the limit counts as damaged: it is never decoded.
     if (DecodedSize(FIconData) > MaxIconSize) FIconData.clear();
+  } catch (const std::bad_alloc&) {
+    throw;  // not a damaged icon: the load fails rather than drop it
   } catch (...) {
     FIconData.clear();
   }
@@ -243,6 +263,7 @@ bool TExam::ReadBinaries(const pugi::xml_node& exam) {
   try {
     key = HeaderKey(std::string(Required(Need(exam, "header"), "guid")));
   } catch (...) {
+    NoteIfNoMemory();
     Reset();
     return false;
   }
@@ -258,6 +279,11 @@ bool TExam::ReadBinaries(const pugi::xml_node& exam) {
       if (DecodedSize(text) > MaxEmbeddedFileSize) throw ELoadError("embedded file too large");
       data->SetData(std::move(text));
     }
+  } catch (const std::bad_alloc&) {
+    // Out of memory is no damage: a model without some of its files would be saved so.
+    LoadOutOfMemory = true;
+    Reset();
+    return false;
   } catch (...) {
   }
   return true;
@@ -378,6 +404,7 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password, bo
 }
 
 bool TExam::LoadHeader(const std::string& fileName) {
+  LoadOutOfMemory = false;
   try {
     TFileBytes bytes;
     pugi::xml_document doc;
@@ -397,12 +424,14 @@ bool TExam::LoadHeader(const std::string& fileName) {
     ReadHeader(Need(doc, "exam"));
     return true;
   } catch (...) {
+    NoteIfNoMemory();
     Reset();
     return false;
   }
 }
 
 bool TExam::LoadBinaries(const std::string& fileName) {
+  LoadOutOfMemory = false;
   TFileBytes bytes;
   pugi::xml_document doc;
   if (!ReadFileBytes(fileName, bytes, false) || !ParseDocument(doc, bytes)) {
@@ -547,6 +576,7 @@ bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
   try {
     ReadHeader(exam);
   } catch (...) {
+    NoteIfNoMemory();
     Reset();
     return false;
   }
@@ -571,6 +601,7 @@ bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
     FFileName = fileName;
     return false;
   } catch (...) {
+    NoteIfNoMemory();
     Reset();
     FFileName = fileName;
     return false;
@@ -582,6 +613,7 @@ bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
 
 bool TExam::LoadFromFile(const std::string& fileName, const std::string& password,
                          bool askPassword) {
+  LoadOutOfMemory = false;
   Reset();
   TFileBytes bytes;
   pugi::xml_document doc;
@@ -593,12 +625,15 @@ bool TExam::LoadFromFile(const std::string& fileName, const std::string& passwor
 
 bool TExam::LoadFromString(std::string bytes, const std::string& fileName,
                            const std::string& password, bool askPassword) {
+  LoadOutOfMemory = false;
   Reset();
   if (bytes.size() > kMaxFileSize) return false;
   pugi::xml_document doc;
   const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_embed_pcdata;
-  if (!doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_utf8))
-    return false;
+  const pugi::xml_parse_result parsed =
+      doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_utf8);
+  if (parsed.status == pugi::status_out_of_memory) LoadOutOfMemory = true;
+  if (!parsed) return false;
   pugi::xml_node exam = doc.child("exam");
   if (!exam) return false;
   return LoadParsed(exam, fileName, password, askPassword);
@@ -609,5 +644,7 @@ bool TExam::TrialLoad(const std::string& fileName) {
   trial->OnNeedPassword = OnNeedPassword;
   return trial->LoadFromFile(fileName, std::string(), true);
 }
+
+bool TExam::LastLoadOutOfMemory() { return LoadOutOfMemory; }
 
 }  // namespace rizuzu

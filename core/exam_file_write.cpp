@@ -8,6 +8,7 @@
 #include <ctime>
 #include <iomanip>
 #include <locale>
+#include <new>
 #include <sstream>
 #include <pugixml.hpp>
 #include <string>
@@ -15,6 +16,7 @@
 #include "atomicsave.h"
 #include "exam.h"
 #include "schemalimits.h"
+#include "xmlmemory.h"
 
 namespace rizuzu {
 
@@ -120,41 +122,58 @@ struct LongestValue : pugi::xml_tree_walker {
 }  // namespace
 
 void TExam::SaveToFile(const std::string& fileName, const std::string& password) {
-  // A tree the file cannot keep whole stops the save before anything is changed.
-  TStrings trees;
-  for (const TAdaptiveTest* t : *FAdaptiveTests) trees.push_back(t->TreeText());
-  CheckSizes(fileName);
-  if (FGuid.empty()) {
-    FGuid = NewGuid();
-    FCreated = NowText();
+  // Memory that runs out anywhere on the way fails the save before the old file is
+  // touched; pugixml itself would only leave nodes out (xmlmemory.h).
+  TXmlMemoryCheck memory;
+  try {
+    // A tree the file cannot keep whole stops the save before anything is changed.
+    TStrings trees;
+    for (const TAdaptiveTest* t : *FAdaptiveTests) trees.push_back(t->TreeText());
+    CheckSizes(fileName);
+    if (FGuid.empty()) {
+      FGuid = NewGuid();
+      FCreated = NowText();
+    }
+    ++FVersion;
+    pugi::xml_document doc;
+    WriteDocument(doc, fileName, password, FGuid, FCreated, trees);
+    memory.Check();
+    SaveFileAtomically(fileName, [&](int fd) {
+      FileWriter writer(fd, MaxSchemaFileSize);
+      doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
+               pugi::encoding_utf8);
+      if (writer.TooLarge()) ThrowTooLarge(fileName, "The schema", MaxSchemaFileSize);
+      if (!writer.Ok()) ThrowSaveError(fileName, writer.Errno());
+      memory.Check();
+    });
+  } catch (const std::bad_alloc&) {
+    ThrowSaveError(fileName, ENOMEM);
   }
-  ++FVersion;
-  pugi::xml_document doc;
-  WriteDocument(doc, fileName, password, FGuid, FCreated, trees);
-  SaveFileAtomically(fileName, [&](int fd) {
-    FileWriter writer(fd, MaxSchemaFileSize);
-    doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
-             pugi::encoding_utf8);
-    if (writer.TooLarge()) ThrowTooLarge(fileName, "The schema", MaxSchemaFileSize);
-    if (!writer.Ok()) ThrowSaveError(fileName, writer.Errno());
-  });
   FFileName = fileName;
   FModified = false;
 }
 
 std::string TExam::SaveToString(const std::string& password) const {
-  TStrings trees;
-  for (const TAdaptiveTest* t : *FAdaptiveTests) trees.push_back(t->TreeText());
   const std::string name = "(copy)";
-  CheckSizes(name);
-  // The keys need a GUID and the reader a date; a copy puts the model's own (none) back.
-  pugi::xml_document doc;
-  WriteDocument(doc, name, password, FGuid.empty() ? NewGuid() : FGuid,
-                FCreated.empty() ? NowText() : FCreated, trees);
-  StringWriter writer(MaxSchemaFileSize);
-  doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  if (writer.TooLarge()) ThrowTooLarge(name, "The schema", MaxSchemaFileSize);
-  return std::move(writer.Bytes());
+  TXmlMemoryCheck memory;
+  try {
+    TStrings trees;
+    for (const TAdaptiveTest* t : *FAdaptiveTests) trees.push_back(t->TreeText());
+    CheckSizes(name);
+    // The keys need a GUID and the reader a date; a copy puts the model's own (none) back.
+    pugi::xml_document doc;
+    WriteDocument(doc, name, password, FGuid.empty() ? NewGuid() : FGuid,
+                  FCreated.empty() ? NowText() : FCreated, trees);
+    memory.Check();
+    StringWriter writer(MaxSchemaFileSize);
+    doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
+             pugi::encoding_utf8);
+    if (writer.TooLarge()) ThrowTooLarge(name, "The schema", MaxSchemaFileSize);
+    memory.Check();
+    return std::move(writer.Bytes());
+  } catch (const std::bad_alloc&) {
+    ThrowSaveError(name, ENOMEM);
+  }
 }
 
 // Nothing is written that the readers would refuse or cut.
@@ -207,7 +226,8 @@ void TExam::WriteDocument(pugi::xml_document& doc, const std::string& fileName,
                           const std::string& password, const std::string& guid,
                           const std::string& created, const TStrings& trees) const {
   const std::string hkey = HeaderKey(guid);
-  doc.load_string("<?xml version=\"1.0\"?>\r\n<exam>\r\n</exam>", pugi::parse_declaration);
+  if (!doc.load_string("<?xml version=\"1.0\"?>\r\n<exam>\r\n</exam>", pugi::parse_declaration))
+    throw std::bad_alloc();  // a constant text: only memory can fail it
   pugi::xml_node exam = doc.child("exam");
 
   pugi::xml_node header = exam.append_child("header");

@@ -1,6 +1,7 @@
 // The copy goes through the schema writer and reader, in memory: they are the one
 // place that knows every field, so a field added to the file is copied as well.
 #include "examcopy.h"
+#include "xmlmemory.h"
 
 #include <stdexcept>
 
@@ -8,11 +9,13 @@ namespace rizuzu {
 
 void CopyExam(const TExam& from, TExam& to) {
   TExam copy;
+  // The writer refuses what would not read back, so a copy that does not read is one
+  // that memory did not hold; it must not pass for the whole schema.
+  TXmlMemoryCheck memory;
   if (!copy.LoadFromString(from.SaveToString(std::string()), from.FileName(), std::string(),
-                           false))
-    throw std::runtime_error(
-        "The schema could not be copied: saved as it stands, it would not open again "
-        "(an item without its required text?).");
+                           false) ||
+      memory.Failed() || TExam::LastLoadOutOfMemory())
+    throw std::runtime_error("The schema could not be copied in memory: not enough memory.");
   // What the writer makes up or moves on is put back as the original has it.
   copy.SetGuid(from.Guid());
   copy.SetCreated(from.Created());

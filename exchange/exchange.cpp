@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "atomicsave.h"
@@ -12,6 +13,7 @@
 #include "package.h"
 #include "safefile.h"
 #include "text.h"
+#include "xmlmemory.h"
 
 namespace rizuzu::exchange {
 
@@ -34,47 +36,62 @@ const char* FormatName(TFormat format) {
 
 void ImportFile(TFormat format, const std::string& fileName, TExam& exam, TReport& report,
                 const TProgress& progress) {
-  std::string text;
-  if (format != TFormat::Qti) {
-    std::string reason;
-    if (!ReadRegularFile(fileName, MaxTextBankSize, text, &reason))
-      throw std::runtime_error("Cannot read the file: " + reason + ".");
-    if (!IsUtf8(text))
-      throw std::runtime_error("The file is not UTF-8 text; save it as UTF-8 first.");
+  // Out of memory, a reader would skip what it could not parse and a copy would lack
+  // items: the import fails as a whole instead, and the schema stays as it was.
+  TXmlMemoryCheck memory;
+  try {
+    std::string text;
+    if (format != TFormat::Qti) {
+      std::string reason;
+      if (!ReadRegularFile(fileName, MaxTextBankSize, text, &reason))
+        throw std::runtime_error("Cannot read the file: " + reason + ".");
+      if (!IsUtf8(text))
+        throw std::runtime_error("The file is not UTF-8 text; save it as UTF-8 first.");
+    }
+    TExam copy;
+    copy.SetProgramVersion(exam.ProgramVersion());
+    CopyExam(exam, copy);
+    TReport result;
+    switch (format) {
+      case TFormat::Gift: ImportGift(text, copy, result); break;
+      case TFormat::Aiken: ImportAiken(text, copy, result); break;
+      case TFormat::Qti: ImportQtiPackage(fileName, copy, result, progress); break;
+    }
+    memory.Check();
+    report = std::move(result);
+    const bool added =
+        report.Questions || report.Categories || report.SimpleTests || report.Pictures;
+    if (added) exam.TakeLoaded(copy);
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error("Not enough memory to import the file; nothing was imported.");
   }
-  TExam copy;
-  copy.SetProgramVersion(exam.ProgramVersion());
-  CopyExam(exam, copy);
-  TReport result;
-  switch (format) {
-    case TFormat::Gift: ImportGift(text, copy, result); break;
-    case TFormat::Aiken: ImportAiken(text, copy, result); break;
-    case TFormat::Qti: ImportQtiPackage(fileName, copy, result, progress); break;
-  }
-  report = std::move(result);
-  const bool added = report.Questions || report.Categories || report.SimpleTests || report.Pictures;
-  if (added) exam.TakeLoaded(copy);
 }
 
 void ExportFile(TFormat format, const TExam& exam, const std::string& fileName, TReport& report,
                 const TProgress& progress, const TExportOptions& options) {
-  TReport result;
-  std::string bytes;
-  switch (format) {
-    case TFormat::Gift: bytes = ExportGift(exam, result, options); break;
-    case TFormat::Qti: bytes = ExportQtiPackage(exam, result, progress, options); break;
-    case TFormat::Aiken: throw std::runtime_error("Aiken files are read, not written.");
-  }
-  SaveFileAtomically(fileName, [&](int fd) {
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-      const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw std::runtime_error(std::string("write failed: ") + std::strerror(errno));
-      at += static_cast<std::size_t>(n);
+  TXmlMemoryCheck memory;
+  try {
+    TReport result;
+    std::string bytes;
+    switch (format) {
+      case TFormat::Gift: bytes = ExportGift(exam, result, options); break;
+      case TFormat::Qti: bytes = ExportQtiPackage(exam, result, progress, options); break;
+      case TFormat::Aiken: throw std::runtime_error("Aiken files are read, not written.");
     }
-  });
-  report = std::move(result);
+    memory.Check();
+    SaveFileAtomically(fileName, [&](int fd) {
+      std::size_t at = 0;
+      while (at < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error(std::string("write failed: ") + std::strerror(errno));
+        at += static_cast<std::size_t>(n);
+      }
+    });
+    report = std::move(result);
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error("Cannot create file \"" + fileName + "\". " + std::strerror(ENOMEM));
+  }
 }
 
 }  // namespace rizuzu::exchange

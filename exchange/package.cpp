@@ -4,12 +4,32 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <memory>
+#include <new>
 #include <pugixml.hpp>
 
 #include "safefile.h"
 
 namespace rizuzu::exchange {
+
+namespace {
+
+// libzip tells when it ran out of memory: that is no fault of the file, and is reported
+// as what it is.
+void ThrowIfNoMemory(int code) {
+  if (code == ZIP_ER_MEMORY) throw std::bad_alloc();
+}
+
+// Also what libzip passes on from the system or from zlib (Z_MEM_ERROR).
+void ThrowIfNoMemory(zip_error_t* error) {
+  const int type = zip_error_system_type(error), code = zip_error_code_system(error);
+  if ((type == ZIP_ET_SYS && code == ENOMEM) || (type == ZIP_ET_ZLIB && code == -4))
+    throw std::bad_alloc();
+  ThrowIfNoMemory(zip_error_code_zip(error));
+}
+
+}  // namespace
 
 TPackageReader::TPackageReader(const std::string& fileName) {
   std::string reason;
@@ -17,9 +37,13 @@ TPackageReader::TPackageReader(const std::string& fileName) {
   const int fd = OpenRegularFile(fileName, MaxSchemaFileSize, &reason);
   if (fd < 0) throw EExchangeError("Cannot open the file: " + reason + ".");
   int error = 0;
+  errno = 0;
   FArchive = zip_fdopen(fd, ZIP_CHECKCONS, &error);
   if (!FArchive) {
+    // Short of memory for the directory, libzip calls the file no archive; errno tells.
+    const int err = errno;
     ::close(fd);
+    ThrowIfNoMemory(err == ENOMEM ? ZIP_ER_MEMORY : error);
     throw EExchangeError("The file is not a ZIP archive.");
   }
   const zip_int64_t count = zip_get_num_entries(FArchive, 0);
@@ -42,7 +66,10 @@ std::string TPackageReader::Read(const std::string& path, std::uint64_t maxSize)
   auto it = FEntries.find(path);
   if (it == FEntries.end()) throw EExchangeError("The package has no file \"" + path + "\".");
   zip_file_t* file = zip_fopen_index(FArchive, it->second, 0);
-  if (!file) throw EExchangeError("The package's file \"" + path + "\" cannot be read.");
+  if (!file) {
+    ThrowIfNoMemory(zip_get_error(FArchive));
+    throw EExchangeError("The package's file \"" + path + "\" cannot be read.");
+  }
   std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
   // The sizes in the archive's directory are the archive's own claim: the bytes are
   // counted as they come, and reading stops one byte past the limit.
@@ -50,7 +77,10 @@ std::string TPackageReader::Read(const std::string& path, std::uint64_t maxSize)
   char buffer[65536];
   while (true) {
     const zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
-    if (n < 0) throw EExchangeError("The package's file \"" + path + "\" is damaged.");
+    if (n < 0) {
+      ThrowIfNoMemory(zip_file_get_error(file));
+      throw EExchangeError("The package's file \"" + path + "\" is damaged.");
+    }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
     if (bytes.size() > maxSize)
@@ -132,6 +162,7 @@ bool ParseXml(pugi::xml_document& doc, const std::string& bytes, const std::stri
   const pugi::xml_parse_result result =
       doc.load_buffer(bytes.data(), bytes.size(),
                       pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata);
+  if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
   if (!result) {
     const std::string message = what + " is not well-formed XML (" + result.description() +
                                 " at byte " + std::to_string(result.offset) + ").";
@@ -157,10 +188,14 @@ std::string TPackageWriter::Finish() {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &error);
-  if (!memory) throw EExchangeError("Cannot make the package in memory.");
+  if (!memory) {
+    ThrowIfNoMemory(&error);
+    throw EExchangeError("Cannot make the package in memory.");
+  }
   zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, &error);
   if (!archive) {
     zip_source_free(memory);
+    ThrowIfNoMemory(&error);
     throw EExchangeError("Cannot make the package in memory.");
   }
   zip_source_keep(memory);  // its bytes are read after the archive is closed
@@ -169,12 +204,22 @@ std::string TPackageWriter::Finish() {
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
     if (!source || zip_file_add(archive, path.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
       if (source) zip_source_free(source);
+      zip_error_t failure;
+      zip_error_init(&failure);
+      zip_error_set(&failure, zip_error_code_zip(zip_get_error(archive)),
+                    zip_error_code_system(zip_get_error(archive)));
       zip_discard(archive);
+      ThrowIfNoMemory(&failure);
       throw EExchangeError("Cannot add \"" + path + "\" to the package.");
     }
   }
   if (zip_close(archive) < 0) {
+    zip_error_t failure;
+    zip_error_init(&failure);
+    zip_error_set(&failure, zip_error_code_zip(zip_get_error(archive)),
+                  zip_error_code_system(zip_get_error(archive)));
     zip_discard(archive);
+    ThrowIfNoMemory(&failure);
     throw EExchangeError("Cannot finish the package.");
   }
   std::string out;

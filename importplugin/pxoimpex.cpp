@@ -2,6 +2,7 @@
 // none of the live pages is ignored, and no exception leaves the library: a failed job
 // ends with its message as the final report.
 #include <algorithm>
+#include <new>
 #include <exception>
 #include <vector>
 #include <QObject>
@@ -84,6 +85,9 @@ RIZUZU_PLUGIN_EXPORT void ExtStart(void* Page) {
   if (!page) return;
   try {
     page->Start();
+  } catch (const std::bad_alloc&) {
+    // The import works on a copy: the open schema is as it was.
+    page->NotifyText(5, FormatStr(sImportFailed, {"not enough memory"}));
   } catch (const std::exception& e) {
     page->NotifyText(5, FormatStr(sImportFailed, {e.what()}));
   } catch (...) {

@@ -44,7 +44,7 @@ int CmdImport(const Args& given) {
   try {
     rizuzu::exchange::ImportFile(format, input.Path(), exam, report);
   } catch (const std::exception& e) {
-    FailContent(input.Name(), e.what());
+    FailContent(input.Name(), ErrorText(e));
   }
   TOutputFile out(*output, "sch");
   // A schema on standard output leaves the report to standard error.
@@ -74,7 +74,7 @@ int CmdExport(const Args& given) {
   try {
     rizuzu::exchange::ExportFile(format, exam, out.Path(), report);
   } catch (const std::exception& e) {
-    FailAccess(out.Name(), e.what());
+    FailAccess(out.Name(), ErrorText(e));
   }
   out.Finish();
   (out.ToStdout() ? std::cerr : std::cout) << report.Text(false);

@@ -40,7 +40,7 @@ int CmdImportText(const Args& given) {
     result = rizuzu::impex::ImportTextFile(exam, input.Path(), options, category, quiet);
   } catch (const std::exception& e) {
     // The message names the file; standard input's copy is called what it is.
-    std::string message = e.what();
+    std::string message = ErrorText(e);
     if (input.FromStdin())
       if (std::size_t at = message.find(input.Path()); at != std::string::npos)
         message.replace(at, input.Path().size(), input.Name());

@@ -249,8 +249,7 @@ int CmdItemStats(const Args& given) {
   rizuzu::TExam exam;
   std::vector<TQuestionInfo> info;
   if (schemaFile) {
-    TInputFile input(*schemaFile, rizuzu::MaxSchemaFileSize, "sch");
-    OpenSchema(exam, input.Path(), password);
+    OpenSchema(exam, *schemaFile, password);
     info = SchemaQuestions(exam);
   }
   std::vector<TAttemptRecord> attempts;

@@ -114,9 +114,13 @@ bool OpenSchema(rizuzu::TExam& exam, const std::string& file, const std::string&
   TInputFile input(file, rizuzu::MaxSchemaFileSize, "sch");
   CheckSchemaFile(input.Path());
   if (!exam.LoadHeader(input.Path()))
-    FailContent(input.Name(), "not a schema file or damaged header");
+    FailContent(input.Name(), rizuzu::TExam::LastLoadOutOfMemory()
+                                  ? "not enough memory to open it"
+                                  : "not a schema file or damaged header");
   if (!exam.LoadFromFile(input.Path(), password, false))
-    FailContent(input.Name(), "wrong password or damaged file");
+    FailContent(input.Name(), rizuzu::TExam::LastLoadOutOfMemory()
+                                  ? "not enough memory to open it"
+                                  : "wrong password or damaged file");
   return true;
 }
 
@@ -126,11 +130,16 @@ void SaveSchema(rizuzu::TExam& exam, const std::string& path, const std::string&
     exam.SaveToFile(path, password);
   } catch (const std::exception& e) {
     // The core says "Cannot create file "PATH". Reason"; the reason is what helps.
-    std::string reason = e.what();
+    std::string reason = ErrorText(e);
     const std::string head = "Cannot create file \"" + path + "\". ";
     if (reason.rfind(head, 0) == 0) reason = "cannot create: " + reason.substr(head.size());
     FailAccess(displayName, reason);
   }
+}
+
+std::string ErrorText(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "not enough memory; nothing was written";
+  return e.what();
 }
 
 }  // namespace pxstool

@@ -3,6 +3,7 @@
 // named on the command line ("-" is standard input or output).
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,10 @@ void CheckReadable(const std::string& file, std::uint64_t maxSize);
 // Loads a whole schema with the given password (no prompt). Returns true; a schema that
 // cannot be opened throws a Failure naming the file.
 bool OpenSchema(rizuzu::TExam& exam, const std::string& file, const std::string& password);
+
+// The message of a failure for the user: e.what(), or plain words where the library's
+// own text means nothing to a user (running out of memory).
+std::string ErrorText(const std::exception& e);
 
 // Saves the schema; a failure throws with the core's reason, naming displayName.
 void SaveSchema(rizuzu::TExam& exam, const std::string& path, const std::string& password,

@@ -1,8 +1,10 @@
 // pxstool: the schema core on the command line, for authors who script their item
 // banks and for tests.
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "commands.h"
@@ -106,9 +108,23 @@ int Run(const Args& all) {
   }
 }
 
+// Memory kept back for the way out. When memory runs out, the JSON library frees a
+// document through a list that itself needs memory, inside a destructor: with none left
+// the program would end in std::terminate instead of saying what happened.
+void* Reserve = nullptr;
+
+void OnOutOfMemory() {
+  std::free(Reserve);
+  Reserve = nullptr;
+  std::set_new_handler(nullptr);
+  throw std::bad_alloc();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  Reserve = std::malloc(16u << 20);
+  std::set_new_handler(OnOutOfMemory);
   CheckStdoutWrites();
   int status = kExitOk;
   try {
@@ -119,7 +135,7 @@ int main(int argc, char** argv) {
     std::cerr << "pxstool: " << (f.File.empty() ? "" : f.File + ": ") << f.Reason << "\n";
     status = f.Status;
   } catch (const std::exception& e) {
-    std::cerr << "pxstool: " << e.what() << "\n";
+    std::cerr << "pxstool: " << ErrorText(e) << "\n";
     status = kExitProblems;
   }
   // What was written before a failure still goes out; the failure's status stands.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +15,7 @@
 #include <pugixml.hpp>
 #include <vector>
 
+#include "atomicsave.h"
 #include "exam.h"
 
 using namespace rizuzu;
@@ -780,6 +784,41 @@ TEST_F(FileTest, KilledSaveLeavesNothingBehind) {
     TExam back;
     EXPECT_TRUE(back.LoadFromFile(Path("kill.sch"), "", false)) << "round " << round;
   }
+}
+
+// The moment between naming the new file and the rename cannot be closed; a later save
+// in the folder clears what a save killed there left, and nothing else.
+TEST_F(FileTest, SaveSweepsLeftoversOfKilledSaves) {
+  TExam e;
+  Fill(e);
+  e.SaveToFile(Path("t.sch"), "");
+  const std::time_t old = std::time(nullptr) - kLeftoverAge - 5;
+  auto make = [&](const std::string& name, bool aged) {
+    Write(Path(name), "left over");
+    if (aged) {
+      const timespec times[2] = {{old, 0}, {old, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, Path(name).c_str(), times, 0), 0);
+    }
+  };
+  make("t.sch.rzsave-Ab12Cd", true);       // ours, killed a while ago
+  make("other.sch.rzsave-QQQQQQ", true);   // ours, for another file in the folder
+  make("t.sch.rzsave-Young1", false);      // perhaps another save right now
+  make("t.sch.backup", true);              // the user's
+  make("t.sch.rzsave-abc", true);          // not our pattern
+  make("t.sch.rzsave-Ab12Cd.txt", true);
+  make("t.sch.rzsave-Ab-2Cd", true);
+  make("linked.rzsave-ZZZZZZ", true);      // a second name of a file: not a leftover
+  ASSERT_EQ(::link(Path("linked.rzsave-ZZZZZZ").c_str(), Path("keep.txt").c_str()), 0);
+  fs::create_directory(Path("dir.rzsave-AAAAAA"));
+
+  e.SaveToFile(Path("t.sch"), "");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(FDir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"dir.rzsave-AAAAAA", "keep.txt",
+                                              "linked.rzsave-ZZZZZZ", "t.sch", "t.sch.backup",
+                                              "t.sch.rzsave-Ab-2Cd", "t.sch.rzsave-Ab12Cd.txt",
+                                              "t.sch.rzsave-Young1", "t.sch.rzsave-abc"}));
 }
 
 namespace {

@@ -141,6 +141,9 @@ private:
   void ConnectCommonFields();
   void FillCommonFields();
   void CopyCommonFields();
+  // Writes a modified schema to its recovery copy (recovery.h), for an end without
+  // questions.
+  void KeepUnsavedWork();
   void ShowSchemaIcon();
   void ChangeIcon();
   void ChooseImage();

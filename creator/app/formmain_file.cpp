@@ -10,13 +10,17 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "bindatalist.h"
+#include "endsignals.h"
 #include "filterbox.h"
 #include "formmain.h"
 #include "formpassword.h"
 #include "errorgen.h"
 #include "helpcontext.h"
 #include "messagebox.h"
+#include "recovery.h"
 #include "scope_exit.h"
 #include "stringtable.h"
 #include "updown.h"
@@ -55,6 +59,10 @@ void TFMain::showEvent(QShowEvent* event) {
 }
 
 void TFMain::OpenCommandLine() {
+  // Work kept when the program was last ended from outside is announced before anything
+  // else happens.
+  for (const QString& note : TakeRecoveryNotes())
+    ShowMessageBox(note, LoadStr(sAppTitle), mbOK | mbIconInformation, this);
   // A path with blanks that the shell split into several parameters is one file again.
   const QString fileName = FCommandLine.join(QLatin1Char(' '));
   if (!fileName.isEmpty()) OpenFile(fileName);
@@ -179,9 +187,15 @@ bool TFMain::SaveTo(const QString& fileName) {
   CopyCommonFields();
   try {
     FExam.SaveToFile(FilePath(fileName), FPassword);
+  } catch (const std::runtime_error& error) {
+    // A file that cannot be written (no permission, a full disk, no memory) is the
+    // author's situation, not a fault of the program: a plain message that names the
+    // file and the reason. The old file is as it was; whatever waited for the save
+    // (New, closing) does not go on.
+    ShowMessageBox(QString::fromStdString(error.what()), LoadStr(sAppTitle),
+                   mbOK | mbIconError, this);
+    return false;
   } catch (const std::exception& error) {
-    // Shown by the error report like any error of an action; whatever waited for the
-    // save (New, closing) does not go on.
     ReportError(QString::fromStdString(error.what()));
     return false;
   }
@@ -203,9 +217,30 @@ void TFMain::ShowDocumentCaption() {
 }
 
 void TFMain::closeEvent(QCloseEvent* event) {
+  if (EndRequested()) {
+    // Ended from outside (the session ends, Ctrl+C): nobody answers a question now, and
+    // unsaved work is kept in a copy beside its file rather than lost.
+    KeepUnsavedWork();
+    event->accept();
+    return;
+  }
   // Refused first: the window stays open unless the check lets it go.
   event->ignore();
   if (CheckSave()) event->accept();
+}
+
+void TFMain::KeepUnsavedWork() {
+  // Asked as the save question would be: before the counters are copied in, which alone
+  // would mark an untouched new schema.
+  if (!FExam.Modified()) return;
+  CopyCommonFields();
+  QString error;
+  const QString copy = WriteRecoveryCopy(FExam, FPassword, error);
+  if (copy.isEmpty())
+    std::fprintf(stderr, "pxcreator: the unsaved changes could not be kept: %s\n",
+                 qPrintable(error));
+  else
+    std::fprintf(stderr, "pxcreator: the unsaved changes were saved to %s\n", qPrintable(copy));
 }
 
 }  // namespace rizuzu

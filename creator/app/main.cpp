@@ -2,6 +2,7 @@
 // schema named on the command line once the window is up.
 #include <QStringList>
 
+#include "endsignals.h"
 #include "errorgen.h"
 #include "exeditor.h"
 #include "formmain.h"
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
   // The page schemes must be known before the web engine starts with the application.
   TWebBrowser::RegisterSchemes();
   TErrorApplication app(argc, argv);
+  // The end of the session or Ctrl+C closes the window as File > Exit does; unsaved work
+  // goes to a recovery copy, since nobody is there to answer.
+  EndOnSignals();
   InstallErrorReport();
   // Looked up once, before any editor shows its button: a program installed while the
   // author works is offered from the next start on.
@@ -29,5 +33,10 @@ int main(int argc, char** argv) {
   TFMain window;
   window.SetCommandLine(parameters);
   window.show();
+  // A signal may have come while the window was being made.
+  if (EndRequested()) {
+    window.close();
+    return 0;
+  }
   return app.exec();
 }

@@ -25,6 +25,8 @@ const std::map<int, const char*>& Table() {
       {1012, "<new variable>"},
       {1013, "Error"},
       {1014, "%d kb"},
+      {1077, "The program was ended while %s had unsaved changes. They were saved to %s."},
+      {1078, "a new schema"},
       {1090, "Can't open %s.\nThe password is wrong."},
   };
   return table;

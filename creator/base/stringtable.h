@@ -25,6 +25,9 @@ enum TCreatorString : int {
   sNewVariable = 1012,
   sError = 1013,
   sKilobytes = 1014,
+  // Unsaved work kept when the program was ended with nobody to answer.
+  sRecoveryCopy = 1077,
+  sUntitled = 1078,
   sWrongPassword = 1090,
 };
 

@@ -6,8 +6,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
+#include "errorgen.h"
+#include "formerror.h"
 #include "formpassword.h"
 #include "modalanswerer.h"
 #include "stringtable.h"
@@ -357,6 +360,42 @@ private slots:
     const QImage shown = window->windowIcon().pixmap(16, 16).toImage();
     QCOMPARE(QColor(shown.pixel(8, 8)), QColor(Qt::red));
     window->Exam().SetModified(false);
+  }
+
+  // Last: it installs the error report window, which must not see a failed save. A
+  // file the author cannot write is a plain message naming the file and the reason.
+  void failedSaveIsAMessageNotAReport() {
+    InstallErrorReport();
+    QVERIFY(ErrorReport());
+    // Should the report open after all, it is closed again so that the test ends.
+    QTimer::singleShot(15000, [] {
+      if (ErrorReport()) static_cast<QDialog*>(ErrorReport())->done(QDialog::Rejected);
+    });
+    QDir().mkpath(RunFolder() + "/vanishing");
+    TExam source;
+    FillSample(source);
+    const QString file = Save(source, QStringLiteral("vanishing/schema.sch"));
+    auto window = NewWindow();
+    window->OpenFile(file);
+    QVERIFY(QDir(RunFolder() + "/vanishing").removeRecursively());
+    Type(*window, "ebTitle", QStringLiteral("Unsaved"));
+    TModalAnswerer modal;
+    QString text;
+    modal.ExpectMessage("save error", [&text](QWidget* w) {
+      text = static_cast<QMessageBox*>(w)->text();
+      // For looking at: RIZUZU_SHOTS_DIR=folder keeps a picture of the box.
+      if (qEnvironmentVariableIsSet("RIZUZU_SHOTS_DIR"))
+        w->grab().save(qEnvironmentVariable("RIZUZU_SHOTS_DIR") + "/save-failed.png");
+      static_cast<QMessageBox*>(w)->accept();
+    });
+    modal.Start();
+    QVERIFY(!window->FileSave());
+    QVERIFY2(modal.Done(), qPrintable(modal.Failed()));
+    QVERIFY2(text.contains(file) && text.contains("No such file or directory"), qPrintable(text));
+    QVERIFY(!ErrorReport()->isVisible());
+    QVERIFY(window->Exam().Modified());
+    window->Exam().SetModified(false);
+    delete ErrorReport();
   }
 };
 

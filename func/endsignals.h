@@ -1,5 +1,5 @@
 #pragma once
-// The end of a session (logout) or Ctrl+C in a terminal ends the examiner as File → Exit
+// The end of a session (logout) or Ctrl+C in a terminal ends a program as File → Exit
 // does: open dialogs are left as if cancelled, the main window closes, and what the
 // program does on its way out (its page files removed, the options written) is done
 // as after any exit.
