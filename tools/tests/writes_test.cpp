@@ -73,7 +73,7 @@ struct TJob {
   // A schema's question count afterwards; kSameBytes: the bytes of Expected; kPackage: a
   // QTI package that imports to kQuestions questions.
   int Questions;
-  std::string Expected;
+  std::string Expected = {};
 };
 
 class MemoryTest : public ::testing::Test {
