@@ -36,6 +36,68 @@ QDateTime ReadTime(const QVariant& value) {
   return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
+const QString AttemptColumns = QStringLiteral(
+    "SELECT id, schema_guid, schema_title, test_title, test_kind, candidate, started, ended,"
+    " seconds_used, score, total_score, passing_score, passed FROM attempts");
+
+TAttempt AttemptOf(const QSqlQuery& query) {
+  TAttempt a;
+  a.ID = query.value(0).toLongLong();
+  a.SchemaGuid = query.value(1).toString();
+  a.SchemaTitle = query.value(2).toString();
+  a.TestTitle = query.value(3).toString();
+  a.Kind = TestKindFromName(query.value(4).toString());
+  a.Candidate = query.value(5).toString();
+  a.Started = ReadTime(query.value(6));
+  a.Ended = ReadTime(query.value(7));
+  a.SecondsUsed = query.value(8).toLongLong();
+  a.Score = query.value(9).toInt();
+  a.TotalScore = query.value(10).toInt();
+  a.PassingScore = query.value(11).toInt();
+  a.Passed = query.value(12).toInt() != 0;
+  return a;
+}
+
+bool ReadCategories(QSqlQuery& query, qint64 attemptID, QList<TAttemptCategory>& categories) {
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral(
+      "SELECT category_id, name, questions, correct, percent FROM attempt_categories"
+      " WHERE attempt_id = ? ORDER BY position"));
+  query.addBindValue(attemptID);
+  if (!query.exec()) return false;
+  while (query.next()) {
+    TAttemptCategory c;
+    c.CategoryID = query.value(0).toInt();
+    c.Name = query.value(1).toString();
+    c.Questions = query.value(2).toInt();
+    c.Correct = query.value(3).toInt();
+    c.Percent = query.value(4).toInt();
+    categories.append(std::move(c));
+  }
+  return !query.lastError().isValid();
+}
+
+bool ReadQuestions(QSqlQuery& query, qint64 attemptID, QList<TAttemptQuestion>& questions) {
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral(
+      "SELECT question_id, display_id, category_id, grade, max_grade, correct, response"
+      " FROM attempt_questions WHERE attempt_id = ? ORDER BY position"));
+  query.addBindValue(attemptID);
+  if (!query.exec()) return false;
+  while (query.next()) {
+    TAttemptQuestion q;
+    q.QuestionID = query.value(0).toInt();
+    q.DisplayID = query.value(1).toString();
+    q.CategoryID = query.value(2).toInt();
+    q.Grade = query.value(3).toInt();
+    q.MaxGrade = query.value(4).toInt();
+    q.Correct = query.value(5).toInt() != 0;
+    q.Response = query.value(6).toString();
+    questions.append(std::move(q));
+  }
+  return !query.lastError().isValid();
+}
+
 }  // namespace
 
 bool THistoryStore::Record(TAttempt& attempt) {
@@ -44,29 +106,21 @@ bool THistoryStore::Record(TAttempt& attempt) {
   if (WriteAttempt(attempt)) return true;
   if (FFailure != TFailure::Damaged || FMode != TMode::ReadWrite) return false;
   // The file went bad under us: the attempt goes into a new history.
-  Disconnect();
-  FOpen = false;
-  if (!MoveAside()) return false;
-  const QString movedAside = FMovedAside;
-  if (!Connect(TMode::ReadWrite) || !Prepare()) {
-    Disconnect();
-    return false;
-  }
-  FOpen = true;
-  FMovedAside = movedAside;
-  return WriteAttempt(attempt);
+  return Replace() && WriteAttempt(attempt);
 }
 
-bool THistoryStore::WriteAttempt(TAttempt& attempt) {
+bool THistoryStore::WriteAttempt(TAttempt& attempt, bool keepID) {
   QSqlDatabase db = QSqlDatabase::database(FConnection, false);
   if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
-  auto rollback = [&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); };
+  auto rollback = [this] { Rollback(); };
 
   QSqlQuery row(db);
   row.prepare(QStringLiteral(
-      "INSERT INTO attempts (schema_guid, schema_title, test_title, test_kind, candidate,"
+      "INSERT INTO attempts (id, schema_guid, schema_title, test_title, test_kind, candidate,"
       " started, ended, seconds_used, score, total_score, passing_score, passed)"
-      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  // A null id gets the next number.
+  row.addBindValue(keepID ? QVariant(attempt.ID) : QVariant(QMetaType::fromType<qint64>()));
   row.addBindValue(attempt.SchemaGuid);
   row.addBindValue(attempt.SchemaTitle);
   row.addBindValue(attempt.TestTitle);
@@ -138,9 +192,7 @@ QList<TAttempt> THistoryStore::Attempts(const QString& schemaGuid, bool* ok) {
   if (!FOpen) return attempts;
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   query.setForwardOnly(true);
-  const QString columns = QStringLiteral(
-      "SELECT id, schema_guid, schema_title, test_title, test_kind, candidate, started, ended,"
-      " seconds_used, score, total_score, passing_score, passed FROM attempts");
+  const QString& columns = AttemptColumns;
   if (schemaGuid.isEmpty()) {
     query.prepare(columns + QStringLiteral(" ORDER BY ended DESC, id DESC"));
   } else {
@@ -148,22 +200,11 @@ QList<TAttempt> THistoryStore::Attempts(const QString& schemaGuid, bool* ok) {
     query.addBindValue(schemaGuid);
   }
   if (!Exec(query)) return attempts;
-  while (query.next()) {
-    TAttempt a;
-    a.ID = query.value(0).toLongLong();
-    a.SchemaGuid = query.value(1).toString();
-    a.SchemaTitle = query.value(2).toString();
-    a.TestTitle = query.value(3).toString();
-    a.Kind = TestKindFromName(query.value(4).toString());
-    a.Candidate = query.value(5).toString();
-    a.Started = ReadTime(query.value(6));
-    a.Ended = ReadTime(query.value(7));
-    a.SecondsUsed = query.value(8).toLongLong();
-    a.Score = query.value(9).toInt();
-    a.TotalScore = query.value(10).toInt();
-    a.PassingScore = query.value(11).toInt();
-    a.Passed = query.value(12).toInt() != 0;
-    attempts.append(std::move(a));
+  while (query.next()) attempts.append(AttemptOf(query));
+  // A statement stopped half way (damage, time) ends the rows early: that is no answer.
+  if (query.lastError().isValid()) {
+    Fail(query.lastError());
+    return {};
   }
   if (ok) *ok = true;
   return attempts;
@@ -186,20 +227,10 @@ QList<TAttemptCategory> THistoryStore::Categories(qint64 attemptID, bool* ok) {
   if (ok) *ok = false;
   if (!FOpen) return categories;
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
-  query.setForwardOnly(true);
-  query.prepare(QStringLiteral(
-      "SELECT category_id, name, questions, correct, percent FROM attempt_categories"
-      " WHERE attempt_id = ? ORDER BY position"));
-  query.addBindValue(attemptID);
-  if (!Exec(query)) return categories;
-  while (query.next()) {
-    TAttemptCategory c;
-    c.CategoryID = query.value(0).toInt();
-    c.Name = query.value(1).toString();
-    c.Questions = query.value(2).toInt();
-    c.Correct = query.value(3).toInt();
-    c.Percent = query.value(4).toInt();
-    categories.append(std::move(c));
+  Arm();
+  if (!ReadCategories(query, attemptID, categories)) {
+    Fail(query.lastError());
+    return {};
   }
   if (ok) *ok = true;
   return categories;
@@ -210,25 +241,59 @@ QList<TAttemptQuestion> THistoryStore::Questions(qint64 attemptID, bool* ok) {
   if (ok) *ok = false;
   if (!FOpen) return questions;
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
-  query.setForwardOnly(true);
-  query.prepare(QStringLiteral(
-      "SELECT question_id, display_id, category_id, grade, max_grade, correct, response"
-      " FROM attempt_questions WHERE attempt_id = ? ORDER BY position"));
-  query.addBindValue(attemptID);
-  if (!Exec(query)) return questions;
-  while (query.next()) {
-    TAttemptQuestion q;
-    q.QuestionID = query.value(0).toInt();
-    q.DisplayID = query.value(1).toString();
-    q.CategoryID = query.value(2).toInt();
-    q.Grade = query.value(3).toInt();
-    q.MaxGrade = query.value(4).toInt();
-    q.Correct = query.value(5).toInt() != 0;
-    q.Response = query.value(6).toString();
-    questions.append(std::move(q));
+  Arm();
+  if (!ReadQuestions(query, attemptID, questions)) {
+    Fail(query.lastError());
+    return {};
   }
   if (ok) *ok = true;
   return questions;
+}
+
+int THistoryStore::Salvage(const QString& damaged) {
+  QList<TAttempt> found;
+  const QString name = FConnection + QStringLiteral("-salvage");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(damaged);
+    // Read only: the file aside stays as it was found.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (db.open() && WatchStatementTime(db, &FDeadline)) {
+      QSqlQuery query(db);
+      query.setForwardOnly(true);
+      // Only tables are read: a view or a trigger of that name is not ours.
+      Arm();
+      int tables = 0;
+      if (query.exec(QStringLiteral(
+              "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'attempts'")) &&
+          query.next())
+        tables = query.value(0).toInt();
+      query.finish();
+      // A plain scan in storage order gives every row up to a damaged page; sorting
+      // would first have to read them all.
+      Arm();
+      if (tables == 1 && query.exec(AttemptColumns)) {
+        while (query.next()) found.append(AttemptOf(query));
+      }
+      query.finish();
+      for (TAttempt& a : found) {
+        // The details of an attempt come whole or not at all.
+        QSqlQuery details(db);
+        Arm();
+        if (!ReadCategories(details, a.ID, a.Categories)) a.Categories.clear();
+        Arm();
+        if (!ReadQuestions(details, a.ID, a.Questions)) a.Questions.clear();
+      }
+    }
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(name);
+  int carried = 0;
+  for (TAttempt& a : found) {
+    if (!WriteAttempt(a, true)) break;
+    ++carried;
+  }
+  return carried;
 }
 
 bool THistoryStore::Delete(const QList<qint64>& attemptIDs) {
@@ -241,12 +306,12 @@ bool THistoryStore::Delete(const QList<qint64>& attemptIDs) {
   for (qint64 id : attemptIDs) {
     query.bindValue(0, id);
     if (!Exec(query)) {
-      QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+      Rollback();
       return false;
     }
   }
   if (!Exec(QStringLiteral("COMMIT"))) {
-    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    Rollback();
     return false;
   }
   return true;

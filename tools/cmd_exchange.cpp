@@ -38,7 +38,15 @@ int CmdImport(const Args& given) {
     std::cerr << "pxstool: " << source << ": " << e.what() << "\n";
     return 1;
   }
-  std::cout << report.Text(true);
+  // The counts on stdout, every item left out or changed on stderr.
+  std::cout << report.Summary(true) << "\n";
+  for (const std::string& s : report.Skipped)
+    std::cerr << "pxstool: " << source << ": Skipped: " << s << "\n";
+  for (const std::string& n : report.Notes)
+    std::cerr << "pxstool: " << source << ": Note: " << n << "\n";
+  if (report.MoreFindings)
+    std::cerr << "pxstool: " << source << ": ... and " << report.MoreFindings
+              << " more findings not listed\n";
   if (report.Questions == 0) {
     // An empty schema written over OUT would look like success.
     std::cerr << "pxstool: " << source << ": no question could be imported; " << *output

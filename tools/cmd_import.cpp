@@ -47,7 +47,14 @@ int CmdImportText(const Args& given) {
     std::cerr << "pxstool: " << e.what() << "\n";
     return 1;
   }
-  std::cout << result.Report << "\n";
+  // The counts for scripts on stdout; what was left out or changed, line by line, where
+  // the user sees it even when stdout goes into a file.
+  std::cout << result.Summary << "\n";
+  for (const std::string& finding : result.Findings)
+    std::cerr << "pxstool: " << source << ": " << finding << "\n";
+  if (result.MoreFindings)
+    std::cerr << "pxstool: " << source << ": ... and " << result.MoreFindings
+              << " more findings not listed\n";
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "examtext.h"
 #include "exchange.h"
 #include "package.h"
+#include "schemalimits.h"
 #include "tempfile.h"
 
 namespace rizuzu::exchange::test {
@@ -96,6 +97,25 @@ TEST(BadInput, IsRefusedWithAClearMessageAndTheSchemaUnchanged) {
       {"a missing file", TFormat::Gift, [] { return std::string("/nonexistent/bank.gift"); }, "no such file"},
       {"a GIFT file that is not UTF-8", TFormat::Gift, [] { return WriteFile("gift", "Caf\xE9? {=yes ~no}"); },
        "is not UTF-8"},
+      // Small files of very many tiny items: refused at the first item past a limit.
+      {"one question more than an import may add", TFormat::Gift,
+       [] {
+         std::string gift;
+         for (std::uint64_t i = 0; i <= MaxImportedQuestions; ++i) gift += "Q{=a ~b}\n\n";
+         return WriteFile("gift", gift);
+       },
+       "more than 100,000 questions, more than one import may add"},
+      {"one answer more than an import may add", TFormat::Aiken,
+       [] {
+         std::string aiken;
+         for (std::uint64_t i = 0; i <= MaxImportedAnswers / 25; ++i) {
+           aiken += "Q\n";
+           for (char c = 'A'; c < 'A' + 25; ++c) aiken += std::string(1, c) + ". x\n";
+           aiken += "ANSWER: A\n\n";
+         }
+         return WriteFile("aiken", aiken);
+       },
+       "more than 1,000,000 answers"},
   };
   TExam sample;
   ASSERT_TRUE(sample.LoadFromFile(SAMPLE_DIR "/sample.sch", "", false));

@@ -29,7 +29,8 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-// A file is a json block right after a line that names it: "`name`:" or "where `name` is:".
+// A file is a json or text block right after a line that names it: "`name`:" or "where
+// `name` is:".
 TManual ReadManual(const std::string& text, const std::string& section) {
   TManual manual;
   std::istringstream in(text);
@@ -51,7 +52,7 @@ TManual ReadManual(const std::string& text, const std::string& section) {
     }
     if (inside && line == "```") {
       inside = false;
-      if (fence == "json" && !named.empty()) manual.Files.emplace_back(named, block);
+      if ((fence == "json" || fence == "text") && !named.empty()) manual.Files.emplace_back(named, block);
       if (fence == "console") {
         std::istringstream lines(block);
         for (std::string l; std::getline(lines, l);) {
@@ -98,7 +99,7 @@ TEST_P(Manual, ExamplesPrintWhatTheManualShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, Manual,
-                         ::testing::Values("render", "check", "grade", "import and export"));
+                         ::testing::Values("render", "check", "grade", "import and export", "import-text"));
 
 }  // namespace
 }  // namespace pxstool::test
