@@ -19,7 +19,7 @@
 // within a few hundred megabytes:
 //
 //   questions               100,000
-//   answers               1,000,000
+//   answers                 500,000
 //   texts                    64 MiB   of questions, answers, grades and titles
 //   embedded files          256 MiB   decoded, all files together
 //
@@ -38,7 +38,7 @@ inline constexpr std::uint64_t MaxIconSize = std::uint64_t(4) << 20;
 inline constexpr std::uint64_t MaxPictureFileSize = std::uint64_t(64) << 20;
 inline constexpr std::uint64_t MaxArchiveEntrySize = std::uint64_t(64) << 20;
 inline constexpr std::uint64_t MaxImportedQuestions = 100000;
-inline constexpr std::uint64_t MaxImportedAnswers = 1000000;
+inline constexpr std::uint64_t MaxImportedAnswers = 500000;
 inline constexpr std::uint64_t MaxImportedTextSize = std::uint64_t(64) << 20;
 inline constexpr std::uint64_t MaxImportedFilesSize = std::uint64_t(256) << 20;
 

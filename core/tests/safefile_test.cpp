@@ -219,7 +219,7 @@ TEST(SchemaLimits, ImportBudgetTakesExactlyItsLimits) {
        [](TImportBudget& b) { b.AddQuestion(0); }, "more than 100,000 questions"},
       {"answers",
        [](TImportBudget& b) { for (std::uint64_t i = 0; i < MaxImportedAnswers; ++i) b.AddAnswer(0); },
-       [](TImportBudget& b) { b.AddAnswer(0); }, "more than 1,000,000 answers"},
+       [](TImportBudget& b) { b.AddAnswer(0); }, "more than 500,000 answers"},
       {"texts",
        [](TImportBudget& b) {
          b.AddQuestion(MaxImportedTextSize - 10);

@@ -115,7 +115,7 @@ TEST(BadInput, IsRefusedWithAClearMessageAndTheSchemaUnchanged) {
          }
          return WriteFile("aiken", aiken);
        },
-       "more than 1,000,000 answers"},
+       "more than 500,000 answers"},
   };
   TExam sample;
   ASSERT_TRUE(sample.LoadFromFile(SAMPLE_DIR "/sample.sch", "", false));

@@ -442,7 +442,14 @@ TTextImportResult ImportTextFile(TExam& exam, const std::string& fileName, int o
   // is in: an import that fails half-way cannot be undone by the author otherwise.
   TExam work;
   CopyExam(exam, work);
-  TTextImportResult result = ImportText(work, bytes, options, categoryID, progress);
+  TTextImportResult result;
+  try {
+    result = ImportText(work, bytes, options, categoryID, progress);
+  } catch (const std::runtime_error& e) {
+    // A file beyond what one import may add: the message names the file, as the read
+    // errors above do.
+    throw std::runtime_error(fileName + ": " + e.what());
+  }
   if (result.Questions > 0) exam.TakeLoaded(work);
   result.ReadAsWindows1252 = windows1252;
   if (windows1252) {
