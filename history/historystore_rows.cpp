@@ -261,38 +261,40 @@ int THistoryStore::Salvage(const QString& damaged) {
     if (db.open() && WatchStatementTime(db, &FDeadline)) {
       QSqlQuery query(db);
       query.setForwardOnly(true);
-      // Only tables are read: a view or a trigger of that name is not ours.
+      // Only tables are read: a view of one of their names may be no table of ours, and
+      // recurse without end.
       Arm();
-      int tables = 0;
+      QStringList tables;
       if (query.exec(QStringLiteral(
-              "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'attempts'")) &&
-          query.next())
-        tables = query.value(0).toInt();
+              "SELECT name FROM sqlite_master WHERE type = 'table' AND name IN"
+              " ('attempts', 'attempt_categories', 'attempt_questions')")))
+        while (query.next()) tables << query.value(0).toString();
       query.finish();
       // A plain scan in storage order gives every row up to a damaged page; sorting
       // would first have to read them all.
       Arm();
-      if (tables == 1 && query.exec(AttemptColumns)) {
+      if (tables.contains(QStringLiteral("attempts")) && query.exec(AttemptColumns)) {
         while (query.next()) found.append(AttemptOf(query));
       }
       query.finish();
+      const bool categories = tables.contains(QStringLiteral("attempt_categories"));
+      const bool questions = tables.contains(QStringLiteral("attempt_questions"));
       for (TAttempt& a : found) {
         // The details of an attempt come whole or not at all.
         QSqlQuery details(db);
         Arm();
-        if (!ReadCategories(details, a.ID, a.Categories)) a.Categories.clear();
+        if (!categories || !ReadCategories(details, a.ID, a.Categories)) a.Categories.clear();
         Arm();
-        if (!ReadQuestions(details, a.ID, a.Questions)) a.Questions.clear();
+        if (!questions || !ReadQuestions(details, a.ID, a.Questions)) a.Questions.clear();
       }
     }
     db.close();
   }
   QSqlDatabase::removeDatabase(name);
   int carried = 0;
-  for (TAttempt& a : found) {
-    if (!WriteAttempt(a, true)) break;
-    ++carried;
-  }
+  // One attempt that does not go in (a number read twice from a damaged page) keeps
+  // none of the others out.
+  for (TAttempt& a : found) carried += WriteAttempt(a, true);
   return carried;
 }
 

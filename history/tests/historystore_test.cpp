@@ -249,6 +249,7 @@ private slots:
     QTest::addColumn<QStringList>("statements");
     QTest::addColumn<QString>("object");
     QTest::addColumn<int>("carried");
+    QTest::addColumn<int>("questions");  // of the first attempt carried
     const QString endless = QStringLiteral(
         "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x");
     QTest::newRow("attempts is a recursive view")
@@ -259,18 +260,27 @@ private slots:
                                           "test_title, 'simple' AS test_kind, 'x' AS candidate, "
                                           "'' AS started, '' AS ended, 0 AS seconds_used, 0 AS score,"
                                           " 0 AS total_score, 0 AS passing_score, 0 AS passed FROM n")}
-        << "view \"attempts\"" << 0;
+        << "view \"attempts\"" << 0 << 0;
     QTest::newRow("a trigger on a real table")
         << QStringList{QStringLiteral("CREATE TRIGGER endless AFTER INSERT ON attempts BEGIN "
                                       "SELECT count(*) FROM (") + endless + QStringLiteral(" FROM n); END")}
-        << "trigger \"endless\"" << 2;
+        << "trigger \"endless\"" << 2 << 3;
     QTest::newRow("an unknown table")
-        << QStringList{QStringLiteral("CREATE TABLE extra (x)")} << "table \"extra\"" << 2;
+        << QStringList{QStringLiteral("CREATE TABLE extra (x)")} << "table \"extra\"" << 2 << 3;
+    // The attempts are carried, their questions are not read from the view.
+    QTest::newRow("the questions are a recursive view")
+        << QStringList{QStringLiteral("DROP TABLE attempt_questions"),
+                       QStringLiteral("CREATE VIEW attempt_questions AS ") + endless +
+                           QStringLiteral(" AS attempt_id, x AS position, 0 AS question_id, '' AS "
+                                          "display_id, 0 AS category_id, 0 AS grade, 0 AS max_grade,"
+                                          " 0 AS correct, '' AS response FROM n")}
+        << "view \"attempt_questions\"" << 2 << 0;
   }
   void foreignObjectsAreNotRun() {
     QFETCH(QStringList, statements);
     QFETCH(QString, object);
     QFETCH(int, carried);
+    QFETCH(int, questions);
     QDir().mkpath(QFileInfo(FPath).absolutePath());
     if (carried) {
       THistoryStore maker(FPath);
@@ -295,7 +305,7 @@ private slots:
     QCOMPARE(ReadAll(store.MovedAside()), before);
     QCOMPARE(store.Carried(), carried);
     QCOMPARE(store.Attempts().size(), carried);
-    if (carried) QCOMPARE(store.Questions(1).size(), 3);
+    if (carried) QCOMPARE(store.Questions(1).size(), questions);
     TAttempt a = MakeRow(QStringLiteral("{A}"), 60, QDateTime::currentDateTime());
     QVERIFY(store.Record(a));
   }

@@ -191,9 +191,11 @@ private slots:
         << IconFile({{16, 16, green16}, {32, 32, magenta32}}, 65535) << QColor(Qt::magenta);
     QTest::newRow("65,535 entries, the largest first")
         << IconFile({{32, 32, magenta32}, {16, 16, green16}}, 65535) << QColor(Qt::magenta);
-    // The directory lists the green image as 16 x 16 although it holds 48 x 48.
+    // The directory lists the green image (a PNG, as icons may hold) as 16 x 16 although
+    // it holds 48 x 48: the directory decides, the image is not decoded to find out.
     QTest::newRow("the directory, not the decoded size")
-        << IconFile({{16, 16, IconData(Qt::green, 48)}, {32, 32, magenta32}}, 2) << QColor(Qt::magenta);
+        << IconFile({{16, 16, Encoded(Qt::green, "PNG", {48, 48})}, {32, 32, magenta32}}, 2)
+        << QColor(Qt::magenta);
     QTest::newRow("256 written as 0") << IconFile({{32, 32, magenta32}, {0, 0, IconData(Qt::green, 256)}}, 2)
                                       << QColor(Qt::green);
     QTest::newRow("the largest damaged")
