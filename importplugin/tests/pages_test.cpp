@@ -145,7 +145,7 @@ void TPagesTest::TextImportFillsTheMainWindowBeforeTheWizardCloses() {
              QStringLiteral("Successfully imported 3 question(s) and 7 answer(s).\n"
                             "Skipped: line 20: no answers (no line \"A.\" after a blank line), so "
                             "the block is no question\n"
-                            "Skipped: line 29: the question has no text after its number"));
+                            "Skipped: line 27: the question has no text after its number"));
     // The main window shows the new questions while the wizard is still open.
     QCOMPARE(Rows(*window, "lvQuestions").size(), rowsBefore + 3);
     drove = true;
