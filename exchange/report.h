@@ -33,8 +33,12 @@ struct TReport {
   int MoreFindings = 0;
 
   void Skip(std::string what) {
-    if (Skipped.size() < MaxFindings) Skipped.push_back(std::move(what));
-    else ++MoreSkipped, ++MoreFindings;
+    if (Skipped.size() < MaxFindings) {
+      Skipped.push_back(std::move(what));
+    } else {
+      ++MoreSkipped;
+      ++MoreFindings;
+    }
   }
   void Note(std::string what) {
     if (Notes.size() < MaxFindings) Notes.push_back(std::move(what));

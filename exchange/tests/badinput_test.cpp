@@ -150,5 +150,23 @@ TEST(BadInput, MalformedQuestionsStillLetTheGoodOnesIn) {
       << report.Text(true);
 }
 
+// A file of very many broken questions: the report lists the first ones and counts
+// the rest, so that it cannot grow without bound either.
+TEST(BadInput, ReportListsTheFirstFindingsAndCountsTheRest) {
+  std::string gift;
+  for (std::size_t i = 0; i < TReport::MaxFindings + 2; ++i) gift += "Essay " + std::to_string(i) + " {}\n\n";
+  gift += "Last {=a ~b}\n";
+  TExam e;
+  e.Reset();
+  TReport report;
+  ImportFile(TFormat::Gift, WriteFile("gift", gift), e, report);
+  EXPECT_EQ(e.Questions()->Count(), 1);
+  EXPECT_EQ(report.Skipped.size(), TReport::MaxFindings);
+  EXPECT_EQ(report.Skipped.back().rfind("line 19999: essay", 0), 0u) << report.Skipped.back();
+  EXPECT_EQ(report.Summary(true), "Imported 1 question, 2 answers. Skipped 10002.");
+  const std::string text = report.Text(true);
+  EXPECT_EQ(text.substr(text.size() - 35), "... and 2 more findings not listed\n");
+}
+
 }  // namespace
 }  // namespace rizuzu::exchange::test
