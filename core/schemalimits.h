@@ -12,6 +12,18 @@
 //   archive entry              64 MiB   one entry of a ZIP archive, uncompressed
 //
 // A file whose size is exactly a limit is accepted; one byte more is refused.
+//
+// What one import (text, GIFT, Aiken, QTI) may add to a schema. A schema's items take
+// far more memory than the lines they come from, and a small file of tiny questions
+// would otherwise grow without bound; these keep the largest import and its save
+// within a few hundred megabytes:
+//
+//   questions               100,000
+//   answers                 500,000
+//   texts                    64 MiB   of questions, answers, grades and titles
+//   embedded files          256 MiB   decoded, all files together
+//
+// Exactly a limit is accepted; one more is refused before it is made.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +37,25 @@ inline constexpr std::uint64_t MaxEmbeddedFileSize = std::uint64_t(64) << 20;
 inline constexpr std::uint64_t MaxIconSize = std::uint64_t(4) << 20;
 inline constexpr std::uint64_t MaxPictureFileSize = std::uint64_t(64) << 20;
 inline constexpr std::uint64_t MaxArchiveEntrySize = std::uint64_t(64) << 20;
+inline constexpr std::uint64_t MaxImportedQuestions = 100000;
+inline constexpr std::uint64_t MaxImportedAnswers = 500000;
+inline constexpr std::uint64_t MaxImportedTextSize = std::uint64_t(64) << 20;
+inline constexpr std::uint64_t MaxImportedFilesSize = std::uint64_t(256) << 20;
+
+// What an import has added so far, against the limits above. Each call counts one
+// item and throws std::runtime_error with a message for the user (which names no file)
+// when the item would pass a limit; the item is not counted then.
+class TImportBudget {
+public:
+  void AddQuestion(std::uint64_t textBytes);
+  void AddAnswer(std::uint64_t textBytes);
+  // Titles of categories and tests, names of embedded files.
+  void AddText(std::uint64_t textBytes);
+  void AddFile(std::uint64_t bytes);
+
+private:
+  std::uint64_t FQuestions = 0, FAnswers = 0, FText = 0, FFiles = 0;
+};
 
 // The number of bytes the base64 text of an embedded file or icon decodes to, counted
 // without decoding it (the decoder skips every character outside the alphabet).

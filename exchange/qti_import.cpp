@@ -23,6 +23,7 @@ std::string TImporter::Binary(const std::string& path, const std::string& wanted
     FNamesKnown = true;
   }
   const std::string bytes = FPackage.Read(path, MaxEmbeddedFileSize);
+  FSink.AddFile(bytes.size());
   const std::string data = TExam::EncodeStream(bytes);
   const std::string stem = wanted.empty() ? path.substr(path.rfind('/') + 1) : wanted;
   std::string name = stem;

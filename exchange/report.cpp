@@ -18,7 +18,7 @@ std::string TReport::Summary(bool imported) const {
   if (SimpleTests) text += ", " + Count(SimpleTests, "simple test", "simple tests");
   if (Pictures) text += ", " + Count(Pictures, "picture", "pictures");
   text += ".";
-  if (!Skipped.empty()) text += " Skipped " + std::to_string(Skipped.size()) + ".";
+  if (!Skipped.empty()) text += " Skipped " + std::to_string(Skipped.size() + MoreSkipped) + ".";
   return text;
 }
 
@@ -26,6 +26,7 @@ std::string TReport::Text(bool imported) const {
   std::string text = Summary(imported) + "\n";
   for (const std::string& s : Skipped) text += "Skipped: " + s + "\n";
   for (const std::string& n : Notes) text += "Note: " + n + "\n";
+  if (MoreFindings) text += "... and " + std::to_string(MoreFindings) + " more findings not listed\n";
   return text;
 }
 

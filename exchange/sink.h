@@ -1,12 +1,15 @@
 #pragma once
 // Adding imported items to a schema: questions numbered as the author would, categories
 // found by their title before a new one is made, and the counts of the report kept.
+// What an import adds is bounded (TImportBudget): past a limit the import ends with an
+// exception before the item is made.
 
 #include <string>
 #include <unordered_map>
 
 #include "exam.h"
 #include "report.h"
+#include "schemalimits.h"
 
 namespace rizuzu::exchange {
 
@@ -21,11 +24,14 @@ public:
   TQuestion* AddQuestion(TQuestionType type, TStrings text, TStrings grade, int categoryID,
                          std::string displayID);
   TAnswer* AddAnswer(const TQuestion* question, TStrings text, int cost);
+  // An embedded file of this many bytes is about to be added.
+  void AddFile(std::uint64_t bytes) { FBudget.AddFile(bytes); }
 
 private:
   TExam& FExam;
   TReport& FReport;
   std::unordered_map<std::string, int> FCategories;
+  TImportBudget FBudget;
 };
 
 }  // namespace rizuzu::exchange

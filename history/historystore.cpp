@@ -2,11 +2,14 @@
 // hear of them, and moving a damaged file out of the way.
 #include "historystore.h"
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -17,6 +20,9 @@ namespace rizuzu {
 namespace {
 
 std::atomic<int> BusyWait{5000};
+// Far above what the longest history takes to read (10,000 attempts take well under a
+// second), far below what a user would wait for.
+std::atomic<int> QueryWait{10000};
 std::atomic<int> ConnectionNumber{0};
 
 // SQLite's primary result codes, as Qt SQL hands them on.
@@ -25,6 +31,7 @@ enum : int {
   SqliteBusy = 5,
   SqliteLocked = 6,
   SqliteReadOnly = 8,
+  SqliteInterrupt = 9,
   SqliteIOErr = 10,
   SqliteCorrupt = 11,
   SqliteFull = 13,
@@ -32,7 +39,22 @@ enum : int {
   SqliteNotADB = 26,
 };
 
+// SQLite calls this every thousand steps of a statement; a non-zero answer stops the
+// statement with SQLITE_INTERRUPT.
+int PastDeadline(void* deadline) {
+  return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(deadline);
+}
+
 }  // namespace
+
+bool THistoryStore::WatchStatementTime(QSqlDatabase& db, std::chrono::steady_clock::time_point* deadline) {
+  const QVariant handle = db.driver()->handle();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
+  sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+  if (!connection) return false;
+  sqlite3_progress_handler(connection, 1000, PastDeadline, deadline);
+  return true;
+}
 
 QString THistoryStore::DefaultPath() {
   // The programs of the suite keep their own names as application names; the history
@@ -43,6 +65,17 @@ QString THistoryStore::DefaultPath() {
 
 int THistoryStore::BusyTimeout() { return BusyWait; }
 void THistoryStore::SetBusyTimeout(int milliseconds) { BusyWait = milliseconds; }
+int THistoryStore::QueryTimeout() { return QueryWait; }
+void THistoryStore::SetQueryTimeout(int milliseconds) { QueryWait = milliseconds; }
+
+void THistoryStore::Arm() {
+  FDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(QueryTimeout());
+}
+
+void THistoryStore::Rollback() {
+  Arm();
+  QSqlQuery(QSqlDatabase::database(FConnection, false)).exec(QStringLiteral("ROLLBACK"));
+}
 
 THistoryStore::THistoryStore(const QString& path)
     : FPath(path),
@@ -82,6 +115,11 @@ void THistoryStore::Fail(const QSqlError& error) {
     case SqliteCantOpen:
       Fail(TFailure::Unavailable, QStringLiteral("%1 cannot be opened.").arg(name));
       return;
+    case SqliteInterrupt:
+      Fail(TFailure::TimedOut, QStringLiteral("%1 did not answer within %2 seconds.")
+                                   .arg(name)
+                                   .arg(QueryTimeout() / 1000.0));
+      return;
     case SqliteIOErr:
     default:
       break;
@@ -91,6 +129,7 @@ void THistoryStore::Fail(const QSqlError& error) {
 }
 
 bool THistoryStore::Exec(QSqlQuery& query) {
+  Arm();
   if (query.exec()) return true;
   Fail(query.lastError());
   return false;
@@ -98,6 +137,7 @@ bool THistoryStore::Exec(QSqlQuery& query) {
 
 bool THistoryStore::Exec(const QString& statement) {
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  Arm();
   if (query.exec(statement)) return true;
   Fail(query.lastError());
   return false;
@@ -108,6 +148,7 @@ bool THistoryStore::Open(TMode mode) {
   ClearFailure();
   FMovedAside.clear();
   FNoTables = false;
+  FCarried = 0;
   FMode = mode;
   if (!Connect(mode)) return false;
   if (Prepare()) {
@@ -119,13 +160,22 @@ bool THistoryStore::Open(TMode mode) {
     Disconnect();
     return false;
   }
+  return Replace();
+}
+
+bool THistoryStore::Replace() {
   Disconnect();
+  FOpen = false;
   if (!MoveAside()) return false;
-  if (!Connect(mode) || !Prepare()) {
+  if (!Connect(TMode::ReadWrite) || !Prepare()) {
     Disconnect();
     return false;
   }
   FOpen = true;
+  // A file damaged in one page still holds most of the history: it goes on in the new
+  // file, while the old one stays aside as it was.
+  FCarried = Salvage(FMovedAside);
+  ClearFailure();
   return true;
 }
 
@@ -162,6 +212,11 @@ bool THistoryStore::Connect(TMode mode) {
     if (FFailure == TFailure::Other) FFailure = TFailure::Unavailable;
     return false;
   }
+  if (!WatchStatementTime(db, &FDeadline)) {
+    Fail(TFailure::Unavailable, QStringLiteral("%1 cannot be opened: no SQLite connection.")
+                                    .arg(QDir::toNativeSeparators(FPath)));
+    return false;
+  }
   return true;
 }
 
@@ -179,6 +234,7 @@ bool THistoryStore::Prepare() {
   if (!Exec(QStringLiteral("PRAGMA foreign_keys = ON"))) return false;
   QSqlQuery probe(QSqlDatabase::database(FConnection, false));
   probe.setForwardOnly(true);
+  Arm();
   if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
     Fail(probe.lastError());
     return false;
@@ -186,20 +242,27 @@ bool THistoryStore::Prepare() {
   // An unfinished statement holds a read transaction, in which the journal mode
   // cannot change.
   probe.finish();
+  // The version and the objects are read in one transaction: another examiner may be
+  // making the tables of a new file at this moment.
+  if (!Exec(QStringLiteral("BEGIN"))) return false;
+  const int version = SchemaVersion();
+  bool known = version >= 0;
+  if (known && version > CurrentVersion) {
+    Fail(TFailure::TooNew, QStringLiteral("%1 was written by a later version of the program.")
+                               .arg(QDir::toNativeSeparators(FPath)));
+    known = false;
+  }
+  if (known) known = CheckObjects(version);
+  Rollback();
+  if (!known) return false;
   if (FMode == TMode::ReadOnly) {
-    const int version = SchemaVersion();
-    if (version < 0) return false;
     // Nobody has recorded anything yet; a reader makes no tables.
     FNoTables = version == 0;
-    if (version > CurrentVersion) {
-      Fail(TFailure::TooNew, QStringLiteral("%1 was written by a later version of the program.")
-                                 .arg(QDir::toNativeSeparators(FPath)));
-      return false;
-    }
     return true;
   }
   // Readers never wait for a writer, and writers of several examiners take turns.
   QSqlQuery wal(QSqlDatabase::database(FConnection, false));
+  Arm();
   if (!wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
     Fail(wal.lastError());
     return false;

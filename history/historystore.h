@@ -4,6 +4,7 @@
 // file that turns out damaged is moved aside and a new history started, so a candidate's
 // result always has somewhere to go. Qt Core and Qt SQL only: pxstool reads it too.
 
+#include <chrono>
 #include <utility>
 #include <QHash>
 #include <QList>
@@ -28,6 +29,7 @@ public:
     Damaged,      // not a database, or a damaged one
     Full,         // the disk is full
     TooNew,       // written by a later version of the suite
+    TimedOut,     // a statement ran longer than QueryTimeout
     Other,
   };
 
@@ -41,6 +43,10 @@ public:
   // How long a write waits for another examiner to finish its own.
   static int BusyTimeout();
   static void SetBusyTimeout(int milliseconds);
+  // How long one statement may run, reading its rows included, before it is stopped:
+  // a hostile or damaged file cannot keep a program waiting without end.
+  static int QueryTimeout();
+  static void SetQueryTimeout(int milliseconds);
 
   explicit THistoryStore(const QString& path = DefaultPath());
   ~THistoryStore();
@@ -48,8 +54,11 @@ public:
   THistoryStore& operator=(const THistoryStore&) = delete;
 
   // Opens the database, in ReadWrite mode making the folder and the file and bringing
-  // an older schema up to date. A damaged file is moved aside (ReadWrite mode only) and
-  // a new one made: the open succeeds and MovedAside() names the old file.
+  // an older schema up to date. A file holding anything but the tables and indexes the
+  // store made counts as damaged. A damaged file is moved aside (ReadWrite mode only)
+  // and a new one made, into which every attempt still readable from the old one is
+  // carried: the open succeeds, MovedAside() names the old file and Carried() counts
+  // the attempts kept.
   bool Open(TMode mode = TMode::ReadWrite);
   void Close();
   bool IsOpen() const { return FOpen; }
@@ -62,12 +71,15 @@ public:
   const QString& MovedAside() const { return FMovedAside; }
   // MovedAside, once: a store kept open tells of each move one time.
   QString TakeMovedAside() { return std::exchange(FMovedAside, QString()); }
+  // The attempts carried from the file moved aside into the new one.
+  int Carried() const { return FCarried; }
   int SchemaVersion();
 
   // Writes the attempt with its categories and questions in one transaction and sets
   // its ID. When the database proves damaged on the way, it is moved aside and the
-  // attempt written to a new one. A non-empty outgoing is queued for the results server
-  // in the same transaction, under the attempt's UUID (which must then be set).
+  // attempt written to a new one, after the readable attempts of the old one. A non-empty
+  // outgoing is queued for the results server in the same transaction, under the
+  // attempt's UUID (which must then be set).
   bool Record(TAttempt& attempt, const QByteArray& outgoing = {});
 
   // Results waiting for the results server, oldest first.
@@ -98,12 +110,20 @@ public:
   bool Delete(const QList<qint64>& attemptIDs);
 
 private:
+  // Every statement of the connection is stopped once *deadline has passed.
+  static bool WatchStatementTime(QSqlDatabase& db, std::chrono::steady_clock::time_point* deadline);
   bool Connect(TMode mode);
   void Disconnect();
   bool Prepare();
   bool Migrate();
   bool MoveAside();
-  bool WriteAttempt(TAttempt& attempt, const QByteArray& outgoing);
+  bool CheckObjects(int version);
+  bool Replace();
+  int Salvage(const QString& damaged);
+  bool WriteAttempt(TAttempt& attempt, const QByteArray& outgoing, bool keepID = false);
+  // Starts the clock of the next statement.
+  void Arm();
+  void Rollback();
   bool Exec(QSqlQuery& query);
   bool Exec(const QString& statement);
   void Fail(const QSqlError& error);
@@ -119,6 +139,9 @@ private:
   TFailure FFailure = TFailure::None;
   QString FError;
   QString FMovedAside;
+  int FCarried = 0;
+  // When the running statement is stopped; the connection's progress handler reads it.
+  std::chrono::steady_clock::time_point FDeadline{};
 };
 
 }  // namespace rizuzu

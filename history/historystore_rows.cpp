@@ -1,6 +1,7 @@
 // Writing, reading and deleting attempts. Every value goes in as a bound parameter.
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include "historystore.h"
@@ -36,6 +37,79 @@ QDateTime ReadTime(const QVariant& value) {
   return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
+const QString AttemptColumns = QStringLiteral(
+    "SELECT id, schema_guid, schema_title, test_title, test_kind, candidate, started, ended,"
+    " seconds_used, score, total_score, passing_score, passed, attempt_uuid, schema_version,"
+    " candidate_id, seat FROM attempts");
+// The columns of a first-version file, which a damaged older history may still be.
+const QString FirstAttemptColumns = QStringLiteral(
+    "SELECT id, schema_guid, schema_title, test_title, test_kind, candidate, started, ended,"
+    " seconds_used, score, total_score, passing_score, passed FROM attempts");
+
+TAttempt AttemptOf(const QSqlQuery& query) {
+  TAttempt a;
+  a.ID = query.value(0).toLongLong();
+  a.SchemaGuid = query.value(1).toString();
+  a.SchemaTitle = query.value(2).toString();
+  a.TestTitle = query.value(3).toString();
+  a.Kind = TestKindFromName(query.value(4).toString());
+  a.Candidate = query.value(5).toString();
+  a.Started = ReadTime(query.value(6));
+  a.Ended = ReadTime(query.value(7));
+  a.SecondsUsed = query.value(8).toLongLong();
+  a.Score = query.value(9).toInt();
+  a.TotalScore = query.value(10).toInt();
+  a.PassingScore = query.value(11).toInt();
+  a.Passed = query.value(12).toInt() != 0;
+  if (query.record().count() > 13) {
+    a.AttemptUuid = query.value(13).toString();
+    a.SchemaVersion = query.value(14).toInt();
+    a.CandidateID = query.value(15).toString();
+    a.Seat = query.value(16).toString();
+  }
+  return a;
+}
+
+bool ReadCategories(QSqlQuery& query, qint64 attemptID, QList<TAttemptCategory>& categories) {
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral(
+      "SELECT category_id, name, questions, correct, percent FROM attempt_categories"
+      " WHERE attempt_id = ? ORDER BY position"));
+  query.addBindValue(attemptID);
+  if (!query.exec()) return false;
+  while (query.next()) {
+    TAttemptCategory c;
+    c.CategoryID = query.value(0).toInt();
+    c.Name = query.value(1).toString();
+    c.Questions = query.value(2).toInt();
+    c.Correct = query.value(3).toInt();
+    c.Percent = query.value(4).toInt();
+    categories.append(std::move(c));
+  }
+  return !query.lastError().isValid();
+}
+
+bool ReadQuestions(QSqlQuery& query, qint64 attemptID, QList<TAttemptQuestion>& questions) {
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral(
+      "SELECT question_id, display_id, category_id, grade, max_grade, correct, response"
+      " FROM attempt_questions WHERE attempt_id = ? ORDER BY position"));
+  query.addBindValue(attemptID);
+  if (!query.exec()) return false;
+  while (query.next()) {
+    TAttemptQuestion q;
+    q.QuestionID = query.value(0).toInt();
+    q.DisplayID = query.value(1).toString();
+    q.CategoryID = query.value(2).toInt();
+    q.Grade = query.value(3).toInt();
+    q.MaxGrade = query.value(4).toInt();
+    q.Correct = query.value(5).toInt() != 0;
+    q.Response = query.value(6).toString();
+    questions.append(std::move(q));
+  }
+  return !query.lastError().isValid();
+}
+
 }  // namespace
 
 bool THistoryStore::Record(TAttempt& attempt, const QByteArray& outgoing) {
@@ -48,30 +122,22 @@ bool THistoryStore::Record(TAttempt& attempt, const QByteArray& outgoing) {
   if (WriteAttempt(attempt, outgoing)) return true;
   if (FFailure != TFailure::Damaged || FMode != TMode::ReadWrite) return false;
   // The file went bad under us: the attempt goes into a new history.
-  Disconnect();
-  FOpen = false;
-  if (!MoveAside()) return false;
-  const QString movedAside = FMovedAside;
-  if (!Connect(TMode::ReadWrite) || !Prepare()) {
-    Disconnect();
-    return false;
-  }
-  FOpen = true;
-  FMovedAside = movedAside;
-  return WriteAttempt(attempt, outgoing);
+  return Replace() && WriteAttempt(attempt, outgoing);
 }
 
-bool THistoryStore::WriteAttempt(TAttempt& attempt, const QByteArray& outgoing) {
+bool THistoryStore::WriteAttempt(TAttempt& attempt, const QByteArray& outgoing, bool keepID) {
   QSqlDatabase db = QSqlDatabase::database(FConnection, false);
   if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
-  auto rollback = [&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); };
+  auto rollback = [this] { Rollback(); };
 
   QSqlQuery row(db);
   row.prepare(QStringLiteral(
-      "INSERT INTO attempts (schema_guid, schema_title, test_title, test_kind, candidate,"
+      "INSERT INTO attempts (id, schema_guid, schema_title, test_title, test_kind, candidate,"
       " started, ended, seconds_used, score, total_score, passing_score, passed,"
       " attempt_uuid, schema_version, candidate_id, seat)"
-      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  // A null id gets the next number.
+  row.addBindValue(keepID ? QVariant(attempt.ID) : QVariant(QMetaType::fromType<qint64>()));
   row.addBindValue(attempt.SchemaGuid);
   row.addBindValue(attempt.SchemaTitle);
   row.addBindValue(attempt.TestTitle);
@@ -166,10 +232,7 @@ QList<TAttempt> THistoryStore::Attempts(const QString& schemaGuid, bool* ok) {
   }
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   query.setForwardOnly(true);
-  const QString columns = QStringLiteral(
-      "SELECT id, schema_guid, schema_title, test_title, test_kind, candidate, started, ended,"
-      " seconds_used, score, total_score, passing_score, passed, attempt_uuid, schema_version,"
-      " candidate_id, seat FROM attempts");
+  const QString& columns = AttemptColumns;
   if (schemaGuid.isEmpty()) {
     query.prepare(columns + QStringLiteral(" ORDER BY ended DESC, id DESC"));
   } else {
@@ -177,26 +240,11 @@ QList<TAttempt> THistoryStore::Attempts(const QString& schemaGuid, bool* ok) {
     query.addBindValue(schemaGuid);
   }
   if (!Exec(query)) return attempts;
-  while (query.next()) {
-    TAttempt a;
-    a.ID = query.value(0).toLongLong();
-    a.SchemaGuid = query.value(1).toString();
-    a.SchemaTitle = query.value(2).toString();
-    a.TestTitle = query.value(3).toString();
-    a.Kind = TestKindFromName(query.value(4).toString());
-    a.Candidate = query.value(5).toString();
-    a.Started = ReadTime(query.value(6));
-    a.Ended = ReadTime(query.value(7));
-    a.SecondsUsed = query.value(8).toLongLong();
-    a.Score = query.value(9).toInt();
-    a.TotalScore = query.value(10).toInt();
-    a.PassingScore = query.value(11).toInt();
-    a.Passed = query.value(12).toInt() != 0;
-    a.AttemptUuid = query.value(13).toString();
-    a.SchemaVersion = query.value(14).toInt();
-    a.CandidateID = query.value(15).toString();
-    a.Seat = query.value(16).toString();
-    attempts.append(std::move(a));
+  while (query.next()) attempts.append(AttemptOf(query));
+  // A statement stopped half way (damage, time) ends the rows early: that is no answer.
+  if (query.lastError().isValid()) {
+    Fail(query.lastError());
+    return {};
   }
   if (ok) *ok = true;
   return attempts;
@@ -227,20 +275,10 @@ QList<TAttemptCategory> THistoryStore::Categories(qint64 attemptID, bool* ok) {
     return categories;
   }
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
-  query.setForwardOnly(true);
-  query.prepare(QStringLiteral(
-      "SELECT category_id, name, questions, correct, percent FROM attempt_categories"
-      " WHERE attempt_id = ? ORDER BY position"));
-  query.addBindValue(attemptID);
-  if (!Exec(query)) return categories;
-  while (query.next()) {
-    TAttemptCategory c;
-    c.CategoryID = query.value(0).toInt();
-    c.Name = query.value(1).toString();
-    c.Questions = query.value(2).toInt();
-    c.Correct = query.value(3).toInt();
-    c.Percent = query.value(4).toInt();
-    categories.append(std::move(c));
+  Arm();
+  if (!ReadCategories(query, attemptID, categories)) {
+    Fail(query.lastError());
+    return {};
   }
   if (ok) *ok = true;
   return categories;
@@ -255,22 +293,10 @@ QList<TAttemptQuestion> THistoryStore::Questions(qint64 attemptID, bool* ok) {
     return questions;
   }
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
-  query.setForwardOnly(true);
-  query.prepare(QStringLiteral(
-      "SELECT question_id, display_id, category_id, grade, max_grade, correct, response"
-      " FROM attempt_questions WHERE attempt_id = ? ORDER BY position"));
-  query.addBindValue(attemptID);
-  if (!Exec(query)) return questions;
-  while (query.next()) {
-    TAttemptQuestion q;
-    q.QuestionID = query.value(0).toInt();
-    q.DisplayID = query.value(1).toString();
-    q.CategoryID = query.value(2).toInt();
-    q.Grade = query.value(3).toInt();
-    q.MaxGrade = query.value(4).toInt();
-    q.Correct = query.value(5).toInt() != 0;
-    q.Response = query.value(6).toString();
-    questions.append(std::move(q));
+  Arm();
+  if (!ReadQuestions(query, attemptID, questions)) {
+    Fail(query.lastError());
+    return {};
   }
   if (ok) *ok = true;
   return questions;
@@ -304,6 +330,74 @@ QHash<qint64, QList<TAttemptQuestion>> THistoryStore::QuestionsOfSchema(const QS
   return result;
 }
 
+int THistoryStore::Salvage(const QString& damaged) {
+  QList<TAttempt> found;
+  QList<QVariantList> owed;
+  const QString name = FConnection + QStringLiteral("-salvage");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(damaged);
+    // Read only: the file aside stays as it was found.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (db.open() && WatchStatementTime(db, &FDeadline)) {
+      QSqlQuery query(db);
+      query.setForwardOnly(true);
+      // Only tables are read: a view of one of their names may be no table of ours, and
+      // recurse without end.
+      Arm();
+      QStringList tables;
+      if (query.exec(QStringLiteral(
+              "SELECT name FROM sqlite_master WHERE type = 'table' AND name IN"
+              " ('attempts', 'attempt_categories', 'attempt_questions', 'outbox')")))
+        while (query.next()) tables << query.value(0).toString();
+      query.finish();
+      // A plain scan in storage order gives every row up to a damaged page; sorting
+      // would first have to read them all.
+      Arm();
+      if (tables.contains(QStringLiteral("attempts"))) {
+        if (!query.exec(AttemptColumns)) {
+          Arm();
+          query.exec(FirstAttemptColumns);
+        }
+        while (query.isActive() && query.next()) found.append(AttemptOf(query));
+      }
+      query.finish();
+      // Results still owed to the results server go on waiting in the new file.
+      if (tables.contains(QStringLiteral("outbox"))) {
+        Arm();
+        if (query.exec(QStringLiteral("SELECT attempt_uuid, queued, payload, tries, last_error FROM outbox")))
+          while (query.next())
+            owed.append({query.value(0), query.value(1), query.value(2), query.value(3), query.value(4)});
+        query.finish();
+      }
+      const bool categories = tables.contains(QStringLiteral("attempt_categories"));
+      const bool questions = tables.contains(QStringLiteral("attempt_questions"));
+      for (TAttempt& a : found) {
+        // The details of an attempt come whole or not at all.
+        QSqlQuery details(db);
+        Arm();
+        if (!categories || !ReadCategories(details, a.ID, a.Categories)) a.Categories.clear();
+        Arm();
+        if (!questions || !ReadQuestions(details, a.ID, a.Questions)) a.Questions.clear();
+      }
+    }
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(name);
+  int carried = 0;
+  // One attempt that does not go in (a number read twice from a damaged page) keeps
+  // none of the others out.
+  for (TAttempt& a : found) carried += WriteAttempt(a, {}, true);
+  QSqlQuery queue(QSqlDatabase::database(FConnection, false));
+  queue.prepare(QStringLiteral("INSERT OR IGNORE INTO outbox (attempt_uuid, queued, payload, tries,"
+                               " last_error) VALUES (?, ?, ?, ?, ?)"));
+  for (const QVariantList& row : owed) {
+    for (int c = 0; c < row.size(); ++c) queue.bindValue(c, row[c]);
+    Exec(queue);
+  }
+  return carried;
+}
+
 bool THistoryStore::Delete(const QList<qint64>& attemptIDs) {
   if (!FOpen) return false;
   ClearFailure();
@@ -314,12 +408,12 @@ bool THistoryStore::Delete(const QList<qint64>& attemptIDs) {
   for (qint64 id : attemptIDs) {
     query.bindValue(0, id);
     if (!Exec(query)) {
-      QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+      Rollback();
       return false;
     }
   }
   if (!Exec(QStringLiteral("COMMIT"))) {
-    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    Rollback();
     return false;
   }
   return true;

@@ -1,6 +1,9 @@
 // The tables of the score history and the steps that bring a database of any earlier
 // version up to the current one. A step once released is never changed: a later
 // version adds a step.
+#include <algorithm>
+#include <iterator>
+
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -70,11 +73,38 @@ const char* const Steps[] = {
 };
 static_assert(std::size(Steps) == THistoryStore::CurrentVersion);
 
+// The objects a database of each version holds: what the steps up to it made, and
+// SQLite's own table of AUTOINCREMENT counters. A step that makes an object adds it here
+// with its version.
+struct TObject {
+  const char* Type;
+  const char* Name;
+  int Since;
+};
+const TObject Objects[] = {
+    {"table", "schema_version", 1},
+    {"table", "attempts", 1},
+    {"table", "sqlite_sequence", 1},
+    {"index", "attempts_by_schema", 1},
+    {"table", "attempt_categories", 1},
+    {"table", "attempt_questions", 1},
+    {"table", "outbox", 2},
+    {"index", "sqlite_autoindex_outbox_1", 2},
+};
+
+// A name from the file, fit for one line of a message.
+QString Shown(QString name) {
+  for (QChar& c : name)
+    if (c.category() == QChar::Other_Control) c = QLatin1Char('?');
+  return name.size() > 64 ? name.left(64) + QStringLiteral("...") : name;
+}
+
 }  // namespace
 
 int THistoryStore::SchemaVersion() {
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   query.setForwardOnly(true);
+  Arm();
   if (!query.exec(QStringLiteral(
           "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'")) ||
       !query.next()) {
@@ -83,6 +113,7 @@ int THistoryStore::SchemaVersion() {
   }
   if (query.value(0).toInt() == 0) return 0;
   query.finish();
+  Arm();
   if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next()) {
     Fail(query.lastError());
     return -1;
@@ -92,11 +123,43 @@ int THistoryStore::SchemaVersion() {
   return version;
 }
 
+// Views and triggers run code of the file's maker whenever a table is read or written
+// (a view named like a table may recurse without end): a file that holds any object the
+// store did not make is not read.
+bool THistoryStore::CheckObjects(int version) {
+  QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  query.setForwardOnly(true);
+  Arm();
+  if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
+    Fail(query.lastError());
+    return false;
+  }
+  while (query.next()) {
+    const QString type = query.value(0).toString();
+    const QString name = query.value(1).toString();
+    const bool ours = std::any_of(std::begin(Objects), std::end(Objects), [&](const TObject& o) {
+      return o.Since <= version && type == QLatin1String(o.Type) && name == QLatin1String(o.Name);
+    });
+    if (!ours) {
+      Fail(TFailure::Damaged,
+           QStringLiteral("%1 is damaged or no score history: it holds the %2 \"%3\", which the "
+                          "program does not make.")
+               .arg(QDir::toNativeSeparators(FPath), Shown(type), Shown(name)));
+      return false;
+    }
+  }
+  if (query.lastError().isValid()) {
+    Fail(query.lastError());
+    return false;
+  }
+  return true;
+}
+
 bool THistoryStore::Migrate() {
   // The write lock comes first, so that two examiners starting on a new file do not
   // both make the tables.
   if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
-  auto rollback = [this] { QSqlQuery(QSqlDatabase::database(FConnection, false)).exec("ROLLBACK"); };
+  auto rollback = [this] { Rollback(); };
   const int version = SchemaVersion();
   if (version < 0) {
     rollback();

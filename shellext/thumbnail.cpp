@@ -1,6 +1,8 @@
 #include "thumbnail.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <QBuffer>
 #include <QImageReader>
@@ -20,6 +22,63 @@ namespace {
 // Decoding stops before a picture would take more memory than this: a small file can
 // claim a huge picture.
 constexpr int kAllocationLimitMB = 128;
+
+// How many entries of an icon are decoded at most before it counts as damaged.
+constexpr std::size_t kIconTries = 3;
+
+// One image of an icon file, as its directory describes it.
+struct TIconEntry {
+  QByteArray Directory;  // the 16 bytes of the entry
+  qint64 Pixels = 0;
+  int Bits = 0;
+  quint32 Offset = 0;
+  quint32 Size = 0;
+};
+
+quint32 Little(const QByteArray& bytes, qsizetype at, int length) {
+  quint32 value = 0;
+  for (int i = length - 1; i >= 0; --i) value = value << 8 | quint8(bytes[at + i]);
+  return value;
+}
+
+// The entries whose image lies inside the file, the largest first (then the deepest
+// colours, then the first listed).
+std::vector<TIconEntry> IconEntries(const QByteArray& bytes) {
+  std::vector<TIconEntry> entries;
+  if (bytes.size() < 6 || Little(bytes, 0, 2) != 0) return entries;
+  const quint32 type = Little(bytes, 2, 2);
+  if (type != 1 && type != 2) return entries;
+  const qsizetype count = Little(bytes, 4, 2);
+  if (6 + 16 * count > bytes.size()) return entries;
+  for (qsizetype i = 0; i < count; ++i) {
+    const qsizetype at = 6 + 16 * i;
+    TIconEntry e;
+    e.Directory = bytes.mid(at, 16);
+    const int width = quint8(bytes[at]) ? quint8(bytes[at]) : 256;
+    const int height = quint8(bytes[at + 1]) ? quint8(bytes[at + 1]) : 256;
+    e.Pixels = qint64(width) * height;
+    e.Bits = int(Little(bytes, at + 6, 2));
+    e.Size = Little(bytes, at + 8, 4);
+    e.Offset = Little(bytes, at + 12, 4);
+    if (e.Size == 0 || e.Offset > quint64(bytes.size()) || e.Size > bytes.size() - e.Offset)
+      continue;
+    entries.push_back(std::move(e));
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const TIconEntry& a, const TIconEntry& b) {
+    return a.Pixels != b.Pixels ? a.Pixels > b.Pixels : a.Bits > b.Bits;
+  });
+  return entries;
+}
+
+// An icon file of the one entry, for the decoder.
+QByteArray SingleIcon(const QByteArray& bytes, const TIconEntry& entry) {
+  QByteArray icon = bytes.left(4);
+  icon += QByteArray("\x01\x00", 2);
+  icon += entry.Directory.left(12);
+  icon += QByteArray("\x16\x00\x00\x00", 4);  // the image follows at byte 22
+  icon += bytes.mid(entry.Offset, entry.Size);
+  return icon;
+}
 
 QImage ReadOne(QImageReader& reader) {
   QImage image;
@@ -85,20 +144,19 @@ QImage PictureFromBytes(const QByteArray& bytes) {
 }
 
 QImage IconFromBytes(const QByteArray& bytes) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  if (!buffer.open(QIODevice::ReadOnly)) return {};
-  QImageReader reader(&buffer, "ico");
-  reader.setAllocationLimit(kAllocationLimitMB);
-  QImage best;
-  const int count = reader.imageCount();
-  for (int i = 0; i < count; ++i) {
-    if (!reader.jumpToImage(i)) break;
+  // The directory alone names the largest image: an icon may list thousands of entries,
+  // and only the chosen one is decoded (the next ones only when it proves damaged).
+  const std::vector<TIconEntry> entries = IconEntries(bytes);
+  for (std::size_t i = 0; i < entries.size() && i < kIconTries; ++i) {
+    QBuffer buffer;
+    buffer.setData(SingleIcon(bytes, entries[i]));
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&buffer, "ico");
+    reader.setAllocationLimit(kAllocationLimitMB);
     const QImage image = ReadOne(reader);
-    if (!image.isNull() && qint64(image.width()) * image.height() > qint64(best.width()) * best.height())
-      best = image;
+    if (!image.isNull()) return image;
   }
-  return best;
+  return {};
 }
 
 QImage DefaultThumbnail(int size) {
@@ -120,8 +178,10 @@ QImage SchemaThumbnail(const std::string& fileName, int size) {
   TExam exam;
   if (LoadSchemaHeader(fileName, exam)) {
     exam.SetFileName(fileName);
-    QImage image = PictureOf(exam);
-    if (image.isNull()) image = IconOf(exam);
+    // A picture that is named decides: when it is no GIF or JPEG, cannot be read or is
+    // missing, the default picture shows. The schema's own icon, which the desktop has
+    // no other place for, shows only where no picture is named.
+    const QImage image = exam.ImageFile().empty() ? IconOf(exam) : PictureOf(exam);
     if (!image.isNull()) return Fit(image, size);
   }
   return DefaultThumbnail(size);

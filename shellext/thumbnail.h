@@ -1,7 +1,8 @@
 #pragma once
 // Thumbnails of schema files for the desktop's thumbnail cache. Only the header is
-// read; the picture comes from the file its ImageFile names, else from the schema's
-// own icon, else it is the default schema picture. No file is ever written here.
+// read; the picture comes from the file its ImageFile names (the default schema picture
+// when that is no usable GIF or JPEG); a schema that names none shows its own icon, or
+// the default picture. No file is ever written here.
 
 #include <string>
 
@@ -13,7 +14,8 @@ namespace rizuzu {
 // A JPEG picture or the first frame of a GIF; null for any other bytes.
 QImage PictureFromBytes(const QByteArray& bytes);
 
-// The largest image of an icon file; null when the bytes hold none.
+// The largest image of an icon file as its directory lists them, decoded alone; null
+// when the bytes hold none.
 QImage IconFromBytes(const QByteArray& bytes);
 
 // The schema document picture, drawn at size x size.

@@ -47,8 +47,16 @@ int CmdImport(const Args& given) {
     FailContent(input.Name(), ErrorText(e));
   }
   TOutputFile out(*output, "sch");
-  // A schema on standard output leaves the report to standard error.
-  (out.ToStdout() ? std::cerr : std::cout) << report.Text(true);
+  // The counts for scripts on standard output (standard error when the schema goes
+  // there); every item left out or changed on standard error.
+  (out.ToStdout() ? std::cerr : std::cout) << report.Summary(true) << "\n";
+  for (const std::string& s : report.Skipped)
+    std::cerr << "pxstool: " << input.Name() << ": Skipped: " << s << "\n";
+  for (const std::string& n : report.Notes)
+    std::cerr << "pxstool: " << input.Name() << ": Note: " << n << "\n";
+  if (report.MoreFindings)
+    std::cerr << "pxstool: " << input.Name() << ": ... and " << report.MoreFindings
+              << " more findings not listed\n";
   // An empty schema written over OUT would look like success.
   if (report.Questions == 0)
     FailContent(input.Name(), "no question could be imported; " + out.Name() + " is not written");

@@ -49,7 +49,15 @@ int CmdImportText(const Args& given) {
   TOutputFile out(output && !output->empty() ? *output : *into, "sch");
   SaveSchema(exam, out.Path(), password, out.Name());
   out.Finish();
-  (out.ToStdout() ? std::cerr : std::cout) << result.Report << "\n";
+  // The counts for scripts on standard output (standard error when the schema goes
+  // there); what was left out or changed, line by line, where the user sees it even when
+  // standard output goes into a file.
+  (out.ToStdout() ? std::cerr : std::cout) << result.Summary << "\n";
+  for (const std::string& finding : result.Findings)
+    std::cerr << "pxstool: " << input.Name() << ": " << finding << "\n";
+  if (result.MoreFindings)
+    std::cerr << "pxstool: " << input.Name() << ": ... and " << result.MoreFindings
+              << " more findings not listed\n";
   return kExitOk;
 }
 

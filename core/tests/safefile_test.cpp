@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -202,6 +203,49 @@ TEST(SchemaLimits, DecodedSizeCountsWhatTheDecoderGives) {
     EXPECT_EQ(DecodedSize(s), TExam::DecodeToStream(s).size()) << s;
   EXPECT_EQ(SizeText(MaxEmbeddedFileSize), "67108864 bytes (64 MiB)");
   EXPECT_EQ(SizeText(10), "10 bytes");
+}
+
+// What one import may add: exactly each limit goes in, the next item is refused with
+// the limit in its message, and a refused item is not counted.
+TEST(SchemaLimits, ImportBudgetTakesExactlyItsLimits) {
+  struct Case {
+    const char* name;
+    std::function<void(TImportBudget&)> fill;  // up to the limit
+    std::function<void(TImportBudget&)> more;  // one past it
+    const char* message;
+  } cases[] = {
+      {"questions",
+       [](TImportBudget& b) { for (std::uint64_t i = 0; i < MaxImportedQuestions; ++i) b.AddQuestion(0); },
+       [](TImportBudget& b) { b.AddQuestion(0); }, "more than 100,000 questions"},
+      {"answers",
+       [](TImportBudget& b) { for (std::uint64_t i = 0; i < MaxImportedAnswers; ++i) b.AddAnswer(0); },
+       [](TImportBudget& b) { b.AddAnswer(0); }, "more than 500,000 answers"},
+      {"texts",
+       [](TImportBudget& b) {
+         b.AddQuestion(MaxImportedTextSize - 10);
+         b.AddAnswer(6);
+         b.AddText(4);
+       },
+       [](TImportBudget& b) { b.AddAnswer(1); }, "67108864 bytes (64 MiB) of question and answer texts"},
+      {"files", [](TImportBudget& b) { b.AddFile(MaxImportedFilesSize); },
+       [](TImportBudget& b) { b.AddFile(1); }, "268435456 bytes (256 MiB) of embedded files"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TImportBudget budget;
+    ASSERT_NO_THROW(c.fill(budget));
+    try {
+      c.more(budget);
+      ADD_FAILURE() << "not refused";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(c.more(budget), std::runtime_error);  // the refused one was not counted either
+  }
+  // A huge text is refused whole, without wrapping the count.
+  TImportBudget budget;
+  budget.AddText(1);
+  EXPECT_THROW(budget.AddText(std::numeric_limits<std::uint64_t>::max()), std::runtime_error);
 }
 
 // The writer and the readers keep the same limits: the writer refuses what a reader

@@ -59,11 +59,12 @@ std::string FinalReport(const std::string& head, const TReport& report) {
   std::vector<std::string> findings;
   for (const std::string& s : report.Skipped) findings.push_back("Skipped " + s);
   for (const std::string& n : report.Notes) findings.push_back(n);
+  // Findings beyond those the report keeps are counted, not listed.
+  const std::size_t total = findings.size() + static_cast<std::size_t>(report.MoreFindings);
   std::size_t shown = 0;
   for (const std::string& f : findings) {
-    const std::string more =
-        " ... and " + std::to_string(findings.size() - shown) + " more.";
-    if (text.size() + 1 + f.size() + (shown + 1 < findings.size() ? more.size() : 0) > kMax) {
+    const std::string more = " ... and " + std::to_string(total - shown) + " more.";
+    if (text.size() + 1 + f.size() + (shown + 1 < total ? more.size() : 0) > kMax) {
       text += more;
       break;
     }

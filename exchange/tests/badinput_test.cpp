@@ -10,6 +10,7 @@
 #include "examtext.h"
 #include "exchange.h"
 #include "package.h"
+#include "schemalimits.h"
 #include "tempfile.h"
 
 namespace rizuzu::exchange::test {
@@ -96,6 +97,25 @@ TEST(BadInput, IsRefusedWithAClearMessageAndTheSchemaUnchanged) {
       {"a missing file", TFormat::Gift, [] { return std::string("/nonexistent/bank.gift"); }, "no such file"},
       {"a GIFT file that is not UTF-8", TFormat::Gift, [] { return WriteFile("gift", "Caf\xE9? {=yes ~no}"); },
        "is not UTF-8"},
+      // Small files of very many tiny items: refused at the first item past a limit.
+      {"one question more than an import may add", TFormat::Gift,
+       [] {
+         std::string gift;
+         for (std::uint64_t i = 0; i <= MaxImportedQuestions; ++i) gift += "Q{=a ~b}\n\n";
+         return WriteFile("gift", gift);
+       },
+       "more than 100,000 questions, more than one import may add"},
+      {"one answer more than an import may add", TFormat::Aiken,
+       [] {
+         std::string aiken;
+         for (std::uint64_t i = 0; i <= MaxImportedAnswers / 25; ++i) {
+           aiken += "Q\n";
+           for (char c = 'A'; c < 'A' + 25; ++c) aiken += std::string(1, c) + ". x\n";
+           aiken += "ANSWER: A\n\n";
+         }
+         return WriteFile("aiken", aiken);
+       },
+       "more than 500,000 answers"},
   };
   TExam sample;
   ASSERT_TRUE(sample.LoadFromFile(SAMPLE_DIR "/sample.sch", "", false));
@@ -128,6 +148,24 @@ TEST(BadInput, MalformedQuestionsStillLetTheGoodOnesIn) {
   EXPECT_EQ(report.Skipped.size(), 4u);
   EXPECT_NE(report.Text(true).find("Skipped: line 9: no answer is correct"), std::string::npos)
       << report.Text(true);
+}
+
+// A file of very many broken questions: the report lists the first ones and counts
+// the rest, so that it cannot grow without bound either.
+TEST(BadInput, ReportListsTheFirstFindingsAndCountsTheRest) {
+  std::string gift;
+  for (std::size_t i = 0; i < TReport::MaxFindings + 2; ++i) gift += "Essay " + std::to_string(i) + " {}\n\n";
+  gift += "Last {=a ~b}\n";
+  TExam e;
+  e.Reset();
+  TReport report;
+  ImportFile(TFormat::Gift, WriteFile("gift", gift), e, report);
+  EXPECT_EQ(e.Questions()->Count(), 1);
+  EXPECT_EQ(report.Skipped.size(), TReport::MaxFindings);
+  EXPECT_EQ(report.Skipped.back().rfind("line 19999: essay", 0), 0u) << report.Skipped.back();
+  EXPECT_EQ(report.Summary(true), "Imported 1 question, 2 answers. Skipped 10002.");
+  const std::string text = report.Text(true);
+  EXPECT_EQ(text.substr(text.size() - 35), "... and 2 more findings not listed\n");
 }
 
 }  // namespace

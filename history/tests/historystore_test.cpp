@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -56,6 +57,38 @@ int RowCount(const QString& path, const QString& table) {
   return count;
 }
 
+// Runs statements on the file through a connection of its own, as another program would.
+bool Run(const QString& path, const QStringList& statements) {
+  bool ok = true;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    db.setDatabaseName(path);
+    ok = db.open();
+    for (const QString& statement : statements) {
+      QSqlQuery query(db);
+      if (ok && !query.exec(statement)) {
+        qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+        ok = false;
+      }
+    }
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+  return ok;
+}
+
+// The first value of a query's first row.
+QVariant Value(const QString& path, const QString& statement) {
+  QVariant value;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("value"));
+    db.setDatabaseName(path);
+    QSqlQuery query(db);
+    if (db.open() && query.exec(statement) && query.next()) value = query.value(0);
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("value"));
+  return value;
+}
+
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -70,6 +103,7 @@ private slots:
     QVERIFY(FDir.emplace().isValid());
     FPath = FDir->path() + QStringLiteral("/data/history.sqlite");
     THistoryStore::SetBusyTimeout(5000);
+    THistoryStore::SetQueryTimeout(10000);
   }
 
   void roundTrip() {
@@ -273,6 +307,145 @@ private slots:
     QVERIFY2(store.Record(a), qPrintable(store.Error()));
     QVERIFY(!store.MovedAside().isEmpty());
     QCOMPARE(store.CountAttempts(QStringLiteral("{A}")), 1);
+  }
+
+  // Objects the store did not make are never run: a view in place of a table that
+  // recurses without end, or a trigger on one of its tables. A reader refuses the file
+  // at once; a writer moves it aside and keeps the attempts its real tables hold.
+  void foreignObjectsAreNotRun_data() {
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("carried");
+    QTest::addColumn<int>("questions");  // of the first attempt carried
+    const QString endless = QStringLiteral(
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x");
+    QTest::newRow("attempts is a recursive view")
+        << QStringList{QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+                       QStringLiteral("INSERT INTO schema_version VALUES (1)"),
+                       QStringLiteral("CREATE VIEW attempts AS ") + endless +
+                           QStringLiteral(" AS id, '{A}' AS schema_guid, 'x' AS schema_title, 'x' AS "
+                                          "test_title, 'simple' AS test_kind, 'x' AS candidate, "
+                                          "'' AS started, '' AS ended, 0 AS seconds_used, 0 AS score,"
+                                          " 0 AS total_score, 0 AS passing_score, 0 AS passed FROM n")}
+        << "view \"attempts\"" << 0 << 0;
+    QTest::newRow("a trigger on a real table")
+        << QStringList{QStringLiteral("CREATE TRIGGER endless AFTER INSERT ON attempts BEGIN "
+                                      "SELECT count(*) FROM (") + endless + QStringLiteral(" FROM n); END")}
+        << "trigger \"endless\"" << 2 << 3;
+    QTest::newRow("an unknown table")
+        << QStringList{QStringLiteral("CREATE TABLE extra (x)")} << "table \"extra\"" << 2 << 3;
+    // The attempts are carried, their questions are not read from the view.
+    QTest::newRow("the questions are a recursive view")
+        << QStringList{QStringLiteral("DROP TABLE attempt_questions"),
+                       QStringLiteral("CREATE VIEW attempt_questions AS ") + endless +
+                           QStringLiteral(" AS attempt_id, x AS position, 0 AS question_id, '' AS "
+                                          "display_id, 0 AS category_id, 0 AS grade, 0 AS max_grade,"
+                                          " 0 AS correct, '' AS response FROM n")}
+        << "view \"attempt_questions\"" << 2 << 0;
+  }
+  void foreignObjectsAreNotRun() {
+    QFETCH(QStringList, statements);
+    QFETCH(QString, object);
+    QFETCH(int, carried);
+    QFETCH(int, questions);
+    QDir().mkpath(QFileInfo(FPath).absolutePath());
+    if (carried) {
+      THistoryStore maker(FPath);
+      QVERIFY(maker.Open());
+      for (int i = 0; i < carried; ++i) {
+        TAttempt a = MakeRow(QStringLiteral("{A}"), 10 + i, QDateTime::currentDateTime());
+        QVERIFY(maker.Record(a));
+      }
+    }
+    QVERIFY(Run(FPath, statements));
+    const QByteArray before = ReadAll(FPath);
+    {
+      THistoryStore reader(FPath);
+      QVERIFY(!reader.Open(THistoryStore::TMode::ReadOnly));
+      QCOMPARE(reader.Failure(), THistoryStore::TFailure::Damaged);
+      QVERIFY2(reader.Error().contains(object), qPrintable(reader.Error()));
+    }
+    QCOMPARE(ReadAll(FPath), before);
+    THistoryStore store(FPath);
+    QVERIFY2(store.Open(), qPrintable(store.Error()));
+    QVERIFY(!store.MovedAside().isEmpty());
+    QCOMPARE(ReadAll(store.MovedAside()), before);
+    QCOMPARE(store.Carried(), carried);
+    QCOMPARE(store.Attempts().size(), carried);
+    if (carried) QCOMPARE(store.Questions(1).size(), questions);
+    TAttempt a = MakeRow(QStringLiteral("{A}"), 60, QDateTime::currentDateTime());
+    QVERIFY(store.Record(a));
+  }
+
+  // A statement that runs longer than allowed is stopped and reported; the store stays
+  // usable.
+  void statementsHaveATimeLimit() {
+    {
+      THistoryStore maker(FPath);
+      QVERIFY(maker.Open());
+    }
+    QVERIFY(Run(FPath, {QStringLiteral(
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000) "
+        "INSERT INTO attempts (schema_guid, schema_title, test_title, test_kind, candidate, "
+        "started, ended, seconds_used, score, total_score, passing_score, passed) "
+        "SELECT '{A}', 'schema ' || x, 'test', 'simple', 'someone', '', printf('%08d', x), 1, 1, "
+        "1, 1, 1 FROM n")}));
+    THistoryStore store(FPath);
+    QVERIFY(store.Open(THistoryStore::TMode::ReadOnly));
+    THistoryStore::SetQueryTimeout(1);
+    bool ok = true;
+    QVERIFY(store.Attempts({}, &ok).isEmpty());
+    QVERIFY(!ok);
+    QCOMPARE(store.Failure(), THistoryStore::TFailure::TimedOut);
+    QVERIFY2(store.Error().contains(QStringLiteral("did not answer")), qPrintable(store.Error()));
+    THistoryStore::SetQueryTimeout(10000);
+    QCOMPARE(store.Attempts({}, &ok).size(), 100000);
+    QVERIFY(ok);
+  }
+
+  // A file damaged in one page: the attempts still readable go on in the new history,
+  // those whose questions stood on the damaged page without them; the damaged file
+  // stays aside as it was.
+  void readableAttemptsAreCarried() {
+    {
+      THistoryStore maker(FPath);
+      QVERIFY(maker.Open());
+      for (int i = 0; i < 60; ++i) {
+        TAttempt a = MakeRow(QStringLiteral("{A}"), i, QDateTime::currentDateTime(), 20);
+        QVERIFY(maker.Record(a));
+      }
+    }
+    // The last leaf of the questions, where the next attempt's questions go.
+    const int page = Value(FPath, QStringLiteral(
+        "SELECT pageno FROM dbstat WHERE name = 'attempt_questions' AND pagetype = 'leaf' "
+        "ORDER BY path DESC LIMIT 1")).toInt();
+    const int pageSize = Value(FPath, QStringLiteral("PRAGMA page_size")).toInt();
+    QVERIFY(page > 1 && pageSize > 0);
+    QVERIFY(!QFile::exists(FPath + QStringLiteral("-wal")));
+    {
+      QFile file(FPath);
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      QVERIFY(file.seek(qint64(page - 1) * pageSize));
+      file.write(QByteArray(pageSize, '\x5a'));
+    }
+    const QByteArray damaged = ReadAll(FPath);
+
+    THistoryStore store(FPath);
+    QVERIFY(store.Open());
+    TAttempt next = MakeRow(QStringLiteral("{A}"), 99, QDateTime::currentDateTime());
+    QVERIFY2(store.Record(next), qPrintable(store.Error()));
+    QVERIFY(!store.MovedAside().isEmpty());
+    QCOMPARE(ReadAll(store.MovedAside()), damaged);
+    QCOMPARE(store.Carried(), 60);
+    const QList<TAttempt> rows = store.Attempts(QStringLiteral("{A}"));
+    QCOMPARE(rows.size(), 61);
+    QCOMPARE(next.ID, 61);  // after the attempts carried, which keep their numbers
+    QCOMPARE(store.Attempts().last().ID, 1);
+    QCOMPARE(store.Questions(1).size(), 20);
+    QCOMPARE(store.Questions(1)[19].Response, QStringLiteral("ac"));
+    QCOMPARE(store.Categories(1).size(), 2);
+    QCOMPARE(store.Questions(60).size(), 0);  // its questions stood on the damaged page
+    QCOMPARE(store.Questions(61).size(), 3);
   }
 
   void failuresAreReportedAndWriteNothing() {

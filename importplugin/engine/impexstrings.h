@@ -28,12 +28,19 @@ enum TImpexString : int {
   sImporting = 1003,
   sFileFilter = 1004,
   sImportCompleted = 1005,
-  sReadAsLatin1 = 1006,
+  sReadAsWindows1252 = 1006,
   sNotATextFile = 1007,
   sImportFailed = 1008,
   sNotASchema = 1009,
   sSchemaHasPassword = 1010,
   sCannotReadFile = 1011,
+  sSkippedBlock = 1012,
+  sNoteBlock = 1013,
+  sNoAnswerList = 1014,
+  sNoQuestionText = 1015,
+  sLinesBeforeAnswer = 1016,
+  sAnswerNamesNone = 1017,
+  sAnswerPartTooLong = 1018,
 };
 
 // The text of a number; empty when the table has none.

@@ -9,6 +9,7 @@
 #include "impexstrings.h"
 #include "integer.h"
 #include "safefile.h"
+#include "schemalimits.h"
 
 namespace rizuzu::impex {
 
@@ -118,7 +119,17 @@ void ReplaceAnswerReferences(TStrings& grade, const std::vector<int>& answerIDs)
   }
 }
 
-void AddQuestion(TExam& exam, TTextQuestion& parsed, int categoryID, TTextImportResult& result) {
+std::uint64_t Size(const TStrings& lines) {
+  std::uint64_t bytes = 0;
+  for (const std::string& line : lines) bytes += line.size() + 1;
+  return bytes;
+}
+
+void AddQuestion(TExam& exam, TTextQuestion& parsed, int categoryID, TTextImportResult& result,
+                 TImportBudget& budget) {
+  // Counted before anything is made: past a limit the import ends here.
+  budget.AddQuestion(Size(parsed.Text) + Size(parsed.Grade) + parsed.DisplayID.size());
+  for (const TTextAnswer& answer : parsed.Answers) budget.AddAnswer(Size(answer.Text));
   TQuestion* question = exam.Questions()->Add();
   question->TextLines() = std::move(parsed.Text);
   question->SetQuestionType(parsed.QuestionType);
@@ -138,6 +149,28 @@ void AddQuestion(TExam& exam, TTextQuestion& parsed, int categoryID, TTextImport
   // The lines went in place; the additions have marked the schema changed already.
   ++result.Questions;
   result.Answers += static_cast<int>(answerIDs.size());
+}
+
+// The summary and as many findings as fit in the wizard's 255 bytes, then "... and N
+// more." for the others; a finding is never cut in the middle.
+std::string FitReport(const TTextImportResult& result) {
+  constexpr std::size_t kMax = 255;
+  std::string text = result.Summary;
+  const std::size_t total = result.Findings.size() + static_cast<std::size_t>(result.MoreFindings);
+  for (std::size_t shown = 0; shown < total; ++shown) {
+    const std::string more = "\n... and " + std::to_string(total - shown) + " more.";
+    const bool last = shown + 1 == total;
+    if (shown < result.Findings.size()) {
+      const std::string& f = result.Findings[shown];
+      if (text.size() + 1 + f.size() + (last ? 0 : more.size() + 2) <= kMax) {
+        text += "\n" + f;
+        continue;
+      }
+    }
+    if (text.size() + more.size() <= kMax) text += more;
+    break;
+  }
+  return text;
 }
 
 bool IsUtf8(std::string_view s) {
@@ -212,7 +245,10 @@ TTextQuestion ParseBlock(const std::vector<std::string_view>& lines, int options
       first = j;
       break;
     }
-  if (first == n) return q;
+  if (first == n) {
+    q.Problem = LoadStr(sNoAnswerList);
+    return q;
+  }
   q.Text = Lines(lines, 0, first);
 
   // Answers: the next letter and a dot opens the next answer, a blank line ends the
@@ -237,13 +273,27 @@ TTextQuestion ParseBlock(const std::vector<std::string_view>& lines, int options
       break;
     }
   if (answerLine < n) {
+    std::size_t dropped = 0;
+    for (std::size_t m = k + 1; m < answerLine; ++m) dropped += !lines[m].empty();
+    if (dropped) q.Notes.emplace_back(k + 1, FormatStr(sLinesBeforeAnswer, {std::to_string(dropped)}));
     std::string_view rest = lines[answerLine].substr(7);
     while (true) {
       const std::size_t comma = rest.find(',');
       const std::string_view part = Trim(rest.substr(0, comma));
-      if (!part.empty())
+      if (!part.empty()) {
+        bool named = false;
         for (TTextAnswer& answer : q.Answers)
-          if (answer.AChar == Upper(part[0])) answer.Cost = 1;
+          if (answer.AChar == Upper(part[0])) {
+            answer.Cost = 1;
+            named = true;
+          }
+        const std::string shown(part.substr(0, 40));
+        if (!named)
+          q.Notes.emplace_back(answerLine, FormatStr(sAnswerNamesNone, {shown}));
+        else if (part.size() > 1)
+          q.Notes.emplace_back(answerLine,
+                               FormatStr(sAnswerPartTooLong, {shown, std::string(1, Upper(part[0]))}));
+      }
       if (comma == std::string_view::npos) break;
       rest.remove_prefix(comma + 1);
     }
@@ -272,6 +322,12 @@ TTextQuestion ParseBlock(const std::vector<std::string_view>& lines, int options
       line = TrimLeft(std::string_view(line).substr(dot + 1));
     }
   }
+  // "7." alone: with its number gone the question has no text, and a schema holding
+  // such a question can be neither saved nor merged into.
+  if (q.Text.size() <= 1 && (q.Text.empty() || q.Text.front().empty())) {
+    q.ValidQuestion = false;
+    q.Problem = LoadStr(sNoQuestionText);
+  }
   if (options & tioRemoveAnswerChar)
     for (TTextAnswer& answer : q.Answers)
       if (!answer.Text.empty()) {
@@ -285,15 +341,26 @@ TTextQuestion ParseBlock(const std::vector<std::string_view>& lines, int options
 bool MakeUtf8(std::string& bytes) {
   if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
   if (IsUtf8(bytes)) return false;
+  // Windows-1252 from 0x80 to 0x9F; the five bytes it leaves free stay the control
+  // characters of the same number, as Latin-1 has them.
+  static constexpr char16_t kHigh[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   std::string text;
   text.reserve(bytes.size() + bytes.size() / 8);
   for (char c : bytes) {
     const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x80) {
+    const char16_t code = u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : u;
+    if (code < 0x80) {
       text += c;
+    } else if (code < 0x800) {
+      text += static_cast<char>(0xC0 | (code >> 6));
+      text += static_cast<char>(0x80 | (code & 0x3F));
     } else {
-      text += static_cast<char>(0xC0 | (u >> 6));
-      text += static_cast<char>(0x80 | (u & 0x3F));
+      text += static_cast<char>(0xE0 | (code >> 12));
+      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (code & 0x3F));
     }
   }
   bytes = std::move(text);
@@ -319,10 +386,22 @@ TTextImportResult ImportText(TExam& exam, std::string_view text, int options, in
   TLineReader reader(text);
   std::vector<std::string_view> block;
   bool inBlock = false, previousBlank = true;
-  int index = 0;
+  int index = 0, blockStart = 0;
+  TImportBudget budget;
+  // Lines of the file are counted from 1, as an editor shows them.
+  auto at = [&](std::size_t line) { return std::to_string(blockStart + 1 + static_cast<std::int64_t>(line)); };
+  auto find = [&result](std::string finding) {
+    if (result.Findings.size() < MaxFindings) result.Findings.push_back(std::move(finding));
+    else ++result.MoreFindings;
+  };
   auto flush = [&] {
     TTextQuestion question = ParseBlock(block, options);
-    if (question.ValidQuestion) AddQuestion(exam, question, categoryID, result);
+    if (!question.ValidQuestion) {
+      find(FormatStr(sSkippedBlock, {at(question.ProblemLine), question.Problem}));
+      return;
+    }
+    for (const auto& [line, note] : question.Notes) find(FormatStr(sNoteBlock, {at(line), note}));
+    AddQuestion(exam, question, categoryID, result, budget);
   };
   for (std::string_view line; reader.Next(line); ++index) {
     const bool blank = line.empty();
@@ -333,14 +412,16 @@ TTextImportResult ImportText(TExam& exam, std::string_view text, int options, in
       }
       block.clear();
       inBlock = true;
+      blockStart = index;
     }
     if (inBlock) block.push_back(line);
     previousBlank = blank;
   }
   if (inBlock) flush();
   report(lineCount);
-  result.Report = FormatStr(sImportedCounts, {std::to_string(result.Questions),
-                                              std::to_string(result.Answers)});
+  result.Summary = FormatStr(sImportedCounts, {std::to_string(result.Questions),
+                                               std::to_string(result.Answers)});
+  result.Report = FitReport(result);
   return result;
 }
 
@@ -354,17 +435,27 @@ TTextImportResult ImportTextFile(TExam& exam, const std::string& fileName, int o
   // program: its "lines" would only fill the schema with rubbish.
   if (std::memchr(bytes.data(), 0, bytes.size()))
     throw std::runtime_error(FormatStr(sNotATextFile, {fileName}));
-  const bool latin1 = MakeUtf8(bytes);
+  const bool windows1252 = MakeUtf8(bytes);
   progress.Status(LoadStr(sImporting));
 
   // The import goes into a copy that takes the schema's place only once the whole file
   // is in: an import that fails half-way cannot be undone by the author otherwise.
   TExam work;
   CopyExam(exam, work);
-  TTextImportResult result = ImportText(work, bytes, options, categoryID, progress);
+  TTextImportResult result;
+  try {
+    result = ImportText(work, bytes, options, categoryID, progress);
+  } catch (const std::runtime_error& e) {
+    // A file beyond what one import may add: the message names the file, as the read
+    // errors above do.
+    throw std::runtime_error(fileName + ": " + e.what());
+  }
   if (result.Questions > 0) exam.TakeLoaded(work);
-  result.ReadAsLatin1 = latin1;
-  if (latin1) result.Report += "\n" + LoadStr(sReadAsLatin1);
+  result.ReadAsWindows1252 = windows1252;
+  if (windows1252) {
+    result.Findings.insert(result.Findings.begin(), LoadStr(sReadAsWindows1252));
+    result.Report = FitReport(result);
+  }
   progress.Changed();
   progress.Finished(result.Report);
   return result;

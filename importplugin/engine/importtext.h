@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exam.h"
@@ -44,16 +45,33 @@ struct TTextQuestion {
   std::string DisplayID;
   std::vector<TTextAnswer> Answers;
   bool ValidQuestion = false;
+  // Why the block is no question (when not ValidQuestion), and what was changed or left
+  // out of a valid one: each with the line of the block it concerns (0 is the header).
+  std::size_t ProblemLine = 0;
+  std::string Problem;
+  std::vector<std::pair<std::size_t, std::string>> Notes;
 };
 
 struct TTextImportResult {
   int Questions = 0;
   int Answers = 0;
-  // Set when the file was not UTF-8 and was read as Latin-1.
-  bool ReadAsLatin1 = false;
-  // The report shown at the end: message 1001, and the Latin-1 warning when it applies.
+  // Set when the file was not UTF-8 and was read as Windows-1252.
+  bool ReadAsWindows1252 = false;
+  // Message 1001 with the counts.
+  std::string Summary;
+  // The encoding warning when it applies; then blocks left out and blocks taken with a
+  // change, one line each: "Skipped: line 4: reason", "Note: line 9: what changed". At
+  // most MaxFindings are kept; MoreFindings counts the rest.
+  std::vector<std::string> Findings;
+  int MoreFindings = 0;
+  // The report shown at the end, within the wizard's 255 bytes: the summary always, the
+  // findings while they fit, then how many more there are.
   std::string Report;
 };
+
+// The findings one import keeps: enough for any author to work through, and a bound on
+// memory for a file of a million broken blocks.
+inline constexpr std::size_t MaxFindings = 10000;
 
 // A header line: the text before its first "." is an integer other than -1 (decimal,
 // or hexadecimal after "$" or "0x", with an optional sign).
@@ -64,12 +82,16 @@ bool IsHeaderLine(std::string_view line);
 TTextQuestion ParseBlock(const std::vector<std::string_view>& lines, int options);
 
 // Makes a file's bytes UTF-8 in place: left as they are when they are UTF-8 already,
-// else read as Latin-1; true in that case. A UTF-8 byte order mark is dropped.
+// else read as Windows-1252 (Latin-1's letters, and the quotes, dashes and euro sign of
+// files written on Windows); true in that case. A UTF-8 byte order mark is dropped.
 bool MakeUtf8(std::string& bytes);
 
 // Imports UTF-8 text into exam directly (questions get categoryID, -1 for none) and
-// returns the counts. Progress gets the line count as maximum and the line where the
-// next block starts as position.
+// returns the counts and findings. A block that would give a question without text is
+// left out (a schema cannot be saved with one). Progress gets the line count as maximum
+// and the line where the next block starts as position. Throws std::runtime_error when
+// the file would add more than an import may (TImportBudget); exam may then hold part
+// of the file.
 TTextImportResult ImportText(TExam& exam, std::string_view text, int options, int categoryID,
                              TImportProgress& progress);
 

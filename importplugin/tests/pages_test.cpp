@@ -56,7 +56,11 @@ const char* const kTextFile =
     "4. The last one\n"
     "\n"
     "A. first\n"
-    "B. second";
+    "B. second\n"
+    "\n"
+    "5.\n"
+    "\n"
+    "A. a question of no text is left out";
 
 QString WriteFile(const QString& name, const std::string& bytes) {
   const QString path = RunFolder() + "/" + name;
@@ -136,8 +140,12 @@ void TPagesTest::TextImportFillsTheMainWindowBeforeTheWizardCloses() {
     categories->setCurrentIndex(0);
     Click(wizard, "btnNext");
     QCOMPARE(wizard->Page(), int(TFImportExport::pgFinish));
+    // Every block left out is named with its line.
     QCOMPARE(wizard->findChild<QLabel*>(QStringLiteral("lblReport"))->text(),
-             QStringLiteral("Successfully imported 3 question(s) and 7 answer(s)."));
+             QStringLiteral("Successfully imported 3 question(s) and 7 answer(s).\n"
+                            "Skipped: line 20: no answers (no line \"A.\" after a blank line), so "
+                            "the block is no question\n"
+                            "Skipped: line 27: the question has no text after its number"));
     // The main window shows the new questions while the wizard is still open.
     QCOMPARE(Rows(*window, "lvQuestions").size(), rowsBefore + 3);
     drove = true;
@@ -164,8 +172,9 @@ void TPagesTest::TextImportFillsTheMainWindowBeforeTheWizardCloses() {
   const TQuestion* second = exam.Questions()->Items(questions + 1);
   QCOMPARE(second->Text(), (TStrings{"Which is the red planet?<br>", "Think of its colour."}));
   QCOMPARE(exam.Answers()->OfQuestion(second->ID())[1]->Cost(), 1);
-  // The last answer, open at the end of the file, is an answer.
   QCOMPARE(exam.Answers()->OfQuestion(exam.Questions()->Items(questions + 2)->ID()).size(), size_t(2));
+  // Nothing the import took keeps the schema from being saved.
+  QVERIFY(!exam.SaveToString("").empty());
 }
 
 void TPagesTest::MergeTreeChecksDependentKinds() {

@@ -3,6 +3,7 @@
 // test: for looking at. Usage: impex_screenshots OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -67,6 +68,22 @@ private slots:
       wizard.PluginPage()->raise();
       QTest::mouseClick(wizard.findChild<QPushButton*>("btnNext"), Qt::LeftButton);
       Shot(&wizard, Folder, "wizard-3-finish");
+    }
+    // The report of a text import that left blocks out, each named with its line.
+    {
+      const QString bank = Folder + "/faulty-bank.txt";
+      QFile file(bank);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("1. Q\nA. x\n\n7.\n\nA. a\n\n2. R\n\nA. y\n\nAnswer: A, E\n");
+      file.close();
+      TFImportExport wizard(nullptr, exam, {});
+      wizard.show();
+      Choose(&wizard, QStringLiteral("Import from a text file"));
+      QTest::mouseClick(wizard.findChild<QPushButton*>("btnNext"), Qt::LeftButton);
+      wizard.findChild<QLineEdit*>("feFileNameEdit")->setText(bank);
+      QTest::mouseClick(wizard.findChild<QPushButton*>("btnNext"), Qt::LeftButton);
+      Shot(&wizard, Folder, "wizard-3-text-import-report");
+      QFile::remove(bank);
     }
   }
 };

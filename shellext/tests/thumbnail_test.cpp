@@ -1,6 +1,7 @@
 // Thumbnails of schemas: the picture that ImageFile names (JPEG, or a GIF's first
-// frame) beside the schema, else the schema's own icon, else the default picture; on
-// files of every odd kind, without writing anything.
+// frame) beside the schema, the default picture when that is unusable; without a named
+// picture the schema's own icon, else the default picture; on files of every odd kind,
+// without writing anything.
 #include <sys/stat.h>
 
 #include <QBuffer>
@@ -38,6 +39,52 @@ QByteArray Encoded(const QColor& colour, const char* format, QSize size = {40, 2
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, format);
   return bytes;
+}
+
+// One image of an icon: what its directory says, and the bytes it points to.
+struct TIconImage {
+  int Width, Height;  // as the directory lists them
+  QByteArray Data;
+};
+
+// The image data of a one-image icon file as Qt writes it.
+QByteArray IconData(const QColor& colour, int side) {
+  const QByteArray ico = Encoded(colour, "ICO", {side, side});
+  auto little = [&ico](int at) {
+    return quint32(quint8(ico[at])) | quint32(quint8(ico[at + 1])) << 8 |
+           quint32(quint8(ico[at + 2])) << 16 | quint32(quint8(ico[at + 3])) << 24;
+  };
+  return ico.mid(little(18), little(14));
+}
+
+// An icon file of count entries, where entry i is images[min(i, images.size() - 1)]
+// and entries share the bytes of their image.
+QByteArray IconFile(const QList<TIconImage>& images, int count) {
+  QByteArray file("\0\0\1\0", 4);
+  file += char(count & 0xff);
+  file += char(count >> 8);
+  auto put = [&file](quint32 value, int length) {
+    for (int i = 0; i < length; ++i) file += char(value >> (8 * i) & 0xff);
+  };
+  QList<quint32> offsets;
+  quint32 at = 6 + 16 * count;
+  for (const TIconImage& image : images) {
+    offsets << at;
+    at += image.Data.size();
+  }
+  for (int i = 0; i < count; ++i) {
+    const int n = qMin<int>(i, images.size() - 1);
+    const TIconImage& image = images[n];
+    file += char(image.Width & 0xff);
+    file += char(image.Height & 0xff);
+    put(0, 2);   // colours, reserved
+    put(1, 2);   // planes
+    put(32, 2);  // bits
+    put(image.Data.size(), 4);
+    put(offsets[n], 4);
+  }
+  for (const TIconImage& image : images) file += image.Data;
+  return file;
 }
 
 bool Near(QColor a, QColor b) {
@@ -116,19 +163,56 @@ private slots:
     }
   }
 
-  // Without a picture the schema's own icon shows; a damaged one counts as none.
-  void iconWhenThereIsNoPicture() {
-    const QImage icon = SchemaThumbnail(
-        Schema("icon.sch", "picture.bmp", Encoded(Qt::magenta, "ICO", {32, 32})).toStdString(), 256);
+  // Without a named picture the schema's own icon shows; a damaged one counts as none.
+  // A named picture that cannot be shown gives the default picture, not the icon.
+  void iconWhenNoPictureIsNamed() {
+    const QByteArray magenta = Encoded(Qt::magenta, "ICO", {32, 32});
+    const QImage icon = SchemaThumbnail(Schema("icon.sch", "", magenta).toStdString(), 256);
     QCOMPARE(icon.size(), QSize(256, 256));
     QVERIFY(Near(icon.pixelColor(128, 128), Qt::magenta));
     const QImage damaged =
         SchemaThumbnail(Schema("damaged-icon.sch", "", "not an icon").toStdString(), 128);
     QCOMPARE(damaged, FDefault);
-    // The picture comes before the icon.
-    const QImage both = SchemaThumbnail(
-        Schema("both.sch", "picture.jpg", Encoded(Qt::magenta, "ICO", {32, 32})).toStdString(), 64);
+    for (const char* unusable : {"picture.bmp", "broken.jpg", "nothing.jpg", "fifo.jpg"})
+      QCOMPARE(SchemaThumbnail(Schema("unusable.sch", unusable, magenta).toStdString(), 128),
+               FDefault);
+    const QImage both = SchemaThumbnail(Schema("both.sch", "picture.jpg", magenta).toStdString(), 64);
     QVERIFY(Near(both.pixelColor(32, 16), Qt::green));
+  }
+
+  // The icon's directory decides which image is the largest, and only that one is
+  // decoded: an icon of 65,535 entries costs one decoding. A listed image that proves
+  // damaged gives way to the next one.
+  void iconImageChosenByItsDirectory_data() {
+    QTest::addColumn<QByteArray>("icon");
+    QTest::addColumn<QColor>("colour");
+    const QByteArray green16 = IconData(Qt::green, 16), magenta32 = IconData(Qt::magenta, 32);
+    QTest::newRow("65,535 entries, the largest last")
+        << IconFile({{16, 16, green16}, {32, 32, magenta32}}, 65535) << QColor(Qt::magenta);
+    QTest::newRow("65,535 entries, the largest first")
+        << IconFile({{32, 32, magenta32}, {16, 16, green16}}, 65535) << QColor(Qt::magenta);
+    // The directory lists the green image (a PNG, as icons may hold) as 16 x 16 although
+    // it holds 48 x 48: the directory decides, the image is not decoded to find out.
+    QTest::newRow("the directory, not the decoded size")
+        << IconFile({{16, 16, Encoded(Qt::green, "PNG", {48, 48})}, {32, 32, magenta32}}, 2)
+        << QColor(Qt::magenta);
+    QTest::newRow("256 written as 0") << IconFile({{32, 32, magenta32}, {0, 0, IconData(Qt::green, 256)}}, 2)
+                                      << QColor(Qt::green);
+    QTest::newRow("the largest damaged")
+        << IconFile({{64, 64, QByteArray(300, 'x')}, {32, 32, magenta32}}, 2) << QColor(Qt::magenta);
+    QByteArray outside = IconFile({{32, 32, magenta32}}, 1);
+    outside.chop(10);
+    QTest::newRow("image beyond the end") << outside << QColor();
+    QTest::newRow("no entries") << IconFile({{32, 32, magenta32}}, 0) << QColor();
+  }
+  void iconImageChosenByItsDirectory() {
+    QFETCH(QByteArray, icon);
+    QFETCH(QColor, colour);
+    const QImage image = IconFromBytes(icon);
+    QCOMPARE(image.isNull(), !colour.isValid());
+    if (image.isNull()) return;
+    QVERIFY2(Near(image.pixelColor(image.width() / 2, image.height() / 2), colour),
+             qPrintable(image.pixelColor(image.width() / 2, image.height() / 2).name()));
   }
 
   void filesThatAreNoSchema_data() {

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include "historystore.h"
 #include "tool_run.h"
@@ -113,6 +115,29 @@ TEST_F(HistoryTool, BadDatabasesAndCommandLines) {
   EXPECT_EQ(damaged.Status, 1);
   EXPECT_NE(damaged.Err.find("is damaged"), std::string::npos) << damaged.Err;
   EXPECT_EQ(ReadFile(Db), std::string(5000, 'x'));  // a reader moves nothing aside
+
+  // A view that recurses without end where the attempts should be: refused at once,
+  // never read.
+  const std::string view = Dir / "view.sqlite";
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("view"));
+    db.setDatabaseName(QString::fromStdString(view));
+    ASSERT_TRUE(db.open());
+    for (const char* statement :
+         {"CREATE TABLE schema_version (version INTEGER NOT NULL)",
+          "INSERT INTO schema_version VALUES (1)",
+          "CREATE VIEW attempts AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n)"
+          " SELECT x AS id, '' AS schema_guid, '' AS schema_title, '' AS test_title, '' AS test_kind,"
+          " '' AS candidate, '' AS started, '' AS ended, 0 AS seconds_used, 0 AS score,"
+          " 0 AS total_score, 0 AS passing_score, 0 AS passed FROM n"})
+      ASSERT_TRUE(QSqlQuery(db).exec(QString::fromLatin1(statement)));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("view"));
+  const std::string viewBytes = ReadFile(view);
+  const TRun recursive = RunTool({"history", "--database", view}, Dir.Path());
+  EXPECT_EQ(recursive.Status, 1);
+  EXPECT_NE(recursive.Err.find("holds the view \"attempts\""), std::string::npos) << recursive.Err;
+  EXPECT_EQ(ReadFile(view), viewBytes);
 
   const TRun notSchema = RunTool({"history", "--schema", Db}, Dir.Path());
   EXPECT_EQ(notSchema.Status, 1);

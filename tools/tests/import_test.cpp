@@ -34,6 +34,28 @@ TEST(ImportText, NewSchemaAndAppendingInPlace) {
   EXPECT_EQ(exam.Questions()->Items(2)->CategoryID(), 0);
 }
 
+// The counts go to stdout for scripts, each block left out or changed to stderr with
+// its line, for the text import and for the item bank formats alike.
+TEST(ImportText, FindingsGoToStderrByLine) {
+  TTempDir dir;
+  WriteFile(dir / "bank.txt", std::string("1. Q\nA. x\n\n") + kBank);
+  TRun run = RunTool({"import-text", dir / "bank.txt", "-o", dir / "bank.sch"}, dir.Path());
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "Successfully imported 2 question(s) and 4 answer(s).\n");
+  EXPECT_EQ(run.Err, "pxstool: " + dir / "bank.txt" + ": Skipped: line 1: no answers (no line \"A.\" after a "
+                     "blank line), so the block is no question\n");
+
+  WriteFile(dir / "bank.gift", "What? {}\n\n2 + 2 = {=4 ~5}\n\nLast {~a ~b}\n");
+  run = RunTool({"import", "gift", dir / "bank.gift", "-o", dir / "gift.sch"}, dir.Path());
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "Imported 1 question, 2 answers. Skipped 2.\n");
+  const std::string gift = "pxstool: " + dir / "bank.gift";
+  EXPECT_EQ(run.Err,
+            gift + ": Skipped: line 1: essay questions cannot be kept in a schema\n" + gift +
+            ": Skipped: line 5: no answer is correct (no \"=\" and no positive "
+            "weight)\n");
+}
+
 TEST(ImportText, BadInputWritesNothing) {
   TTempDir dir;
   WriteFile(dir / "bank.txt", kBank);

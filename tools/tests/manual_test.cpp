@@ -103,7 +103,7 @@ TEST_P(Manual, ExamplesPrintWhatTheManualShows) {
 
 INSTANTIATE_TEST_SUITE_P(Sections, Manual,
                          ::testing::Values("render", "check", "grade", "import and export",
-                                           "item-stats"));
+                                           "item-stats", "import-text"));
 
 }  // namespace
 }  // namespace pxstool::test

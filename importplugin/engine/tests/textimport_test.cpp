@@ -8,6 +8,7 @@
 
 #include "impexstrings.h"
 #include "importtext.h"
+#include "schemalimits.h"
 
 using namespace rizuzu;
 using namespace rizuzu::impex;
@@ -159,6 +160,10 @@ TEST_F(TextFileTest, BadInputLeavesTheSchemaAsItWas) {
   { std::ofstream(big) << "x"; }
   fs::resize_file(big, MaxTextImportSize + 1);
   const std::string text = Write("ok.txt", "1. Q\n\nA. x\n\n2. R\n\nA. y\n\n3. S\n\nA. z\n");
+  // One question more than an import may add: refused at that question.
+  std::string many;
+  for (std::uint64_t i = 1; i <= MaxImportedQuestions + 1; ++i)
+    many += std::to_string(i) + ". Q\n\nA. x\n\n";
   struct TBad {
     std::string File;
     int FailAt;
@@ -170,6 +175,7 @@ TEST_F(TextFileTest, BadInputLeavesTheSchemaAsItWas) {
       {big, -1, "too large"},
       {Write("bin.txt", std::string("1. Q\n\nA. x\0\x01\x02", 13)), -1, "is not a text file"},
       {text, 4, "stopped"},  // fails after the first block went in
+      {Write("many.txt", many), -1, "more than 100,000 questions, more than one import may add"},
   };
   for (const TBad& c : cases) {
     SCOPED_TRACE(c.File);
@@ -190,26 +196,70 @@ TEST_F(TextFileTest, BadInputLeavesTheSchemaAsItWas) {
   }
 }
 
-TEST_F(TextFileTest, EmptyAndLatin1Files) {
+TEST_F(TextFileTest, EmptyAndWindows1252Files) {
   TExam exam;
   TRecorder progress;
   EXPECT_EQ(ImportTextFile(exam, Write("empty.txt", ""), 0, -1, progress).Report,
             "Successfully imported 0 question(s) and 0 answer(s).");
   EXPECT_FALSE(exam.Modified());
 
-  const TTextImportResult result =
-      ImportTextFile(exam, Write("latin1.txt", "1. Caf\xE9?\n\nA. Cr\xE8me\n"), 0, -1, progress);
-  EXPECT_TRUE(result.ReadAsLatin1);
-  EXPECT_NE(result.Report.find(LoadStr(sReadAsLatin1)), std::string::npos);
-  EXPECT_EQ(exam.Questions()->Items(0)->Text()[0], "1. Caf\xC3\xA9?");
-  EXPECT_EQ(exam.Answers()->Items(0)->Text()[0], "A. Cr\xC3\xA8me");
+  // A bank written on Windows: its quotes, dashes and euro sign are no control characters.
+  const TTextImportResult result = ImportTextFile(
+      exam, Write("cp1252.txt", "1. It\x92s \x93q\x94 \x80 \x96 \x81\n\nA. caf\xE9\n\nAnswer: A\n"),
+      0, -1, progress);
+  EXPECT_TRUE(result.ReadAsWindows1252);
+  EXPECT_EQ(result.Findings, std::vector<std::string>{LoadStr(sReadAsWindows1252)});
+  EXPECT_NE(result.Report.find("read as Windows-1252"), std::string::npos) << result.Report;
+  EXPECT_EQ(exam.Questions()->Items(0)->Text()[0],
+            "1. It\u2019s \u201Cq\u201D \u20AC \u2013 \u0081");
+  EXPECT_EQ(exam.Answers()->Items(0)->Text()[0], "A. caf\u00E9");
 
   // UTF-8 with a byte order mark is taken as it is.
   const TTextImportResult utf8 =
       ImportTextFile(exam, Write("utf8.txt", "\xEF\xBB\xBF" "1. Caf\xC3\xA9\n\nA. x\n"), 0, -1,
                      progress);
-  EXPECT_FALSE(utf8.ReadAsLatin1);
+  EXPECT_FALSE(utf8.ReadAsWindows1252);
+  EXPECT_TRUE(utf8.Findings.empty());
   EXPECT_EQ(exam.Questions()->Items(1)->Text()[0], "1. Caf\xC3\xA9");
+}
+
+// Every block left out and every change is reported with its line; a block that would
+// give a question without text is one of them, and the schema stays saveable.
+TEST_F(TextFileTest, SkippedAndChangedBlocksAreReportedByLine) {
+  const std::string text =
+      "1. Q\nA. x\n"                                // 1-2: no blank line before the answers
+      "\n7.\n\nA. a\n"                             // 4: only a number
+      "\n2. R\n\nA. y\nB. z\n\nnote\nAnswer: B, E, AC\n"  // 8: 13 dropped, 14: E and AC
+      "\n3. S\n\nA. w\n";                          // 16: fine
+  TExam exam;
+  ASSERT_TRUE(exam.LoadFromFile(RIZUZU_SAMPLE_SCHEMA, "", false));
+  const int before = exam.Questions()->Count();
+  TRecorder progress;
+  const TTextImportResult result = ImportTextFile(exam, Write("mixed.txt", text), tioAll, -1, progress);
+  EXPECT_EQ(result.Questions, 2);
+  EXPECT_EQ(exam.Questions()->Count(), before + 2);
+  const std::vector<std::string> expected = {
+      "Skipped: line 1: no answers (no line \"A.\" after a blank line), so the block is no question",
+      "Skipped: line 4: the question has no text after its number",
+      "Note: line 13: 1 line(s) between the answers and \"Answer:\" were left out",
+      "Note: line 14: \"Answer:\" names \"E\", which is no answer of the question",
+      "Note: line 14: \"Answer:\" part \"AC\" marks answer A only",
+  };
+  EXPECT_EQ(result.Findings, expected);
+  EXPECT_EQ(result.Summary, "Successfully imported 2 question(s) and 3 answer(s).");
+  // The wizard gets at most 255 bytes: the counts, the findings that fit, how many more.
+  EXPECT_LE(result.Report.size(), 255u);
+  EXPECT_EQ(result.Report.rfind(result.Summary + "\n" + expected[0] + "\n", 0), 0u) << result.Report;
+  EXPECT_NE(result.Report.find("\n... and 3 more."), std::string::npos) << result.Report;
+  EXPECT_EQ(progress.Events.back(), "done " + result.Report);
+  EXPECT_NO_THROW(exam.SaveToString(""));
+
+  // Without the number taken as ID, "7." is the question's text.
+  TExam plain;
+  const TTextImportResult kept = ImportTextFile(plain, Write("mixed.txt", text), 0, -1, progress);
+  EXPECT_EQ(kept.Questions, 3);
+  EXPECT_EQ(plain.Questions()->Items(0)->Text()[0], "7.");
+  EXPECT_NO_THROW(plain.SaveToString(""));
 }
 
 // A large file reports its progress in bounded steps that only go forward.
