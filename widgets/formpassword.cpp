@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
+
 namespace rizuzu {
 
 TFFormPassword::TFFormPassword(QWidget* parent) : TFormEx(parent) {
@@ -33,6 +35,7 @@ TFFormPassword::TFFormPassword(QWidget* parent) : TFormEx(parent) {
   FButtons->button(QDialogButtonBox::Ok)->setDefault(true);
   connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  SetButtonMnemonics(FButtons);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(prompt);

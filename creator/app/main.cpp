@@ -2,6 +2,7 @@
 // schema named on the command line once the window is up.
 #include <QStringList>
 
+#include "accessibility.h"
 #include "errorgen.h"
 #include "exeditor.h"
 #include "formmain.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   // The page schemes must be known before the web engine starts with the application.
   TWebBrowser::RegisterSchemes();
   TErrorApplication app(argc, argv);
+  // Before the first page: a screen reader must be able to read the pages too.
+  EnableWebAccessibility();
   InstallErrorReport();
   // Looked up once, before any editor shows its button: a program installed while the
   // author works is offered from the next start on.

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "editorparts.h"
 #include "formaddtemplate.h"
 #include "glyphs.h"
@@ -27,6 +28,7 @@ QString RowText(const TStrings& lines) {
 TFTemplates::TFTemplates(QWidget* parent, TTemplates& templates)
     : TFormEx(parent), FTemplates(templates) {
   setObjectName(QStringLiteral("FTemplates"));
+  SetHelpContext(this, hcTemplates);
   setWindowTitle(QStringLiteral("Templates"));
   resize(560, 380);
   FWorking.Assign(templates);

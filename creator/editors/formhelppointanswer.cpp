@@ -98,7 +98,7 @@ TFHelpPointAnswer::TFHelpPointAnswer(QWidget* parent, const QImage& picture) : T
   ebValue->setObjectName(QStringLiteral("ebValue"));
   ebValue->setReadOnly(true);
   row->addWidget(ebValue, 1);
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  auto* close = new QPushButton(QStringLiteral("&Close"), this);
   close->setObjectName(QStringLiteral("btnClose"));
   close->setDefault(true);
   row->addWidget(close);

@@ -114,10 +114,10 @@ TFError::TFError(QWidget* parent) : QDialog(parent) {
     mComment->setTextCursor(cursor);
   });
 
-  btnOK = new QPushButton(QStringLiteral("Send"), this);
+  btnOK = new QPushButton(QStringLiteral("&Send"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   connect(btnOK, &QPushButton::clicked, this, &TFError::Send);
   connect(btnCancel, &QPushButton::clicked, this, &TFError::reject);

@@ -1,0 +1,75 @@
+#include "accessibility.h"
+
+#include <QAbstractButton>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QSet>
+
+namespace rizuzu {
+
+namespace {
+
+QChar MnemonicOf(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+void GiveMnemonics(const QList<QAbstractButton*>& buttons) {
+  QSet<QChar> taken;
+  for (QAbstractButton* button : buttons)
+    if (const QChar letter = MnemonicOf(button->text()); !letter.isNull()) taken.insert(letter);
+  for (QAbstractButton* button : buttons) {
+    const QString text = button->text();
+    if (text.isEmpty() || !MnemonicOf(text).isNull() || text.contains(QLatin1Char('&'))) continue;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const QChar letter = text[i].toLower();
+      if (!letter.isLetterOrNumber() || taken.contains(letter)) continue;
+      taken.insert(letter);
+      button->setText(text.left(i) + QLatin1Char('&') + text.mid(i));
+      break;
+    }
+  }
+}
+
+bool BusProperty(const char* name) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                        QStringLiteral("org.freedesktop.DBus.Properties"), bus);
+  if (!status.isValid()) return false;
+  status.setTimeout(2000);
+  const QDBusReply<QDBusVariant> reply =
+      status.call(QStringLiteral("Get"), QStringLiteral("org.a11y.Status"), QString::fromLatin1(name));
+  return reply.isValid() && reply.value().variant().toBool();
+}
+
+}  // namespace
+
+void SetButtonMnemonics(QDialogButtonBox* box) { GiveMnemonics(box->buttons()); }
+
+void SetButtonMnemonics(QMessageBox* box) { GiveMnemonics(box->buttons()); }
+
+bool AccessibilityBusActive() {
+  const QByteArray always = qgetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+  if (!always.isEmpty() && always != "0") return true;
+  return BusProperty("IsEnabled") || BusProperty("ScreenReaderEnabled");
+}
+
+void EnableWebAccessibility() {
+  static const QByteArray flag = "--force-renderer-accessibility";
+  if (!AccessibilityBusActive()) return;
+  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  if (flags.contains(flag)) return;
+  if (!flags.isEmpty()) flags += ' ';
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + flag);
+}
+
+}  // namespace rizuzu
