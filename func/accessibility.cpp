@@ -53,6 +53,15 @@ bool BusProperty(const char* name) {
 
 }  // namespace
 
+QString PlainCaption(const QString& caption) {
+  QString plain;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
 void SetButtonMnemonics(QDialogButtonBox* box) { GiveMnemonics(box->buttons()); }
 
 void SetButtonMnemonics(QMessageBox* box) { GiveMnemonics(box->buttons()); }

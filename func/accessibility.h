@@ -9,6 +9,10 @@ class QWidget;
 
 namespace rizuzu {
 
+// The caption as it shows, without its Alt letter marker ("&&" is one "&"): the
+// accessible name of a control that shows the caption elsewhere.
+QString PlainCaption(const QString& caption);
+
 // Gives every button of the box that has no Alt letter the first letter of its caption
 // not taken by another button of the box ("OK" becomes "&OK"). The caption's text
 // stays the same.

@@ -89,13 +89,16 @@ TFHelpPointAnswer::TFHelpPointAnswer(QWidget* parent, const QImage& picture) : T
   sbPicture = new QScrollArea(this);
   sbPicture->setObjectName(QStringLiteral("sbPicture"));
   imgPicture = new TAreaPicture(sbPicture, picture, [this](const QRect& r) { SetArea(r); });
+  imgPicture->setAccessibleName(windowTitle());
   sbPicture->setWidget(imgPicture);
   layout->addWidget(sbPicture, 1);
 
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("Value:"), this));
+  auto* valueLabel = new QLabel(QStringLiteral("&Value:"), this);
+  row->addWidget(valueLabel);
   ebValue = new QLineEdit(this);
   ebValue->setObjectName(QStringLiteral("ebValue"));
+  valueLabel->setBuddy(ebValue);
   ebValue->setReadOnly(true);
   row->addWidget(ebValue, 1);
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
@@ -121,6 +124,9 @@ void TFHelpPointAnswer::SetArea(const QRect& area) {
                        .arg(area.top())
                        .arg(area.right())
                        .arg(area.bottom()));
+  // The picture tells a screen reader the area drawn on it, as its field shows it.
+  imgPicture->setAccessibleDescription(
+      QStringLiteral("From %1, %2 to %3, %4").arg(area.left()).arg(area.top()).arg(area.right()).arg(area.bottom()));
 }
 
 }  // namespace rizuzu

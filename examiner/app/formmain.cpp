@@ -13,10 +13,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "actionbutton.h"
 #include "helpcontext.h"
 #include "helphook.h"
 #include "historystore.h"
+#include "pagezoom.h"
 #include "passwordstore.h"
 #include "pxscommon_gui.h"
 #include "stateicons.h"
@@ -174,6 +176,7 @@ void TFMain::CreateControls() {
   wbQuestion = new TWebBrowser(central);
   wbQuestion->setObjectName(QStringLiteral("wbQuestion"));
   layout->addWidget(wbQuestion, 1);
+  AddPageZoom(this, wbQuestion, QStringLiteral("PageZoom"));
 
   // The review list takes the browser's place while it is shown.
   lvQuestions = new QListWidget(central);
@@ -186,6 +189,7 @@ void TFMain::CreateControls() {
   lvQuestions->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lvQuestions->setSelectionMode(QAbstractItemView::SingleSelection);
   lvQuestions->setSpacing(2);
+  lvQuestions->setAccessibleName(PlainCaption(LoadStr(sItemsReview)));
   lvQuestions->hide();
   connect(lvQuestions, &QListWidget::itemDoubleClicked, this, &TFMain::ReviewRowActivated);
   layout->addWidget(lvQuestions, 1);
@@ -242,6 +246,7 @@ void TFMain::CreateControls() {
   time->setContentsMargins(0, 0, 0, 0);
   gTime = new TPieGauge(pnlTime);
   gTime->setObjectName(QStringLiteral("gTime"));
+  gTime->setAccessibleName(QStringLiteral("Time Remaining"));
   gTime->setFixedSize(44, 44);
   gTime->setContextMenuPolicy(Qt::ActionsContextMenu);
   gTime->addAction(acTimerOn);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -195,7 +196,7 @@ private slots:
     QCOMPARE(memo->toPlainText(), QStringLiteral("Typed\t"));
 
     // The help item needs a title of its own before it may close.
-    if (auto* title = dialog->findChild<QLineEdit*>(QStringLiteral("ebText")))
+    if (auto* title = dialog->findChild<QLineEdit*>(QStringLiteral("ebTitle")))
       if (title->text().isEmpty()) title->setText(QStringLiteral("A title"));
     QSignalSpy accepted(dialog.get(), &QDialog::accepted);
     QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);

@@ -319,6 +319,24 @@ private slots:
     QTRY_COMPARE(modal.Seen(), QStringList({"Open test schema..."}));
   }
 
+  void ctrlPlusMinusAndZeroZoomThePageAndAreRemembered() {
+    TOptions options;
+    TFMain window(options);
+    QVERIFY(Activate(&window));
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(qRound(window.Browser()->zoomFactor() * 100), 125);
+    {
+      TFMain next(options);
+      QCOMPARE(qRound(next.Browser()->zoomFactor() * 100), 125);
+    }
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(qRound(window.Browser()->zoomFactor() * 100), 100);
+    QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(qRound(window.Browser()->zoomFactor() * 100), 90);
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+  }
+
   void ctrlASelectsTheTextOfAPageField() {
     // In the window, on a question answered by typing.
     TOptions options;
