@@ -203,8 +203,11 @@ void TSectionResult::paintEvent(QPaintEvent*) {
 }
 
 void TSectionResult::Changed() {
-  // The bar has no captions of its own; the score page writes them beside it.
-  setAccessibleName(QStringLiteral("%1 / %2, %3").arg(FValues.Score).arg(FValues.ScoreMax).arg(FValues.PassingScore));
+  // The bar draws no captions; a screen reader gets the score bar's words.
+  setAccessibleName(QStringLiteral("Score: %1 / %2, Passing Score: %3")
+                        .arg(FValues.Score)
+                        .arg(FValues.ScoreMax)
+                        .arg(FValues.PassingScore));
   repaint();
 }
 

@@ -71,7 +71,7 @@ bool TKeyPreview::PressDefaultButton() {
 bool TKeyPreview::MultiLineTab(QWidget* focus, Qt::KeyboardModifiers modifiers) {
   // Tab leaves a multi-line field like any other, so that nobody is trapped in it by
   // keyboard; Ctrl+Tab types the tab character instead.
-  const auto insert = [focus](auto* memo) {
+  const auto insert = [](auto* memo) {
     if (memo->isReadOnly()) return false;
     memo->insertPlainText(QStringLiteral("\t"));
     return true;

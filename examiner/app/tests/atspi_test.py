@@ -28,15 +28,16 @@ def wait_for(what, probe, limit=LIMIT):
     """Polls the tree until probe answers something true; the tree changes by events
     of another process, so there is nothing to wait on but the answer itself."""
     deadline = time.monotonic() + limit
+    error = None
     while True:
         try:
             found = probe()
-        except Exception:  # a node went away while it was read: ask again
-            found = None
+        except Exception as e:  # a node went away while it was read: ask again
+            found, error = None, e
         if found:
             return found
         if time.monotonic() > deadline:
-            raise Failure("timed out waiting for " + what)
+            raise Failure("timed out waiting for %s%s" % (what, " (%r)" % error if error else ""))
         time.sleep(0.1)
 
 
@@ -152,6 +153,11 @@ def run(program, schema):
         wait_for("Quick check enabled", lambda: test.getState().contains(pyatspi.STATE_ENABLED))
         press(test)
 
+        # Keys go to the window the desktop made active.
+        wait_for("the examiner's window active", lambda: any(
+            w.getRole() == pyatspi.ROLE_FRAME and w.getState().contains(pyatspi.STATE_ACTIVE)
+            for w in children(app)))
+
         expected = [
             ("Which is the largest ocean on Earth?", pyatspi.ROLE_RADIO_BUTTON,
              ["Atlantic Ocean", "Pacific Ocean", "Indian Ocean", "Arctic Ocean"], "Pacific Ocean"),
@@ -171,7 +177,9 @@ def run(program, schema):
                     raise Failure("answer controls %s, expected %s" % (names, answers))
                 choose(next(c for c in controls if choice in c.name))
             else:
-                field = wait_for("the answer field", lambda: find(page, role))
+                field = wait_for("the answer field", lambda: next(
+                    (n for n in walk(page) if n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT)
+                     and n.getState().contains(pyatspi.STATE_EDITABLE)), None))
                 if question not in (field.name or ""):
                     raise Failure("the answer field is named %r" % field.name)
                 field.queryComponent().grabFocus()

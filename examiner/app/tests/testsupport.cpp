@@ -1,5 +1,6 @@
-#include "a11yaudit.h"
 #include "testsupport.h"
+
+#include "a11yaudit.h"
 
 #include <cstdlib>
 #include <QAction>
