@@ -102,6 +102,11 @@ signals:
   // A page finished loading (also the browser's error page for one that failed).
   void DocumentComplete(const QString& url);
 
+protected:
+  // The engine draws the page in an inner widget that takes the keyboard; it gets the
+  // browser's accessible name, so that a screen reader names the page it is in.
+  bool event(QEvent* event) override;
+
 private:
   friend class TWebPage;
   struct TWait;

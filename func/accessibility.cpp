@@ -5,7 +5,10 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QAbstractScrollArea>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QMessageBox>
 #include <QSet>
 
@@ -22,10 +25,16 @@ QChar MnemonicOf(const QString& caption) {
   return {};
 }
 
+// The letters already taken in the window of the buttons: by its other buttons, and
+// by its labels that lead to a field.
 void GiveMnemonics(const QList<QAbstractButton*>& buttons) {
+  if (buttons.isEmpty()) return;
   QSet<QChar> taken;
-  for (QAbstractButton* button : buttons)
+  QWidget* window = buttons.front()->window();
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
     if (const QChar letter = MnemonicOf(button->text()); !letter.isNull()) taken.insert(letter);
+  for (QLabel* label : window->findChildren<QLabel*>())
+    if (const QChar letter = MnemonicOf(label->text()); label->buddy() && !letter.isNull()) taken.insert(letter);
   for (QAbstractButton* button : buttons) {
     const QString text = button->text();
     if (text.isEmpty() || !MnemonicOf(text).isNull() || text.contains(QLatin1Char('&'))) continue;
@@ -60,6 +69,23 @@ QString PlainCaption(const QString& caption) {
     plain += caption[i];
   }
   return plain;
+}
+
+void NameByCaptions(QWidget* window) {
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    QWidget* buddy = label->buddy();
+    if (buddy && buddy->accessibleName().isEmpty() && !label->text().isEmpty())
+      buddy->setAccessibleName(PlainCaption(label->text()));
+  }
+  for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+    for (int i = 0; i < tabs->count(); ++i) {
+      QWidget* page = tabs->widget(i);
+      // A page that is one control (a text field, a list, a page view) is named by its
+      // tab; a page of several controls names each of them otherwise.
+      const bool control = qobject_cast<QAbstractScrollArea*>(page) || page->focusPolicy() != Qt::NoFocus;
+      if (control && page->accessibleName().isEmpty())
+        page->setAccessibleName(PlainCaption(tabs->tabText(i)));
+    }
 }
 
 void SetButtonMnemonics(QDialogButtonBox* box) { GiveMnemonics(box->buttons()); }

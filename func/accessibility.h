@@ -13,9 +13,14 @@ namespace rizuzu {
 // accessible name of a control that shows the caption elsewhere.
 QString PlainCaption(const QString& caption);
 
+// Names the controls of window that have no accessible name yet by what a sighted
+// user reads for them: the caption of the label whose buddy a control is, the caption
+// of the tab a control fills. Called again after controls were added.
+void NameByCaptions(QWidget* window);
+
 // Gives every button of the box that has no Alt letter the first letter of its caption
-// not taken by another button of the box ("OK" becomes "&OK"). The caption's text
-// stays the same.
+// not taken by another button or label of its window ("OK" becomes "&OK"). The
+// caption's text stays the same. Called once the window's other controls exist.
 void SetButtonMnemonics(QDialogButtonBox* box);
 void SetButtonMnemonics(QMessageBox* box);
 

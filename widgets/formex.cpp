@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include "accessibility.h"
 #include <QTextEdit>
 
 namespace rizuzu {
@@ -86,5 +88,12 @@ bool TKeyPreview::MultiLineTab(QWidget* focus, Qt::KeyboardModifiers modifiers) 
 }
 
 TFormEx::TFormEx(QWidget* parent) : QDialog(parent), FKeyPreview(new TKeyPreview(this)) {}
+
+void TFormEx::showEvent(QShowEvent* event) {
+  // Controls made after the constructor (pages of a wizard, rows of a list) are named
+  // too: the names are given each time the dialog shows.
+  NameByCaptions(this);
+  QDialog::showEvent(event);
+}
 
 }  // namespace rizuzu

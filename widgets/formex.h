@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QEvent;
+class QShowEvent;
 class QWidget;
 
 namespace rizuzu {
@@ -39,6 +40,10 @@ class TFormEx : public QDialog {
   Q_OBJECT
 public:
   explicit TFormEx(QWidget* parent = nullptr);
+
+protected:
+  // Names the controls for screen readers by their labels and tabs.
+  void showEvent(QShowEvent* event) override;
 
 private:
   TKeyPreview* FKeyPreview;

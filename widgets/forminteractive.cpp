@@ -48,6 +48,7 @@ TFInteractive::TFInteractive(QWidget* parent)
 
   FScrollBox = new QScrollArea;
   FScrollBox->setObjectName(QStringLiteral("sbImage"));
+  FScrollBox->setAccessibleName(windowTitle());
   FScrollBox->setBackgroundRole(QPalette::Window);
   FScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   FScrollBox->setWidget(imgImage);

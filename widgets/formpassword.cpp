@@ -22,6 +22,7 @@ TFFormPassword::TFFormPassword(QWidget* parent) : TFormEx(parent) {
   lblFile->setWordWrap(true);
   ebPass = new QLineEdit(this);
   ebPass->setObjectName(QStringLiteral("ebPass"));
+  prompt->setBuddy(ebPass);
   ebPass->setEchoMode(QLineEdit::Password);
   // One "*" per character, whatever the style's own mask character is.
   ebPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));

@@ -274,6 +274,7 @@ void TestScoreResult::barsReadTheirValuesAsText() {
   score.SetScoreStr(QStringLiteral("Result:"));
   QCOMPARE(score.accessibleName(), QStringLiteral("Result: 150 / 200, Passing Score: 120"));
   TSectionResult section;
+  section.SetScoreMax(100);
   section.SetScore(55);
   section.SetPassingScore(60);
   QCOMPARE(section.accessibleName(), QStringLiteral("Score: 55 / 100, Passing Score: 60"));

@@ -249,6 +249,12 @@ void TFMain::CreateTabs() {
                  QStringLiteral("HTML Meta Variables"));
   pcMain->addTab(CreateListTab(tagBinData, lvBinData, nullptr, btnExport),
                  QStringLiteral("Binary Data"));
+  // Each list is read out by its tab's caption.
+  for (int tab = 1; tab < pcMain->count(); ++tab) {
+    const QString caption = pcMain->tabText(tab);
+    for (QAbstractItemView* view : pcMain->widget(tab)->findChildren<QAbstractItemView*>())
+      view->setAccessibleName(caption);
+  }
 }
 
 // A list with its filter box above it and its buttons on the right: Add, Edit, Delete,

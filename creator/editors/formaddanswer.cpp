@@ -35,9 +35,11 @@ TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer
   udCost->setRange(0, 100);
   form->addRow(QStringLiteral("Question:"), cbQuestions);
   form->addRow(QStringLiteral("Cost:"), udCost);
-  layout->addWidget(new QLabel(QStringLiteral("Text:"), this));
+  auto* textLabel = new QLabel(QStringLiteral("Text:"), this);
+  layout->addWidget(textLabel);
   mText = new QPlainTextEdit(this);
   mText->setObjectName(QStringLiteral("mText"));
+  textLabel->setBuddy(mText);
   layout->addWidget(mText, 1);
   sbExEditor = CreateExEditorButton(this);
   connect(sbExEditor, &QToolButton::clicked, this,

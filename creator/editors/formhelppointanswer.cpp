@@ -88,6 +88,7 @@ TFHelpPointAnswer::TFHelpPointAnswer(QWidget* parent, const QImage& picture) : T
   auto* layout = new QVBoxLayout(this);
   sbPicture = new QScrollArea(this);
   sbPicture->setObjectName(QStringLiteral("sbPicture"));
+  sbPicture->setAccessibleName(windowTitle());
   imgPicture = new TAreaPicture(sbPicture, picture, [this](const QRect& r) { SetArea(r); });
   imgPicture->setAccessibleName(windowTitle());
   sbPicture->setWidget(imgPicture);

@@ -103,7 +103,7 @@ TFImportExport::~TFImportExport() {
 
 QWidget* TFImportExport::CreateChoosePage() {
   auto* page = new QWidget(this);
-  auto* label = new QLabel(QStringLiteral("&Choose an action to perform:"), page);
+  auto* label = new QLabel(QStringLiteral("C&hoose an action to perform:"), page);
   lvActions = new QListWidget(page);
   lvActions->setObjectName(QStringLiteral("lvActions"));
   lvActions->setIconSize(QSize(16, 16));

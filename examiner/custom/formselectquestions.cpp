@@ -169,6 +169,7 @@ void TFCustomTest::BuildControls() {
   auto* totalLabel = new QLabel(QStringLiteral("Total Items Selected:"), FPage1);
   mTotal = new QLineEdit(QStringLiteral("0"), FPage1);
   mTotal->setObjectName(QStringLiteral("mTotal"));
+  totalLabel->setBuddy(mTotal);
   mTotal->setReadOnly(true);
   mTotal->setAlignment(Qt::AlignCenter);
   mTotal->setFixedWidth(60);

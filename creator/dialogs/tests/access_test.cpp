@@ -78,7 +78,7 @@ class TAccessTest : public QObject {
          [=] { return new TFAddQuestion(nullptr, context, exam->Questions()->Items(0)); }},
         {"answer editor", hcAnswerEditor,
          [=] { return new TFAddAnswer(nullptr, context, exam->Answers()->Items(0)); }},
-        {"simple test editor", hcCaptionOrValue, [=] { return new TFAddTest(nullptr, context, nullptr); }},
+        {"simple test editor", hcSimpleTestEditor, [=] { return new TFAddTest(nullptr, context, nullptr); }},
         {"adaptive test editor", hcAdaptiveTestEditor,
          [=] { return new TFAddAdaptiveTest(nullptr, context, nullptr); }},
         {"help item editor", hcHelpItemEditor, [=] { return new TFAddHelpItem(nullptr, context, nullptr); }},
@@ -140,7 +140,8 @@ private slots:
           problems << a11yaudit::AuditWindow(dialog.get());
         }
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), "see the warnings above");
   }
 
   void f1OpensEachDialogsOwnTopic() {

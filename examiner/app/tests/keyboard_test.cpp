@@ -293,7 +293,8 @@ private slots:
       QVERIFY2(Activate(dialog.get()), qPrintable(title));
       problems << a11yaudit::AuditWindow(dialog.get());
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), "see the warnings above");
   }
 
   void altLettersAndCtrlOReachTheCommands() {
