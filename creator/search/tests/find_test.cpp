@@ -251,7 +251,7 @@ private slots:
     QVERIFY(rows > 0);
     QVERIFY2(rows < 6000 * 3, qPrintable(QString::number(rows)));
     QCOMPARE(Status(find), QStringLiteral("Search is complete. %1 items found.").arg(rows));
-    QCOMPARE(button->text(), QStringLiteral("Search"));
+    QCOMPARE(button->text().remove(QLatin1Char('&')), QStringLiteral("Search"));
     QVERIFY(find.findChild<QComboBox*>(QStringLiteral("cbFind"))->isEnabled());
     QVERIFY(list->isVisible());
   }
