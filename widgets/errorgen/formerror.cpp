@@ -73,6 +73,7 @@ TFError::TFError(QWidget* parent) : QDialog(parent) {
 
   lvReport = new QTreeWidget(this);
   lvReport->setObjectName(QStringLiteral("lvReport"));
+  lvReport->setAccessibleName(windowTitle());
   lvReport->setColumnCount(2);
   lvReport->setHeaderLabels({QStringLiteral("Item Name"), QStringLiteral("Value")});
   lvReport->setRootIsDecorated(false);

@@ -31,7 +31,9 @@
 #include "formadvansed.h"
 #include "formanalize.h"
 #include "formeulaedit.h"
+#include "formerror.h"
 #include "formfind.h"
+#include "formhelp.h"
 #include "formhelppointanswer.h"
 #include "formimportexport.h"
 #include "formmain.h"
@@ -127,6 +129,14 @@ private slots:
       problems << a11yaudit::AuditWindow(&window);
     }
     window.Exam().SetModified(false);
+
+    // The manual and the error report, which both programs share.
+    TFHelp help;
+    QVERIFY(Activate(&help));
+    problems << a11yaudit::AuditWindow(&help);
+    TFError error;
+    QVERIFY(Activate(&error));
+    problems << a11yaudit::AuditWindow(&error);
 
     for (const TWindow& each : Dialogs()) {
       std::unique_ptr<QDialog> dialog(each.Make());
