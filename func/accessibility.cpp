@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QAbstractScrollArea>
@@ -51,12 +51,13 @@ void GiveMnemonics(const QList<QAbstractButton*>& buttons) {
 bool BusProperty(const char* name) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
-  QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                        QStringLiteral("org.freedesktop.DBus.Properties"), bus);
-  if (!status.isValid()) return false;
-  status.setTimeout(2000);
-  const QDBusReply<QDBusVariant> reply =
-      status.call(QStringLiteral("Get"), QStringLiteral("org.a11y.Status"), QString::fromLatin1(name));
+  // A plain call with a short bound: a desktop without the accessibility bus answers
+  // at once, and a bus that hangs must not hold up the program's start.
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  get << QStringLiteral("org.a11y.Status") << QString::fromLatin1(name);
+  const QDBusReply<QDBusVariant> reply = bus.call(get, QDBus::Block, 2000);
   return reply.isValid() && reply.value().variant().toBool();
 }
 
