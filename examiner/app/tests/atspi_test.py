@@ -138,6 +138,7 @@ def answer_controls(page, role):
 def run(program, schema):
     env = dict(os.environ)
     child = subprocess.Popen([program, schema], env=env)
+    app = None
     try:
         app = wait_for("the examiner on the bus", lambda: application(child.pid))
 
@@ -198,6 +199,17 @@ def run(program, schema):
         if bar is None:
             raise Failure("the score bar has no text")
         print("score bar:", bar.name)
+    except Failure:
+        # What the reader would have found instead.
+        for window in children(app) if app else []:
+            print("window:", window.getRoleName(), repr(window.name), file=sys.stderr)
+        for node in walk(app) if app else []:
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.getState().contains(pyatspi.STATE_SHOWING):
+                print("button:", node.name, node.getState().contains(pyatspi.STATE_ENABLED), file=sys.stderr)
+            if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
+                print("page:", node.childCount, [pyatspi.stateToString(x) for x in node.getState().getStates()],
+                      " ".join(text_of(node).split())[:300], file=sys.stderr)
+        raise
     finally:
         child.terminate()
         try:
