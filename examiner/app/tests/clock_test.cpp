@@ -106,6 +106,9 @@ private slots:
     QCOMPARE(TimeText(), QStringLiteral("00:28:30"));
     QCOMPARE(Gauge()->Progress(), 90);
     QCOMPARE(W().Options().MinutesLeft, 28);
+    // The painted clock tells a screen reader the same.
+    QCOMPARE(Gauge()->accessibleName(), QStringLiteral("Time Remaining"));
+    QCOMPARE(Gauge()->accessibleDescription(), QStringLiteral("Time Remaining 00:28:30"));
   }
 
   void pauseLeavesTheTimeLeftUnchanged() {
