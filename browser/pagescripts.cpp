@@ -92,6 +92,15 @@ QString ObjectReplacementScript() {
     return CONTROLS.indexOf(id.replace(/[{}]/g, '')) >= 0;
   }
 
+  // The values a bar shows, as text: "Your Score: 80 / 100, Passing Score: 70".
+  function describe(params) {
+    var value = {};
+    params.forEach(function (p) { value[p[0].toLowerCase()] = p[1].trim(); });
+    return (value.scorestr || 'Score:') + ' ' + (value.score || '0') + ' / ' +
+        (value.scoremax || '100') + ', ' + (value.passingscorestr || 'Passing Score:') + ' ' +
+        (value.passingscore || '0');
+  }
+
   // Sets the source for the picture's current pixel size; a hidden picture waits until
   // it gets a size.
   function update(img) {
@@ -124,12 +133,13 @@ QString ObjectReplacementScript() {
       COPIED.forEach(function (name) {
         if (obj.hasAttribute(name)) img.setAttribute(name, obj.getAttribute(name));
       });
-      img.setAttribute('alt', '');
       var params = [];
       Array.prototype.forEach.call(obj.getElementsByTagName('param'), function (p) {
         var name = p.getAttribute('name');
         if (name) params.push([name, p.getAttribute('value') || '']);
       });
+      // A screen reader reads the bar's values, as a sighted candidate reads the bar.
+      img.setAttribute('alt', describe(params));
       pictures.set(img, { classid: classid, params: params, size: '' });
       // The control takes its own height, which the picture brings along: the element
       // gets it, whatever height the object asked for.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QChildEvent>
 #include <QDir>
 #include <QFontDatabase>
 #include <QElapsedTimer>
@@ -71,6 +72,16 @@ struct TWebBrowser::TWait {
   bool Done = false;
   QVariant Result;
 };
+
+bool TWebBrowser::event(QEvent* event) {
+  if (event->type() == QEvent::ChildPolished) {
+    // Without a name of its own the browser is named by its window's title.
+    const QString name = accessibleName().isEmpty() ? window()->windowTitle() : accessibleName();
+    if (auto* inner = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+      if (inner->accessibleName().isEmpty() && !name.isEmpty()) inner->setAccessibleName(name);
+  }
+  return QWebEngineView::event(event);
+}
 
 TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent) {
   QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();

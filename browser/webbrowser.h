@@ -115,6 +115,11 @@ signals:
   // Owners that tell the user connect queued: this comes from inside such waits.
   void PageStoppedAnswering(const QString& url);
 
+protected:
+  // The engine draws the page in an inner widget that takes the keyboard; it gets the
+  // browser's accessible name, so that a screen reader names the page it is in.
+  bool event(QEvent* event) override;
+
 private:
   friend class TWebPage;
   struct TWait;

@@ -61,10 +61,10 @@ TFCalendar::TFCalendar(QWidget* parent) : QDialog(parent) {
   clMain->setGeometry(1, 1, 224, 112);
   clMain->SetStartOfWeek(1);
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK = new QPushButton(QStringLiteral("&OK"), this);
   btnOK->setGeometry(110, 192, 75, 25);
   btnOK->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
   btnCancel->setGeometry(191, 192, 75, 25);
 
   ShowControlsOf(clMain->CalendarDate());

@@ -57,6 +57,10 @@ TTPXSScoreResultPage::TTPXSScoreResultPage(TPXSScoreResult& target, QWidget* par
       accept();
   });
   connect(btnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // Alt letters for keyboard users; the captions stay the standard ones.
+  btnBox->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+  btnBox->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
+  btnBox->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
   connect(btnBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
           &TTPXSScoreResultPage::Apply);
   UpdatePropertyPage();

@@ -40,6 +40,10 @@ TTPXSSectionResultPage::TTPXSSectionResultPage(TPXSSectionResult& target, QWidge
       accept();
   });
   connect(btnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // Alt letters for keyboard users; the captions stay the standard ones.
+  btnBox->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+  btnBox->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
+  btnBox->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
   connect(btnBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
           &TTPXSSectionResultPage::Apply);
   UpdatePropertyPage();

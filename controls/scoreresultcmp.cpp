@@ -34,6 +34,7 @@ void ApplyOwnHeight(QWidget& widget, int height) {
 
 TScoreResult::TScoreResult(QWidget* parent) : QFrame(parent) {
   resize(DefaultWidth, DefaultHeight);
+  Changed();
 }
 
 void TScoreResult::SetScoreMax(qint32 value) {
@@ -131,6 +132,13 @@ void TScoreResult::paintEvent(QPaintEvent*) {
 }
 
 void TScoreResult::Changed() {
+  // What the bar shows, for a screen reader: "Your Score: 80 / 100, Passing Score: 70".
+  setAccessibleName(QStringLiteral("%1 %2 / %3, %4 %5")
+                        .arg(FValues.ScoreStr.trimmed())
+                        .arg(FValues.Score)
+                        .arg(FValues.ScoreMax)
+                        .arg(FValues.PassingScoreStr.trimmed())
+                        .arg(FValues.PassingScore));
   // Repaint at once: the next setter may depend on the font this paint leaves behind.
   repaint();
 }
@@ -139,6 +147,7 @@ void TScoreResult::Changed() {
 
 TSectionResult::TSectionResult(QWidget* parent) : QFrame(parent) {
   resize(DefaultWidth, DefaultHeight);
+  Changed();
 }
 
 void TSectionResult::SetScoreMax(qint32 value) {
@@ -194,6 +203,11 @@ void TSectionResult::paintEvent(QPaintEvent*) {
 }
 
 void TSectionResult::Changed() {
+  // The bar draws no captions; a screen reader gets the score bar's words.
+  setAccessibleName(QStringLiteral("Score: %1 / %2, Passing Score: %3")
+                        .arg(FValues.Score)
+                        .arg(FValues.ScoreMax)
+                        .arg(FValues.PassingScore));
   repaint();
 }
 

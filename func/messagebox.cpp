@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include "accessibility.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
@@ -63,6 +65,7 @@ TMessageBoxResult ShowMessageBox(const QString& text, const QString& caption, un
 
   const std::vector<TButton> buttons = Buttons(flags);
   for (const auto& button : buttons) box.addButton(button.first);
+  SetButtonMnemonics(&box);
   const std::size_t defaultIndex = (flags >> 8) & 0x3;
   if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].first);
 

@@ -10,6 +10,7 @@
 #include <QWebEngineHistory>
 
 #include "helpcontext.h"
+#include "pagezoom.h"
 #include "webbrowser.h"
 
 namespace rizuzu {
@@ -42,6 +43,7 @@ TFHelp::TFHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   // would lead out of it).
   wbHelp->setContextMenuPolicy(Qt::NoContextMenu);
   layout->addWidget(wbHelp, 1);
+  AddPageZoom(this, wbHelp, QStringLiteral("HelpZoom"));
 
   // The manual may be opened over a modal dialog, and then modal itself: Escape takes
   // the reader back as it does from every dialog.

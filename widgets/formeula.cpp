@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "webbrowser.h"
 
 namespace rizuzu {
@@ -17,12 +18,13 @@ TFEula::TFEula(QWidget* parent) : TFormEx(parent) {
   wbEULA->setObjectName(QStringLiteral("wbEULA"));
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* accept = buttons->addButton(QStringLiteral("Accept"), QDialogButtonBox::AcceptRole);
+  QPushButton* accept = buttons->addButton(QStringLiteral("&Accept"), QDialogButtonBox::AcceptRole);
   accept->setObjectName(QStringLiteral("btnAccept"));
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
   cancel->setObjectName(QStringLiteral("btnCancel"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  SetButtonMnemonics(buttons);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(wbEULA, 1);

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "accessibility.h"
 #include <QTextEdit>
 
 namespace rizuzu {
@@ -31,6 +34,11 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
     dialog->reject();
     return true;
   }
+  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+      (key->modifiers() & Qt::ControlModifier))
+    return PressDefaultButton();
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+    return MultiLineTab(QApplication::focusWidget(), key->modifiers());
   if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
     QWidget* focus = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
@@ -49,6 +57,43 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+bool TKeyPreview::PressDefaultButton() {
+  // Ctrl+Return accepts from any field, a multi-line one included, where Return alone
+  // starts a new line. It goes through the default button so that the dialog checks
+  // its fields as it does for a click.
+  if (!qobject_cast<QDialog*>(FWindow)) return false;
+  for (QPushButton* button : FWindow->findChildren<QPushButton*>())
+    if (button->isDefault() && button->window() == FWindow && button->isVisible()) {
+      if (button->isEnabled()) button->click();
+      return true;
+    }
+  return false;
+}
+
+bool TKeyPreview::MultiLineTab(QWidget* focus, Qt::KeyboardModifiers modifiers) {
+  // Tab leaves a multi-line field like any other, so that nobody is trapped in it by
+  // keyboard; Ctrl+Tab types the tab character instead.
+  const auto insert = [](auto* memo) {
+    if (memo->isReadOnly()) return false;
+    memo->insertPlainText(QStringLiteral("\t"));
+    return true;
+  };
+  auto* plain = qobject_cast<QPlainTextEdit*>(focus);
+  auto* rich = qobject_cast<QTextEdit*>(focus);
+  if (!plain && !rich) return false;
+  if (modifiers & Qt::ControlModifier) return plain ? insert(plain) : insert(rich);
+  if (plain) plain->setTabChangesFocus(true);
+  if (rich) rich->setTabChangesFocus(true);
+  return false;
+}
+
 TFormEx::TFormEx(QWidget* parent) : QDialog(parent), FKeyPreview(new TKeyPreview(this)) {}
+
+void TFormEx::showEvent(QShowEvent* event) {
+  // Controls made after the constructor (pages of a wizard, rows of a list) are named
+  // too: the names are given each time the dialog shows.
+  NameByCaptions(this);
+  QDialog::showEvent(event);
+}
 
 }  // namespace rizuzu

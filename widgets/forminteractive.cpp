@@ -48,6 +48,7 @@ TFInteractive::TFInteractive(QWidget* parent)
 
   FScrollBox = new QScrollArea;
   FScrollBox->setObjectName(QStringLiteral("sbImage"));
+  FScrollBox->setAccessibleName(windowTitle());
   FScrollBox->setBackgroundRole(QPalette::Window);
   FScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   FScrollBox->setWidget(imgImage);
@@ -63,10 +64,10 @@ TFInteractive::TFInteractive(QWidget* parent)
   FSplitter->setStretchFactor(0, 3);
   FSplitter->setStretchFactor(1, 1);
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK = new QPushButton(QStringLiteral("&OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
+
 namespace rizuzu {
 
 TFFormPassword::TFFormPassword(QWidget* parent) : TFormEx(parent) {
@@ -20,6 +22,7 @@ TFFormPassword::TFFormPassword(QWidget* parent) : TFormEx(parent) {
   lblFile->setWordWrap(true);
   ebPass = new QLineEdit(this);
   ebPass->setObjectName(QStringLiteral("ebPass"));
+  prompt->setBuddy(ebPass);
   ebPass->setEchoMode(QLineEdit::Password);
   // One "*" per character, whatever the style's own mask character is.
   ebPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
@@ -33,6 +36,7 @@ TFFormPassword::TFFormPassword(QWidget* parent) : TFormEx(parent) {
   FButtons->button(QDialogButtonBox::Ok)->setDefault(true);
   connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  SetButtonMnemonics(FButtons);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(prompt);

@@ -45,9 +45,10 @@ QVariant RunScript(QWebEnginePage* page, const QString& script) {
 
 bool IsCalendar(QWidget* w) { return w->windowTitle() == QLatin1String("Calendar"); }
 
+// The button showing text (its Alt letter marker left aside).
 QPushButton* ButtonOf(QWidget* dialog, const QString& text) {
   for (QPushButton* button : dialog->findChildren<QPushButton*>())
-    if (button->text() == text) return button;
+    if (button->text().remove(QLatin1Char('&')) == text) return button;
   return nullptr;
 }
 

@@ -43,6 +43,7 @@ private slots:
   void propertiesByName_data();
   void propertiesByName();
   void loadFromParams();
+  void barsReadTheirValuesAsText();
 };
 
 void TestScoreResult::propertyTables() {
@@ -261,6 +262,22 @@ void TestScoreResult::loadFromParams() {
   QCOMPARE(section.Score(), 55);
   QCOMPARE(section.PassingScore(), 0);
   QVERIFY(section.isHidden());
+}
+
+// A screen reader reads what the bar draws.
+void TestScoreResult::barsReadTheirValuesAsText() {
+  TScoreResult score;
+  score.SetScoreMax(200);
+  score.SetScore(150);
+  score.SetPassingScore(120);
+  QCOMPARE(score.accessibleName(), QStringLiteral("Your Score: 150 / 200, Passing Score: 120"));
+  score.SetScoreStr(QStringLiteral("Result:"));
+  QCOMPARE(score.accessibleName(), QStringLiteral("Result: 150 / 200, Passing Score: 120"));
+  TSectionResult section;
+  section.SetScoreMax(100);
+  section.SetScore(55);
+  section.SetPassingScore(60);
+  QCOMPARE(section.accessibleName(), QStringLiteral("Score: 55 / 100, Passing Score: 60"));
 }
 
 QTEST_MAIN(TestScoreResult)

@@ -97,21 +97,21 @@ QAction* TFMain::NewAction(const char* name, const QString& text, int glyph) {
 }
 
 void TFMain::CreateActions() {
-  acFileNew = NewAction("acFileNew", QStringLiteral("New"), glNew);
+  acFileNew = NewAction("acFileNew", QStringLiteral("&New"), glNew);
   acFileOpen = NewAction("acFileOpen", QStringLiteral("&Open.."), glOpen);
   acFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  acFileSave = NewAction("acFileSave", QStringLiteral("Save"), glSave);
+  acFileSave = NewAction("acFileSave", QStringLiteral("&Save"), glSave);
   acFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   acFileSaveAs = NewAction("acFileSaveAs", QStringLiteral("Save &As..."), -1);
   mnuExit = NewAction("mnuExit", QStringLiteral("E&xit"), -1);
-  Find1 = NewAction("Find1", QStringLiteral("Find..."), glFind);
-  mnuTemplates = NewAction("mnuTemplates", QStringLiteral("Templates..."), glTemplates);
+  Find1 = NewAction("Find1", QStringLiteral("&Find..."), glFind);
+  mnuTemplates = NewAction("mnuTemplates", QStringLiteral("&Templates..."), glTemplates);
   acImportExport = NewAction("acImportExport", QStringLiteral("Impo&rt and Export..."), glImportExport);
-  mnuAnalize = NewAction("mnuAnalize", QStringLiteral("Analize..."), glAnalize);
-  mnuClassResults = NewAction("mnuClassResults", QStringLiteral("Class Results..."), -1);
-  mnuContent = NewAction("mnuContent", QStringLiteral("Content"), glContent);
-  mnuHelpAbout = NewAction("mnuHelpAbout", QStringLiteral("About..."), glAbout);
-  acExport = NewAction("acExport", QStringLiteral("Export..."), -1);
+  mnuAnalize = NewAction("mnuAnalize", QStringLiteral("&Analize..."), glAnalize);
+  mnuClassResults = NewAction("mnuClassResults", QStringLiteral("&Class Results..."), -1);
+  mnuContent = NewAction("mnuContent", QStringLiteral("&Content"), glContent);
+  mnuHelpAbout = NewAction("mnuHelpAbout", QStringLiteral("&About..."), glAbout);
+  acExport = NewAction("acExport", QStringLiteral("E&xport..."), -1);
   sbTrumb = NewAction("sbTrumb", QStringLiteral("Thumbnails"), glThumbnails);
   sbTrumb->setCheckable(true);
 
@@ -224,12 +224,12 @@ void TFMain::CreateTabs() {
     if (!FFilling) ApplyAnswersFilter();
   });
 
-  btnPreview = new QPushButton(QStringLiteral("Preview..."), this);
+  btnPreview = new QPushButton(QStringLiteral("&Preview..."), this);
   btnPreview->setObjectName(QStringLiteral("btnPreview"));
   connect(btnPreview, &QPushButton::clicked, this, [this] {
     PreviewQuestion(static_cast<TQuestion*>(SelectedItem(tagQuestions)));
   });
-  btnExport = new QPushButton(QStringLiteral("Export..."), this);
+  btnExport = new QPushButton(QStringLiteral("E&xport..."), this);
   btnExport->setObjectName(QStringLiteral("btnExport"));
   connect(btnExport, &QPushButton::clicked, acExport, &QAction::trigger);
 
@@ -260,6 +260,12 @@ void TFMain::CreateTabs() {
                  QStringLiteral("HTML Meta Variables"));
   pcMain->addTab(CreateListTab(tagBinData, lvBinData, nullptr, btnExport),
                  QStringLiteral("Binary Data"));
+  // Each list is read out by its tab's caption.
+  for (int tab = 1; tab < pcMain->count(); ++tab) {
+    const QString caption = pcMain->tabText(tab);
+    for (QAbstractItemView* view : pcMain->widget(tab)->findChildren<QAbstractItemView*>())
+      view->setAccessibleName(caption);
+  }
 }
 
 // A list with its filter box above it and its buttons on the right: Add, Edit, Delete,
@@ -282,11 +288,11 @@ QWidget* TFMain::CreateListTab(int tag, QWidget* list, QWidget* filter, QPushBut
     buttons->addWidget(b);
     return b;
   };
-  connect(button("Add", QStringLiteral("Add..."), FAddButtons), &QPushButton::clicked, this,
+  connect(button("Add", QStringLiteral("&Add..."), FAddButtons), &QPushButton::clicked, this,
           [this, tag] { AddItem(tag); });
-  connect(button("Edit", QStringLiteral("Edit..."), FEditButtons), &QPushButton::clicked, this,
+  connect(button("Edit", QStringLiteral("&Edit..."), FEditButtons), &QPushButton::clicked, this,
           [this, tag] { EditItem(tag); });
-  connect(button("Del", QStringLiteral("Delete"), FDeleteButtons), &QPushButton::clicked, this,
+  connect(button("Del", QStringLiteral("&Delete"), FDeleteButtons), &QPushButton::clicked, this,
           [this, tag] { DeleteItem(tag); });
   buttons->addStretch(1);
   grid->addLayout(buttons, row, 1);
@@ -374,14 +380,14 @@ QWidget* TFMain::CreateCommonTab() {
   imgIcon->setFrameShape(QFrame::StyledPanel);
   imgIcon->installEventFilter(this);
   iconBox->addWidget(imgIcon, 0, Qt::AlignHCenter);
-  btnBrouseIcon = new QPushButton(QStringLiteral("Change..."), page);
+  btnBrouseIcon = new QPushButton(QStringLiteral("&Change..."), page);
   btnBrouseIcon->setObjectName(QStringLiteral("btnBrouseIcon"));
   connect(btnBrouseIcon, &QPushButton::clicked, this, &TFMain::ChangeIcon);
   iconBox->addWidget(btnBrouseIcon);
   iconBox->addSpacing(12);
-  btnAdvansed = new QPushButton(QStringLiteral("Advansed..."), page);
+  btnAdvansed = new QPushButton(QStringLiteral("Ad&vansed..."), page);
   btnAdvansed->setObjectName(QStringLiteral("btnAdvansed"));
-  btnEULA = new QPushButton(QStringLiteral("EULA..."), page);
+  btnEULA = new QPushButton(QStringLiteral("&EULA..."), page);
   btnEULA->setObjectName(QStringLiteral("btnEULA"));
   connect(btnAdvansed, &QPushButton::clicked, this, &TFMain::ShowAdvansed);
   connect(btnEULA, &QPushButton::clicked, this, &TFMain::ShowEula);

@@ -2,6 +2,7 @@
 // schema named on the command line once the window is up.
 #include <QStringList>
 
+#include "accessibility.h"
 #include "endsignals.h"
 #include "errorgen.h"
 #include "exeditor.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   // The end of the session or Ctrl+C closes the window as File > Exit does; unsaved work
   // goes to a recovery copy, since nobody is there to answer.
   EndOnSignals();
+  // Before the first page: a screen reader must be able to read the pages too.
+  EnableWebAccessibility();
   InstallErrorReport();
   // Looked up once, before any editor shows its button: a program installed while the
   // author works is offered from the next start on.

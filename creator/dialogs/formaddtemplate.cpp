@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "dialogtexts.h"
 #include "hotkeyedit.h"
 
@@ -16,6 +17,7 @@ TFAddTemplate::TFAddTemplate(QWidget* parent, const TTemplates& working, TTempla
                              const TTemplate* item)
     : TFormEx(parent), FWorking(working), FType(type), FItem(item) {
   setObjectName(QStringLiteral("FAddTemplate"));
+  SetHelpContext(this, hcTemplateEditor);
   setWindowTitle(item ? QStringLiteral("Edit template") : QStringLiteral("Add template"));
   resize(460, 340);
   auto* layout = new QVBoxLayout(this);

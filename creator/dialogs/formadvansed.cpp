@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "dialogtexts.h"
 #include "editorparts.h"
 #include "exam.h"
@@ -76,6 +77,7 @@ QString Std(const std::string& text) { return QString::fromStdString(text); }
 TFAdvansed::TFAdvansed(QWidget* parent, const TExam& exam, const std::string& password)
     : TFormEx(parent) {
   setObjectName(QStringLiteral("FAdvansed"));
+  SetHelpContext(this, hcAdvancedOptions);
   setWindowTitle(QStringLiteral("Advansed options"));
   resize(420, 560);
   // Read now and kept as pixels: nothing of the library is needed later.

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "editorparts.h"
 #include "exam.h"
 #include "tempfile.h"
@@ -15,6 +16,7 @@ namespace rizuzu::authoring {
 TFEula::TFEula(QWidget* parent, TExam& exam)
     : TFormEx(parent), FExam(exam), FPageFileName(QString::fromStdString(TempHtmlFileName())) {
   setObjectName(QStringLiteral("FEula"));
+  SetHelpContext(this, hcLicenceEditor);
   setWindowTitle(QStringLiteral("License Agreement"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   resize(560, 440);
@@ -35,6 +37,9 @@ TFEula::TFEula(QWidget* parent, TExam& exam)
   FStartText = mEula->toPlainText();
   connect(mEula, &QPlainTextEdit::textChanged, this, [this] { FPreviewStale = true; });
   connect(pcMain, &QTabWidget::currentChanged, this, &TFEula::TabChanged);
+  // The editor opens for typing in the text.
+  mEula->setAccessibleName(windowTitle());
+  mEula->setFocus();
 }
 
 TFEula::~TFEula() { QFile::remove(FPageFileName); }

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "editorparts.h"
 #include "formaddtemplate.h"
 #include "glyphs.h"
@@ -27,6 +28,7 @@ QString RowText(const TStrings& lines) {
 TFTemplates::TFTemplates(QWidget* parent, TTemplates& templates)
     : TFormEx(parent), FTemplates(templates) {
   setObjectName(QStringLiteral("FTemplates"));
+  SetHelpContext(this, hcTemplates);
   setWindowTitle(QStringLiteral("Templates"));
   resize(560, 380);
   FWorking.Assign(templates);
@@ -42,6 +44,7 @@ TFTemplates::TFTemplates(QWidget* parent, TTemplates& templates)
     auto* page = new QWidget(pcMain);
     auto* row = new QHBoxLayout(page);
     FLists[type] = NewList(names[type], type == static_cast<int>(TTemplateType::ttQuestion));
+    FLists[type]->setAccessibleName(captions[type]);
     row->addWidget(FLists[type], 1);
     pcMain->addTab(page, captions[type]);
   }
@@ -56,9 +59,9 @@ TFTemplates::TFTemplates(QWidget* parent, TTemplates& templates)
     buttons->addWidget(b);
     return b;
   };
-  btnAdd = button("btnAdd", QStringLiteral("Add..."), glAdd);
-  btnDelete = button("btnDelete", QStringLiteral("Delete"), glDelete);
-  btnProperties = button("btnProperties", QStringLiteral("Properties..."), glProperties);
+  btnAdd = button("btnAdd", QStringLiteral("&Add..."), glAdd);
+  btnDelete = button("btnDelete", QStringLiteral("&Delete"), glDelete);
+  btnProperties = button("btnProperties", QStringLiteral("&Properties..."), glProperties);
   buttons->addStretch(1);
   connect(btnAdd, &QPushButton::clicked, this, &TFTemplates::AddTemplate);
   connect(btnDelete, &QPushButton::clicked, this, &TFTemplates::DeleteTemplate);

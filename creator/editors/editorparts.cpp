@@ -34,10 +34,10 @@ QPushButton* AddDialogButtons(QDialog* dialog, QBoxLayout* layout, QWidget* extr
   auto* row = new QHBoxLayout;
   if (extra) row->addWidget(extra);
   row->addStretch(1);
-  auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+  auto* ok = new QPushButton(QStringLiteral("&OK"), dialog);
   ok->setObjectName(QStringLiteral("btnOK"));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
   cancel->setObjectName(QStringLiteral("btnCancel"));
   row->addWidget(ok);
   row->addWidget(cancel);

@@ -37,9 +37,11 @@ TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer
   udCost->setRange(0, 100);
   form->addRow(QStringLiteral("Question:"), cbQuestions);
   form->addRow(QStringLiteral("Cost:"), udCost);
-  layout->addWidget(new QLabel(QStringLiteral("Text:"), this));
+  auto* textLabel = new QLabel(QStringLiteral("Text:"), this);
+  layout->addWidget(textLabel);
   mText = new QPlainTextEdit(this);
   mText->setObjectName(QStringLiteral("mText"));
+  textLabel->setBuddy(mText);
   auto* textPanel = new TTextEditPanel(this, mText, &FPictures);
   textPanel->setObjectName(QStringLiteral("pnlText"));
   layout->addWidget(textPanel, 1);

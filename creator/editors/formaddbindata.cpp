@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -47,6 +48,8 @@ TFAddBinData::TFAddBinData(QWidget* parent, const TEditorContext& context, TBina
   fileRow->addWidget(btnBrowse);
   form->addRow(QStringLiteral("Caption:"), ebText);
   form->addRow(QStringLiteral("Data File:"), fileRow);
+  if (auto* fileLabel = qobject_cast<QLabel*>(form->labelForField(fileRow))) fileLabel->setBuddy(feFileName);
+  btnBrowse->setAccessibleName(QStringLiteral("Browse"));
   layout->addStretch(1);
   btnOK = AddDialogButtons(this, layout);
 

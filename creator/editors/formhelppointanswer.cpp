@@ -88,17 +88,21 @@ TFHelpPointAnswer::TFHelpPointAnswer(QWidget* parent, const QImage& picture) : T
   auto* layout = new QVBoxLayout(this);
   sbPicture = new QScrollArea(this);
   sbPicture->setObjectName(QStringLiteral("sbPicture"));
+  sbPicture->setAccessibleName(windowTitle());
   imgPicture = new TAreaPicture(sbPicture, picture, [this](const QRect& r) { SetArea(r); });
+  imgPicture->setAccessibleName(windowTitle());
   sbPicture->setWidget(imgPicture);
   layout->addWidget(sbPicture, 1);
 
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("Value:"), this));
+  auto* valueLabel = new QLabel(QStringLiteral("&Value:"), this);
+  row->addWidget(valueLabel);
   ebValue = new QLineEdit(this);
   ebValue->setObjectName(QStringLiteral("ebValue"));
+  valueLabel->setBuddy(ebValue);
   ebValue->setReadOnly(true);
   row->addWidget(ebValue, 1);
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  auto* close = new QPushButton(QStringLiteral("&Close"), this);
   close->setObjectName(QStringLiteral("btnClose"));
   close->setDefault(true);
   row->addWidget(close);
@@ -121,6 +125,9 @@ void TFHelpPointAnswer::SetArea(const QRect& area) {
                        .arg(area.top())
                        .arg(area.right())
                        .arg(area.bottom()));
+  // The picture tells a screen reader the area drawn on it, as its field shows it.
+  imgPicture->setAccessibleDescription(
+      QStringLiteral("From %1, %2 to %3, %4").arg(area.left()).arg(area.top()).arg(area.right()).arg(area.bottom()));
 }
 
 }  // namespace rizuzu

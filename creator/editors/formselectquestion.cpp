@@ -42,6 +42,7 @@ TFSelectQuestion::TFSelectQuestion(QWidget* parent, TExam* exam, bool multiSelec
 
   lvQuestions = new QListWidget(this);
   lvQuestions->setObjectName(QStringLiteral("lvQuestions"));
+  lvQuestions->setAccessibleName(windowTitle());
   lvQuestions->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
                                             : QAbstractItemView::SingleSelection);
   layout->addWidget(lvQuestions, 1);

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "exam.h"
 #include "messages.h"
 #include "pxscommon.h"
@@ -35,11 +36,12 @@ QString Format(const char* pattern, std::initializer_list<TMessageArg> args) {
 
 TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam) {
   setObjectName(QStringLiteral("FAnalize"));
+  SetHelpContext(this, hcAnalysis);
   setWindowTitle(QString::fromLatin1(sAnalizeCaption));
   setSizeGripEnabled(true);
   resize(560, 420);
 
-  auto* label = new QLabel(QStringLiteral("Analize log:"), this);
+  auto* label = new QLabel(QStringLiteral("Analize &log:"), this);
   mLog = new QPlainTextEdit(this);
   mLog->setObjectName(QStringLiteral("mLog"));
   mLog->setReadOnly(true);
@@ -56,10 +58,10 @@ TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam
   pbProgress->setRange(0, 1);
   pbProgress->setValue(0);
   pbProgress->setTextVisible(false);
-  btnStart = new QPushButton(QStringLiteral("Start"), this);
+  btnStart = new QPushButton(QStringLiteral("&Start"), this);
   btnStart->setObjectName(QStringLiteral("btnStart"));
   btnStart->setDefault(true);
-  btnStop = new QPushButton(QStringLiteral("Stop"), this);
+  btnStop = new QPushButton(QStringLiteral("S&top"), this);
   btnStop->setObjectName(QStringLiteral("btnStop"));
   btnStop->setEnabled(false);
   connect(btnStart, &QPushButton::clicked, this, &TFAnalize::Start);

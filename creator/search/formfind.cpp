@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineSettings>
 
+#include "helpcontext.h"
 #include "editors.h"
 #include "exam.h"
 #include "findsettings.h"
@@ -67,6 +68,7 @@ QString Format(const char* pattern, std::initializer_list<TMessageArg> args) {
 
 TFFind::TFFind(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam) {
   setObjectName(QStringLiteral("FFind"));
+  SetHelpContext(this, hcFind);
   setWindowTitle(QString::fromLatin1(sFindCaption));
   CreateControls();
   ReadOptions();
@@ -88,6 +90,8 @@ TFFind::TFFind(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam) {
   sbStatus->hide();
   adjustSize();
   resize(std::max(width(), 460), height());
+  // The dialog opens for typing: what is typed goes into the text to find.
+  cbFind->setFocus();
 }
 
 TFFind::~TFFind() {

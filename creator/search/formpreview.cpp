@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "exam.h"
 #include "forminteractive.h"
 #include "messages.h"
@@ -19,6 +20,7 @@ namespace rizuzu {
 TFPreview::TFPreview(QWidget* parent, TExam* exam, TQuestion* question)
     : TFormEx(parent), FExam(exam), FQuestion(question) {
   setObjectName(QStringLiteral("FPreview"));
+  SetHelpContext(this, hcPreview);
   setWindowTitle(QString::fromStdString(FormatText(sPreviewCaption, {exam->Title()})));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
@@ -33,7 +35,7 @@ TFPreview::TFPreview(QWidget* parent, TExam* exam, TQuestion* question)
   pcPreview->addTab(wbPreview, QStringLiteral("Question"));
   pcPreview->addTab(wbGrade, QStringLiteral("Grade"));
 
-  btnClose = new QPushButton(QStringLiteral("Close"), this);
+  btnClose = new QPushButton(QStringLiteral("&Close"), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
   btnClose->setDefault(true);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);

@@ -5,8 +5,8 @@
 namespace rizuzu {
 
 inline constexpr char sFindCaption[] = "Find";
-inline constexpr char sSearch[] = "Search";
-inline constexpr char sStop[] = "Stop";
+inline constexpr char sSearch[] = "&Search";
+inline constexpr char sStop[] = "S&top";
 inline constexpr char sSearching[] = "Searching";
 inline constexpr char sFoundItems[] = "Search is complete. %d items found.";
 inline constexpr char sNoResults[] = "Search is complete. There are no results to display.";

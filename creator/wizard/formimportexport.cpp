@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "helpcontext.h"
 #include "copyanimation.h"
 
 namespace rizuzu {
@@ -37,6 +38,7 @@ TFImportExport::TFImportExport(QWidget* parent, TExam& exam, std::function<void(
                                const QString& folder)
     : TFormEx(parent), FExam(exam), FOnSchemaChanged(std::move(onSchemaChanged)), FFolder(folder) {
   setObjectName(QStringLiteral("FImportExport"));
+  SetHelpContext(this, hcImportExport);
   setWindowTitle(QStringLiteral("Import and Export Wizard"));
 
   imgLeft = new QLabel(this);
@@ -61,7 +63,7 @@ TFImportExport::TFImportExport(QWidget* parent, TExam& exam, std::function<void(
   btnNext = new QPushButton(QStringLiteral("&Next >"), this);
   btnNext->setObjectName(QStringLiteral("btnNext"));
   btnNext->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   connect(btnBack, &QPushButton::clicked, this, &TFImportExport::Back);
   connect(btnNext, &QPushButton::clicked, this, &TFImportExport::Next);
@@ -101,7 +103,7 @@ TFImportExport::~TFImportExport() {
 
 QWidget* TFImportExport::CreateChoosePage() {
   auto* page = new QWidget(this);
-  auto* label = new QLabel(QStringLiteral("&Choose an action to perform:"), page);
+  auto* label = new QLabel(QStringLiteral("C&hoose an action to perform:"), page);
   lvActions = new QListWidget(page);
   lvActions->setObjectName(QStringLiteral("lvActions"));
   lvActions->setIconSize(QSize(16, 16));

@@ -13,10 +13,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "actionbutton.h"
 #include "helpcontext.h"
 #include "helphook.h"
 #include "historystore.h"
+#include "pagezoom.h"
 #include "passwordstore.h"
 #include "resultssender.h"
 #include "pxscommon_gui.h"
@@ -93,27 +95,28 @@ QAction* TFMain::NewAction(const char* name, const QString& text) {
 }
 
 void TFMain::CreateActions() {
-  acFileOpenSchema = NewAction("acFileOpenSchema", QStringLiteral("Open test schema..."));
-  acFileCloseSchema = NewAction("acFileCloseSchema", QStringLiteral("Close test schema"));
+  acFileOpenSchema = NewAction("acFileOpenSchema", QStringLiteral("&Open test schema..."));
+  acFileOpenSchema->setShortcut(QKeySequence::Open);
+  acFileCloseSchema = NewAction("acFileCloseSchema", QStringLiteral("&Close test schema"));
   acExit = NewAction("acExit", QStringLiteral("E&xit"));
-  acPreviousItem = NewAction("acPreviousItem", QStringLiteral("Previous Item"));
-  acNextItem = NewAction("acNextItem", QStringLiteral("Next Item"));
+  acPreviousItem = NewAction("acPreviousItem", QStringLiteral("&Previous Item"));
+  acNextItem = NewAction("acNextItem", QStringLiteral("&Next Item"));
   acReviewItems = NewAction("acReviewItems", LoadStr(sItemsReview));
-  acGradeItem = NewAction("acGradeItem", QStringLiteral("Grade Item"));
+  acGradeItem = NewAction("acGradeItem", QStringLiteral("&Grade Item"));
   acMarkItem = NewAction("acMarkItem", LoadStr(sMarkItem));
-  acNotes = NewAction("acNotes", QStringLiteral("Notes..."));
-  acEndTest = NewAction("acEndTest", QStringLiteral("End Test"));
-  acScopeReport = NewAction("acScopeReport", QStringLiteral("Scope Report"));
-  acCloseTest = NewAction("acCloseTest", QStringLiteral("End Test"));
-  acViewAnswers = NewAction("acViewAnswers", QStringLiteral("View Answers"));
-  acPrintReport = NewAction("acPrintReport", QStringLiteral("Print Report"));
-  acScoreHistory = NewAction("acScoreHistory", QStringLiteral("Score History"));
-  acStartCustomTest = NewAction("acStartCustomTest", QStringLiteral("Custom test..."));
-  acPause = NewAction("acPause", QStringLiteral("Pause"));
-  acOptions = NewAction("acOptions", QStringLiteral("Options..."));
-  acTimerOn = NewAction("acTimerOn", QStringLiteral("Timer On"));
+  acNotes = NewAction("acNotes", QStringLiteral("N&otes..."));
+  acEndTest = NewAction("acEndTest", QStringLiteral("&End Test"));
+  acScopeReport = NewAction("acScopeReport", QStringLiteral("&Scope Report"));
+  acCloseTest = NewAction("acCloseTest", QStringLiteral("&End Test"));
+  acViewAnswers = NewAction("acViewAnswers", QStringLiteral("&View Answers"));
+  acPrintReport = NewAction("acPrintReport", QStringLiteral("Pr&int Report"));
+  acScoreHistory = NewAction("acScoreHistory", QStringLiteral("&Score History"));
+  acStartCustomTest = NewAction("acStartCustomTest", QStringLiteral("&Custom test..."));
+  acPause = NewAction("acPause", QStringLiteral("&Pause"));
+  acOptions = NewAction("acOptions", QStringLiteral("&Options..."));
+  acTimerOn = NewAction("acTimerOn", QStringLiteral("&Timer On"));
   acTimerOn->setCheckable(true);
-  acAbout = NewAction("acAbout", QStringLiteral("About..."));
+  acAbout = NewAction("acAbout", QStringLiteral("&About..."));
   // Both work on the score page only; the score page enables them.
   acPrintReport->setEnabled(false);
   acScoreHistory->setEnabled(false);
@@ -150,7 +153,7 @@ void TFMain::CreateMenus() {
 
   QMenu* test = menuBar()->addMenu(QStringLiteral("&Test"));
   test->setObjectName(QStringLiteral("mnuTest"));
-  mnuStart = test->addMenu(QStringLiteral("Start"));
+  mnuStart = test->addMenu(QStringLiteral("&Start"));
   mnuStart->setObjectName(QStringLiteral("mnuStart"));
   // Long test titles are cut short in the menu; the whole title shows as the tip.
   mnuStart->setToolTipsVisible(true);
@@ -165,7 +168,7 @@ void TFMain::CreateMenus() {
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   // The manual; F1 opens it on the window's own topic.
-  QAction* content = help->addAction(QStringLiteral("Content"));
+  QAction* content = help->addAction(QStringLiteral("&Content"));
   content->setObjectName(QStringLiteral("acContent"));
   connect(content, &QAction::triggered, this, [] { ShowHelpContext(hcContents); });
   SetHelpContext(this, hcExaminerWindow);
@@ -186,6 +189,7 @@ void TFMain::CreateControls() {
   wbQuestion = new TWebBrowser(central);
   wbQuestion->setObjectName(QStringLiteral("wbQuestion"));
   layout->addWidget(wbQuestion, 1);
+  AddPageZoom(this, wbQuestion, QStringLiteral("PageZoom"));
 
   // The review list takes the browser's place while it is shown.
   lvQuestions = new QListWidget(central);
@@ -198,6 +202,7 @@ void TFMain::CreateControls() {
   lvQuestions->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lvQuestions->setSelectionMode(QAbstractItemView::SingleSelection);
   lvQuestions->setSpacing(2);
+  lvQuestions->setAccessibleName(PlainCaption(LoadStr(sItemsReview)));
   lvQuestions->hide();
   connect(lvQuestions, &QListWidget::itemDoubleClicked, this, &TFMain::ReviewRowActivated);
   layout->addWidget(lvQuestions, 1);
@@ -254,6 +259,7 @@ void TFMain::CreateControls() {
   time->setContentsMargins(0, 0, 0, 0);
   gTime = new TPieGauge(pnlTime);
   gTime->setObjectName(QStringLiteral("gTime"));
+  gTime->setAccessibleName(QStringLiteral("Time Remaining"));
   gTime->setFixedSize(44, 44);
   gTime->setContextMenuPolicy(Qt::ActionsContextMenu);
   gTime->addAction(acTimerOn);
@@ -356,7 +362,7 @@ void TFMain::Reset() {
     action->setEnabled(false);
   acReviewItems->setText(LoadStr(sItemsReview));
 
-  // Only the separator and "Custom test..." stay in the Start menu.
+  // Only the separator and "&Custom test..." stay in the Start menu.
   for (QAction* action : mnuStart->actions())
     if (action != mnuTestsLine && action != acStartCustomTest) {
       mnuStart->removeAction(action);

@@ -55,6 +55,8 @@ void TFMain::ShowTimeLeft(qint64 seconds) {
                        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
                        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
                        .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+  // The clock face says the same to a screen reader.
+  gTime->setAccessibleDescription(lblRmng->text() + QLatin1Char(' ') + lblTime->text());
 }
 
 void TFMain::ClockTick() {

@@ -201,11 +201,14 @@ void TFMain::ShowSchema() {
   acFileOpenSchema->setEnabled(false);
   acFileCloseSchema->setEnabled(true);
   acOptions->setEnabled(true);
-  acStartCustomTest->setEnabled(FExam.DefineCustomTest());
-  FillStartMenu();
 
   FExam.RenderTemplate("TEST.HTM", FPageFileName.toStdString());
   NavigateToPage();
+  // The tests are offered once the schema's page is up: a test started while that page
+  // was still loading (a screen reader's action is taken at once, even then) would be
+  // followed by the schema's page and lose its first question.
+  acStartCustomTest->setEnabled(FExam.DefineCustomTest());
+  FillStartMenu();
 
   QPixmap icon;
   const std::string iconBytes = FExam.GetIcon();

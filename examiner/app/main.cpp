@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <QStringList>
 
+#include "accessibility.h"
 #include "endsignals.h"
 #include "errorgen.h"
 #include "examiner_resources.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
   TWebBrowser::RegisterSchemes();
   RegisterResourceTable(examiner_resources);
   TErrorApplication app(argc, argv);
+  // Before the first page: a screen reader must be able to read the pages too.
+  EnableWebAccessibility();
   EndOnSignals();
 
   const TCommandLine line = ParseCommandLine(QCoreApplication::arguments());

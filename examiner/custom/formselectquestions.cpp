@@ -162,13 +162,14 @@ void TFCustomTest::BuildControls() {
   wbCategories = new TWebBrowser(FPage1);
   wbCategories->setObjectName(QStringLiteral("wbCategories"));
   wbCategories->setFixedSize(420, 260);
-  btnSelectAll = new QPushButton(QStringLiteral("Select All"), FPage1);
+  btnSelectAll = new QPushButton(QStringLiteral("&Select All"), FPage1);
   btnSelectAll->setObjectName(QStringLiteral("btnSelectAll"));
-  btnClearAll = new QPushButton(QStringLiteral("Clear All"), FPage1);
+  btnClearAll = new QPushButton(QStringLiteral("C&lear All"), FPage1);
   btnClearAll->setObjectName(QStringLiteral("btnClearAll"));
   auto* totalLabel = new QLabel(QStringLiteral("Total Items Selected:"), FPage1);
   mTotal = new QLineEdit(QStringLiteral("0"), FPage1);
   mTotal->setObjectName(QStringLiteral("mTotal"));
+  totalLabel->setBuddy(mTotal);
   mTotal->setReadOnly(true);
   mTotal->setAlignment(Qt::AlignCenter);
   mTotal->setFixedWidth(60);
@@ -231,7 +232,7 @@ void TFCustomTest::BuildControls() {
   btnNext = new QPushButton(QStringLiteral("&Next"), this);
   btnNext->setObjectName(QStringLiteral("btnNext"));
   btnNext->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(4);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "helpcontext.h"
 
 namespace rizuzu {
@@ -27,6 +28,7 @@ TFAddNotes::TFAddNotes(QWidget* parent) : QDialog(parent) {
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  SetButtonMnemonics(buttons);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);

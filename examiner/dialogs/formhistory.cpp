@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "attemptsmodel.h"
 #include "historystore.h"
 #include "messagebox.h"
@@ -105,6 +106,7 @@ TFHistory::TFHistory(THistoryStore& store, const QString& schemaGuid, const QStr
   btnClose->setText(QStringLiteral("&Close"));
   connect(btnDelete, &QPushButton::clicked, this, &TFHistory::DeleteSelected);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  SetButtonMnemonics(buttons);
 
   auto* attemptsLabel = new QLabel(QStringLiteral("&Attempts, newest first:"), this);
   attemptsLabel->setBuddy(lvAttempts);

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "helpcontext.h"
 #include "resultsserver.h"
 
@@ -157,6 +158,7 @@ TFrmOptions::TFrmOptions(QWidget* parent) : QDialog(parent) {
   FButtons->button(QDialogButtonBox::Ok)->setDefault(true);
   connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  SetButtonMnemonics(FButtons);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs, 1);

@@ -73,6 +73,7 @@ TFError::TFError(QWidget* parent) : QDialog(parent) {
 
   lvReport = new QTreeWidget(this);
   lvReport->setObjectName(QStringLiteral("lvReport"));
+  lvReport->setAccessibleName(windowTitle());
   lvReport->setColumnCount(2);
   lvReport->setHeaderLabels({QStringLiteral("Item Name"), QStringLiteral("Value")});
   lvReport->setRootIsDecorated(false);
@@ -114,10 +115,10 @@ TFError::TFError(QWidget* parent) : QDialog(parent) {
     mComment->setTextCursor(cursor);
   });
 
-  btnOK = new QPushButton(QStringLiteral("Send"), this);
+  btnOK = new QPushButton(QStringLiteral("&Send"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   connect(btnOK, &QPushButton::clicked, this, &TFError::Send);
   connect(btnCancel, &QPushButton::clicked, this, &TFError::reject);

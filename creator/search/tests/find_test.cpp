@@ -176,7 +176,9 @@ private slots:
     QCOMPARE(Rows(find), rows);
     QCOMPARE(Status(find), rows.isEmpty() ? QStringLiteral("Search is complete. There are no results to display.")
                                           : QStringLiteral("Search is complete. %1 items found.").arg(rows.size()));
-    QCOMPARE(find.findChild<QPushButton*>(QStringLiteral("btnSearch"))->text(), QStringLiteral("Search"));
+    // The caption as shown; the "&" marks its Alt letter.
+    QCOMPARE(find.findChild<QPushButton*>(QStringLiteral("btnSearch"))->text().remove(QLatin1Char('&')),
+             QStringLiteral("Search"));
   }
 
   // The page decides what markup leaves; a text and grade that both match give one row;
@@ -236,7 +238,7 @@ private slots:
     connect(&poll, &QTimer::timeout, &find, [&] {
       if (pressed || list->topLevelItemCount() == 0) return;
       pressed = true;
-      QCOMPARE(button->text(), QStringLiteral("Stop"));
+      QCOMPARE(button->text().remove(QLatin1Char('&')), QStringLiteral("Stop"));
       QVERIFY(!find.findChild<QComboBox*>(QStringLiteral("cbFind"))->isEnabled());
       QTest::mouseClick(button, Qt::LeftButton);
     });
@@ -249,7 +251,7 @@ private slots:
     QVERIFY(rows > 0);
     QVERIFY2(rows < 6000 * 3, qPrintable(QString::number(rows)));
     QCOMPARE(Status(find), QStringLiteral("Search is complete. %1 items found.").arg(rows));
-    QCOMPARE(button->text(), QStringLiteral("Search"));
+    QCOMPARE(button->text().remove(QLatin1Char('&')), QStringLiteral("Search"));
     QVERIFY(find.findChild<QComboBox*>(QStringLiteral("cbFind"))->isEnabled());
     QVERIFY(list->isVisible());
   }

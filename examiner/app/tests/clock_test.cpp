@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "a11yaudit.h"
 #include "formmain.h"
 #include "formoptions.h"
 #include "testsupport.h"
@@ -105,6 +106,9 @@ private slots:
     QCOMPARE(TimeText(), QStringLiteral("00:28:30"));
     QCOMPARE(Gauge()->Progress(), 90);
     QCOMPARE(W().Options().MinutesLeft, 28);
+    // The painted clock tells a screen reader the same.
+    QCOMPARE(Gauge()->accessibleName(), QStringLiteral("Time Remaining"));
+    QCOMPARE(Gauge()->accessibleDescription(), QStringLiteral("Time Remaining 00:28:30"));
   }
 
   void pauseLeavesTheTimeLeftUnchanged() {
@@ -145,9 +149,9 @@ private slots:
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu) return;
       finder.stop();
-      for (QAction* action : menu->actions()) offered << action->text();
+      for (QAction* action : menu->actions()) offered << a11yaudit::Plain(action->text());
       for (QAction* action : menu->actions())
-        if (action->text() == QLatin1String("Timer On"))
+        if (a11yaudit::Plain(action->text()) == QLatin1String("Timer On"))
           QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
       if (menu->isVisible()) menu->close();
     });

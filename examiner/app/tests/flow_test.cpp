@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "a11yaudit.h"
 #include "formaddnotes.h"
 #include "formeula.h"
 #include "formgrade.h"
@@ -80,7 +81,7 @@ bool Open(TFMain& window, TModalAnswerer& modal, const QString& file) {
 }
 
 QString ButtonText(TFMain& window, const char* name) {
-  return window.findChild<QPushButton*>(name)->text();
+  return a11yaudit::Plain(window.findChild<QPushButton*>(name)->text());
 }
 
 // A double click on a row of the review list, as the candidate gives it.

@@ -1,17 +1,21 @@
 // The examiner by keyboard alone, with real key events: Return and Enter press the
 // focused button in the window and in every dialog, Tab goes through the buttons in
-// the order they are read on screen, and Ctrl+A selects the text of a page's field.
+// the order they are read on screen, Ctrl+A selects the text of a page's field, Alt
+// letters and Ctrl+O reach the commands; and every window names its controls for a
+// screen reader.
 
 #include <algorithm>
 #include <functional>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "a11yaudit.h"
 #include "formaddnotes.h"
 #include "formeula.h"
 #include "formgrade.h"
@@ -43,7 +47,7 @@ QList<QPushButton*> ButtonsOnScreen(QWidget* window) {
 
 QStringList Captions(const QList<QPushButton*>& buttons) {
   QStringList captions;
-  for (QPushButton* button : buttons) captions << button->text();
+  for (QPushButton* button : buttons) captions << a11yaudit::Plain(button->text());
   return captions;
 }
 
@@ -259,6 +263,79 @@ private slots:
       const QList<QPushButton*> buttons = ButtonsOnScreen(dialog.get());
       QCOMPARE(TabbedButtons(dialog.get(), buttons.size()), Captions(buttons));
     }
+  }
+
+  void everyWindowNamesItsControlsAndKeepsAltLettersApart() {
+    QStringList problems;
+    TOptions options;
+    options.ShowGradeItem = true;
+    TFMain window(options);
+    TModalAnswerer modal;
+    window.show();
+    QVERIFY(Activate(&window));
+    problems << a11yaudit::AuditWindow(&window);
+    for (QAction* menu : window.menuBar()->actions())
+      if (menu->menu()) problems << a11yaudit::AuditMenu(menu->menu());
+
+    // On a question, then on the score page.
+    QVERIFY(OpenOnSecondQuestion(window, modal));
+    problems << a11yaudit::AuditWindow(&window);
+    modal.ExpectMessage(QMessageBox::Yes);
+    QVERIFY(Click(window, "btnEndTest"));
+    QVERIFY(Activate(&window));
+    problems << a11yaudit::AuditWindow(&window);
+    QVERIFY(modal.Unexpected().isEmpty());
+
+    TDialogs dialogs;
+    QWidget parent;
+    for (const auto& [title, make] : dialogs.All().asKeyValueRange()) {
+      std::unique_ptr<QDialog> dialog(make(&parent));
+      QVERIFY2(Activate(dialog.get()), qPrintable(title));
+      problems << a11yaudit::AuditWindow(dialog.get());
+    }
+    for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), "see the warnings above");
+  }
+
+  void altLettersAndCtrlOReachTheCommands() {
+    TOptions options;
+    TFMain window(options);
+    TModalAnswerer modal;
+    QVERIFY(OpenOnSecondQuestion(window, modal));
+    QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(window.CurrentIndex(), 2);
+    QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(window.CurrentIndex(), 1);
+    modal.ExpectMessage(QMessageBox::Yes);  // end with unanswered items
+    QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(window.findChild<QWidget*>("pnlLine")->isVisible());
+    QVERIFY(modal.Unexpected().isEmpty());
+
+    // Ctrl+O asks for a schema, in a window with none open.
+    TFMain fresh(options);
+    QVERIFY(Activate(&fresh));
+    modal.Clear();
+    modal.Expect([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    QTest::keyClick(&fresh, Qt::Key_O, Qt::ControlModifier);
+    QTRY_COMPARE(modal.Seen(), QStringList({"Open test schema..."}));
+  }
+
+  void ctrlPlusMinusAndZeroZoomThePageAndAreRemembered() {
+    TOptions options;
+    TFMain window(options);
+    QVERIFY(Activate(&window));
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(qRound(window.Browser()->zoomFactor() * 100), 125);
+    {
+      TFMain next(options);
+      QCOMPARE(qRound(next.Browser()->zoomFactor() * 100), 125);
+    }
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(qRound(window.Browser()->zoomFactor() * 100), 100);
+    QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(qRound(window.Browser()->zoomFactor() * 100), 90);
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
   }
 
   void ctrlASelectsTheTextOfAPageField() {

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "a11yaudit.h"
+
 #include <cstdlib>
 #include <QAction>
 #include <QApplication>
@@ -171,18 +173,29 @@ bool Click(TFMain& window, const char* name) {
   return true;
 }
 
+namespace {
+
+// The caption an item shows: the program's own items carry an Alt letter, the test
+// titles are the authors' texts taken literally.
+QString ShownCaption(const QAction* action) {
+  return action->objectName() == QLatin1String("acStartCustomTest") ? a11yaudit::Plain(action->text())
+                                                                    : action->text();
+}
+
+}  // namespace
+
 QStringList StartMenu(TFMain& window) {
   QStringList items;
   auto* menu = window.findChild<QMenu*>("mnuStart");
   for (QAction* action : menu->actions())
-    if (action->isVisible()) items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    if (action->isVisible()) items << (action->isSeparator() ? QStringLiteral("-") : ShownCaption(action));
   return items;
 }
 
 bool StartTest(TFMain& window, const QString& caption) {
   auto* menu = window.findChild<QMenu*>("mnuStart");
   for (QAction* action : menu->actions())
-    if (action->text() == caption && action->isEnabled()) {
+    if (ShownCaption(action) == caption && action->isEnabled()) {
       action->trigger();
       return true;
     }

@@ -60,8 +60,8 @@ private slots:
     TFGrade dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Immediate Feedback"));
     QVERIFY(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
-    QCOMPARE(Button(dialog, "btnReturn")->text(), QStringLiteral("Return To Item"));
-    QCOMPARE(Button(dialog, "btnNextItem")->text(), QStringLiteral("Next Item"));
+    QCOMPARE(Button(dialog, "btnReturn")->text().remove(QLatin1Char('&')), QStringLiteral("Return To Item"));
+    QCOMPARE(Button(dialog, "btnNextItem")->text().remove(QLatin1Char('&')), QStringLiteral("Next Item"));
     QVERIFY(Button(dialog, "btnNextItem")->isDefault());
 
     dialog.SetCategory(QStringLiteral("Category: <Maths>"), Qt::black);
@@ -111,7 +111,7 @@ private slots:
     FExam.RenderEULA(page);
     TFEula dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("License Agreement"));
-    QCOMPARE(Button(dialog, "btnAccept")->text(), QStringLiteral("Accept"));
+    QCOMPARE(Button(dialog, "btnAccept")->text().remove(QLatin1Char('&')), QStringLiteral("Accept"));
     dialog.SetPage(QString::fromStdString(page));
     QVERIFY(dialog.Browser()->WaitForDocument());
     const QString text = dialog.Browser()->BodyInnerText();

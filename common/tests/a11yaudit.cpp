@@ -1,0 +1,111 @@
+#include "a11yaudit.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QWidget>
+
+namespace a11yaudit {
+
+QChar Mnemonic(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return caption[i + 1].toLower();
+  }
+  return {};
+}
+
+QString Plain(const QString& caption) {
+  QString plain;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
+namespace {
+
+QString Describe(const QWidget* w) {
+  return QStringLiteral("%1 \"%2\" (%3)")
+      .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+           w->window()->windowTitle());
+}
+
+bool ShownIn(const QWidget* w, const QWidget* window) { return w->isVisibleTo(window); }
+
+void Count(QMap<QChar, QStringList>& letters, const QString& caption, const QString& where) {
+  const QChar letter = Mnemonic(caption);
+  if (!letter.isNull()) letters[letter] << where + QStringLiteral(" \"") + Plain(caption) + '"';
+}
+
+void Duplicates(const QMap<QChar, QStringList>& letters, const QString& scope,
+                QStringList& problems) {
+  for (auto it = letters.begin(); it != letters.end(); ++it)
+    if (it.value().size() > 1)
+      problems << QStringLiteral("%1: Alt+%2 on %3")
+                      .arg(scope, QString(it.key()), it.value().join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+QStringList AuditWindow(QWidget* window) {
+  QStringList problems;
+  QMap<QChar, QStringList> letters;
+  const QString scope = window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle();
+  if (auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QAction* action : bar->actions())
+      if (action->isVisible()) Count(letters, action->text(), QStringLiteral("menu"));
+
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !ShownIn(w, window)) continue;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->buddy()) Count(letters, label->text(), QStringLiteral("label"));
+      continue;
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(w)) Count(letters, box->title(), QStringLiteral("group"));
+    if (auto* tabs = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i)) Count(letters, tabs->tabText(i), QStringLiteral("tab"));
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      Count(letters, button->text(), QStringLiteral("button"));
+      if (qobject_cast<QPushButton*>(w) && !button->text().isEmpty() && Mnemonic(button->text()).isNull())
+        problems << Describe(w) + QStringLiteral(" \"") + button->text() + QStringLiteral("\" has no mnemonic");
+    }
+    // A control Tab reaches, or that takes the focus for another, must have a name.
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isEnabled()) continue;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+      problems << Describe(w) + QStringLiteral(" has no accessible name");
+  }
+  Duplicates(letters, scope, problems);
+  return problems;
+}
+
+QStringList AuditMenu(const QMenu* menu, const QStringList& literal) {
+  QStringList problems;
+  QMap<QChar, QStringList> letters;
+  const QString scope = QStringLiteral("menu ") + Plain(menu->title());
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator() || !action->isVisible() || literal.contains(action->text())) continue;
+    if (Mnemonic(action->text()).isNull())
+      problems << scope + QStringLiteral(": \"") + action->text() + QStringLiteral("\" has no mnemonic");
+    Count(letters, action->text(), QStringLiteral("item"));
+    if (action->menu()) problems << AuditMenu(action->menu(), literal);
+  }
+  Duplicates(letters, scope, problems);
+  return problems;
+}
+
+}  // namespace a11yaudit

@@ -1,0 +1,30 @@
+#pragma once
+// What a keyboard or screen reader user meets in a window, checked the way they meet
+// it: every control Tab can reach must tell its name to assistive technology, and the
+// Alt letters of the window (its buttons, labels, tabs and menu bar) and of each of its
+// menus must each lead to one place only.
+
+#include <QStringList>
+
+class QMenu;
+class QWidget;
+
+namespace a11yaudit {
+
+// The mnemonic letter of a caption in lower case, or a null QChar when it has none
+// ("&&" is a plain ampersand).
+QChar Mnemonic(const QString& caption);
+
+// The caption as shown, without its mnemonic marker.
+QString Plain(const QString& caption);
+
+// The problems of the window's visible controls: focusable controls without an
+// accessible name, push buttons without a mnemonic, letters used twice.
+QStringList AuditWindow(QWidget* window);
+
+// The problems of a menu and its submenus: items without a mnemonic, letters used
+// twice. Items whose caption is an author's text (taken literally) are passed over
+// when literal is given.
+QStringList AuditMenu(const QMenu* menu, const QStringList& literal = {});
+
+}  // namespace a11yaudit

@@ -1,0 +1,111 @@
+#include "accessibility.h"
+
+#include <QAbstractButton>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QAbstractScrollArea>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QMessageBox>
+#include <QSet>
+
+namespace rizuzu {
+
+namespace {
+
+QChar MnemonicOf(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+// The letters already taken in the window of the buttons: by its other buttons, and
+// by its labels that lead to a field.
+void GiveMnemonics(const QList<QAbstractButton*>& buttons) {
+  if (buttons.isEmpty()) return;
+  QSet<QChar> taken;
+  QWidget* window = buttons.front()->window();
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    if (const QChar letter = MnemonicOf(button->text()); !letter.isNull()) taken.insert(letter);
+  for (QLabel* label : window->findChildren<QLabel*>())
+    if (const QChar letter = MnemonicOf(label->text()); label->buddy() && !letter.isNull()) taken.insert(letter);
+  for (QAbstractButton* button : buttons) {
+    const QString text = button->text();
+    if (text.isEmpty() || !MnemonicOf(text).isNull() || text.contains(QLatin1Char('&'))) continue;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const QChar letter = text[i].toLower();
+      if (!letter.isLetterOrNumber() || taken.contains(letter)) continue;
+      taken.insert(letter);
+      button->setText(text.left(i) + QLatin1Char('&') + text.mid(i));
+      break;
+    }
+  }
+}
+
+bool BusProperty(const char* name) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  // A plain call with a short bound: a desktop without the accessibility bus answers
+  // at once, and a bus that hangs must not hold up the program's start.
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  get << QStringLiteral("org.a11y.Status") << QString::fromLatin1(name);
+  const QDBusReply<QDBusVariant> reply = bus.call(get, QDBus::Block, 2000);
+  return reply.isValid() && reply.value().variant().toBool();
+}
+
+}  // namespace
+
+QString PlainCaption(const QString& caption) {
+  QString plain;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
+void NameByCaptions(QWidget* window) {
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    QWidget* buddy = label->buddy();
+    if (buddy && buddy->accessibleName().isEmpty() && !label->text().isEmpty())
+      buddy->setAccessibleName(PlainCaption(label->text()));
+  }
+  for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+    for (int i = 0; i < tabs->count(); ++i) {
+      QWidget* page = tabs->widget(i);
+      // A page that is one control (a text field, a list, a page view) is named by its
+      // tab; a page of several controls names each of them otherwise.
+      const bool control = qobject_cast<QAbstractScrollArea*>(page) || page->focusPolicy() != Qt::NoFocus;
+      if (control && page->accessibleName().isEmpty())
+        page->setAccessibleName(PlainCaption(tabs->tabText(i)));
+    }
+}
+
+void SetButtonMnemonics(QDialogButtonBox* box) { GiveMnemonics(box->buttons()); }
+
+void SetButtonMnemonics(QMessageBox* box) { GiveMnemonics(box->buttons()); }
+
+bool AccessibilityBusActive() {
+  const QByteArray always = qgetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+  if (!always.isEmpty() && always != "0") return true;
+  return BusProperty("IsEnabled") || BusProperty("ScreenReaderEnabled");
+}
+
+void EnableWebAccessibility() {
+  static const QByteArray flag = "--force-renderer-accessibility";
+  if (!AccessibilityBusActive()) return;
+  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  if (flags.contains(flag)) return;
+  if (!flags.isEmpty()) flags += ' ';
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + flag);
+}
+
+}  // namespace rizuzu

@@ -1,0 +1,37 @@
+#pragma once
+// Help for candidates and authors who work by keyboard alone or with a screen reader.
+
+#include <QString>
+
+class QDialogButtonBox;
+class QMessageBox;
+class QWidget;
+
+namespace rizuzu {
+
+// The caption as it shows, without its Alt letter marker ("&&" is one "&"): the
+// accessible name of a control that shows the caption elsewhere.
+QString PlainCaption(const QString& caption);
+
+// Names the controls of window that have no accessible name yet by what a sighted
+// user reads for them: the caption of the label whose buddy a control is, the caption
+// of the tab a control fills. Called again after controls were added.
+void NameByCaptions(QWidget* window);
+
+// Gives every button of the box that has no Alt letter the first letter of its caption
+// not taken by another button or label of its window ("OK" becomes "&OK"). The
+// caption's text stays the same. Called once the window's other controls exist.
+void SetButtonMnemonics(QDialogButtonBox* box);
+void SetButtonMnemonics(QMessageBox* box);
+
+// True when a screen reader or other assistive technology listens: the desktop's
+// accessibility bus says it is enabled, or Qt's accessibility is switched on by
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON.
+bool AccessibilityBusActive();
+
+// Chromium builds the tree of a page's content for assistive technology only when it is
+// asked to from the start; this asks it when AccessibilityBusActive(). To be called
+// before the first web page is made.
+void EnableWebAccessibility();
+
+}  // namespace rizuzu
