@@ -426,28 +426,28 @@ std::optional<std::string_view> ChildText(std::string_view element, std::string_
   return element.substr(from + open.size(), to - from - open.size());
 }
 
-// The file with every value longer than keep characters cut to its first ones: the tags
-// and the short values of a schema, without the bulk of its embedded files. Read in
-// pieces through one small buffer.
+// The header and the list of embedded files, every value longer than keep characters
+// cut to its first ones, with "<metadata>" standing for all that lies between them:
+// the tags and short values that count the files, without the bulk of their bytes and
+// without the questions, which may be millions of tags. Read in pieces through one
+// small buffer, so memory stays of the order of the header whatever the file's size.
 bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_t keep) {
   const int fd = OpenRegularFile(fileName, kMaxFileSize);
   if (fd < 0) return false;
   constexpr std::size_t kPiece = 1 << 20;
-  std::unique_ptr<char[]> piece(new char[kPiece]);
+  static constexpr std::string_view kHeaderEnd = "</header>", kMetadata = "<metadata>",
+                                    kBinaries = "<binarydata";
+  // Room in front of each piece for the end of the one before, so that a tag split
+  // between two pieces is still found.
+  constexpr std::size_t kCarry = 16;
+  std::unique_ptr<char[]> buffer(new char[kCarry + kPiece]);
+  char* const piece = buffer.get() + kCarry;
+  enum { Header, SeekMetadata, SeekBinaries, List } phase = Header;
   bool inValue = false;
-  std::size_t run = 0, total = 0;
-  for (;;) {
-    const ssize_t got = ::read(fd, piece.get(), kPiece);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
-      return false;
-    }
-    if (got == 0) break;
-    total += static_cast<std::size_t>(got);
-    if (total > kMaxFileSize) break;
-    const char* p = piece.get();
-    const char* end = p + got;
+  std::size_t run = 0, total = 0, carry = 0;
+  // Appends [p, end) to the skeleton, values cut; returns where the header ended when
+  // it did within [p, end) and phase is Header, else end.
+  auto skeletonize = [&](const char* p, const char* end) -> const char* {
     while (p < end) {
       if (!inValue) {
         const auto* gt = static_cast<const char*>(std::memchr(p, '>', static_cast<std::size_t>(end - p)));
@@ -457,6 +457,7 @@ bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_
         if (gt) {
           inValue = true;
           run = 0;
+          if (phase == Header && std::string_view(skeleton).ends_with(kHeaderEnd)) return p;
         }
       } else {
         const auto* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
@@ -468,6 +469,57 @@ bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_
         if (lt) inValue = false;
       }
     }
+    return end;
+  };
+  for (;;) {
+    const ssize_t got = ::read(fd, piece, kPiece);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    total += static_cast<std::size_t>(got);
+    if (total > kMaxFileSize) break;
+    const char* p = piece;
+    const char* const end = piece + got;
+    if (phase == Header) {
+      p = skeletonize(p, end);
+      if (p == end && phase == Header && !std::string_view(skeleton).ends_with(kHeaderEnd)) continue;
+      phase = SeekMetadata;
+      carry = 0;
+    }
+    // Tags are found in the bytes themselves: no value holds a '<'.
+    while (phase == SeekMetadata || phase == SeekBinaries) {
+      const char* from = p - std::min<std::size_t>(carry, static_cast<std::size_t>(p - buffer.get()));
+      const std::string_view window(from, static_cast<std::size_t>(end - from));
+      const std::string_view tag = phase == SeekMetadata ? kMetadata : kBinaries;
+      const std::size_t at = window.find(tag);
+      if (at == std::string_view::npos) {
+        // Keep the end of this piece in front of the next one.
+        carry = std::min<std::size_t>(tag.size() - 1, window.size());
+        std::memmove(buffer.get() + kCarry - carry, end - carry, carry);
+        p = end;
+        break;
+      }
+      carry = 0;
+      if (phase == SeekMetadata) {
+        skeleton += kMetadata;
+        p = from + at + tag.size();
+        phase = SeekBinaries;
+        continue;
+      }
+      // The list starts here, perhaps with its first bytes carried from the last piece.
+      inValue = false;
+      const char* listStart = from + at;
+      if (listStart < piece) {
+        skeleton.append(listStart, piece);
+        listStart = piece;
+      }
+      p = listStart;
+      phase = List;
+    }
+    if (phase == List) skeletonize(p, end);
   }
   ::close(fd);
   return true;
