@@ -513,7 +513,7 @@ bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_
       inValue = false;
       const char* listStart = from + at;
       if (listStart < piece) {
-        skeleton.append(listStart, piece);
+        skeleton.append(listStart, static_cast<std::size_t>(piece - listStart));
         listStart = piece;
       }
       p = listStart;

@@ -17,6 +17,7 @@
 
 #include "exam.h"
 #include "messages.h"
+#include "pagepictures.h"
 #include "pxscommon.h"
 #include "scope_exit.h"
 #include "searchtexts.h"
@@ -74,6 +75,7 @@ TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam
   wbTest = new TWebBrowser(this);
   wbTest->setObjectName(QStringLiteral("wbTest"));
   wbTest->hide();
+  FPictures = std::make_unique<TPagePictures>();
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(lblInfo, 1);
@@ -86,6 +88,8 @@ TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam
   layout->addWidget(mLog, 1);
   layout->addLayout(bottom);
 }
+
+TFAnalize::~TFAnalize() = default;
 
 void TFAnalize::SetPageTimeout(int milliseconds) { wbTest->SetTimeout(milliseconds); }
 
@@ -109,16 +113,32 @@ void TFAnalize::reject() {
 
 void TFAnalize::CheckPage(const QString& fileName, int questionID, const char* pattern,
                           const char* timeoutPattern, QStringList& warnings) {
-  wbTest->Navigate(QUrl::fromLocalFile(fileName).toString());
-  if (!wbTest->WaitForDocument()) {
-    // A page that never finishes would hold the whole analysis; it is reported and
-    // left, and the next page starts afresh.
-    wbTest->stop();
-    warnings.append(Format(timeoutPattern, {questionID, (wbTest->Timeout() + 999) / 1000}));
-    return;
+  const QString url = QUrl::fromLocalFile(fileName).toString();
+  QList<TWebImage> images;
+  // Most pages are told apart without loading them: their pictures are local files or
+  // none at all. The rest are loaded as the candidate's browser would load them.
+  std::optional<std::vector<TPagePicture>> known;
+  if (!FPagesOnly) {
+    QFile page(fileName);
+    if (page.open(QIODevice::ReadOnly)) known = FPictures->Pictures(page.readAll().toStdString(), url);
+  }
+  if (known) {
+    ++FPagesRead;
+    for (const TPagePicture& picture : *known) images.append({picture.Source, picture.Loads});
+  } else {
+    ++FPagesLoaded;
+    wbTest->Navigate(url);
+    if (!wbTest->WaitForDocument()) {
+      // A page that never finishes would hold the whole analysis; it is reported and
+      // left, and the next page starts afresh.
+      wbTest->stop();
+      warnings.append(Format(timeoutPattern, {questionID, (wbTest->Timeout() + 999) / 1000}));
+      return;
+    }
+    images = wbTest->Images();
   }
   QSet<QString> reported;
-  for (const TWebImage& image : wbTest->Images()) {
+  for (const TWebImage& image : images) {
     if (image.Complete) continue;
     const QString source = image.Source.toUpper();
     if (reported.contains(source)) continue;
@@ -140,6 +160,7 @@ void TFAnalize::Start() {
     lblInfo->clear();
   });
   mLog->clear();
+  FPagesRead = FPagesLoaded = 0;
   AddLine(QString::fromLatin1(sAnalizeStarted) + Now());
 
   TStrings errorLines, warningLines;

@@ -1,8 +1,11 @@
 #pragma once
 // The test analizer: runs the schema check of the common library over the open schema,
-// then loads every question page and grade page into a browser nobody sees and reports
-// the pictures that do not load. The log ends with the errors, the warnings and their
+// then renders every question page and grade page and reports the pictures that do not
+// load: read from the page where that is certain (pagepictures.h), else by loading the
+// page into a browser nobody sees. The log ends with the errors, the warnings and their
 // totals.
+
+#include <memory>
 
 #include <QString>
 #include <QStringList>
@@ -18,12 +21,14 @@ class QPushButton;
 namespace rizuzu {
 
 class TExam;
+class TPagePictures;
 class TWebBrowser;
 
 class TFAnalize : public TFormEx {
   Q_OBJECT
 public:
   TFAnalize(QWidget* parent, TExam* exam);
+  ~TFAnalize() override;
 
   // "Start": the whole analysis, the log written as it goes. The window stays
   // responsive; Stop ends it after the page being checked.
@@ -37,6 +42,12 @@ public:
   void StorePictures();
 
   QString Log() const;
+  // Every page loaded in the browser, none read without it: what the reading is
+  // checked against.
+  void SetPagesOnly(bool pagesOnly) { FPagesOnly = pagesOnly; }
+  // Pages of the last analysis told apart without the browser, and loaded in it.
+  int PagesRead() const { return FPagesRead; }
+  int PagesLoaded() const { return FPagesLoaded; }
 
 public slots:
   void reject() override;
@@ -50,6 +61,9 @@ private:
   QString Now() const;
 
   TExam* FExam;
+  std::unique_ptr<TPagePictures> FPictures;
+  bool FPagesOnly = false;
+  int FPagesRead = 0, FPagesLoaded = 0;
   bool FRunning = false;
   bool FStopRequested = false;
 
