@@ -263,9 +263,16 @@ int ChildMain(const std::string& mode, const std::string& file) {
          : mode == "--first-read" ? PlainRead(file)
                                   : PlainParse(file, mode == "--first-base-huge");
   });
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  std::printf("%.6f %ld\n", ok ? s : -1.0, ok ? usage.ru_maxrss * 1024L : -1L);
+  // The peak of this program alone: the kernel carries ru_maxrss over an exec, so a
+  // child would report the parent's peak when its own is smaller.
+  long peakKb = -1;
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+      if (std::sscanf(line, "VmHWM: %ld kB", &peakKb) == 1) break;
+    std::fclose(status);
+  }
+  std::printf("%.6f %ld\n", ok ? s : -1.0, ok ? peakKb * 1024L : -1L);
   return ok ? 0 : 1;
 }
 
@@ -367,7 +374,9 @@ int main(int argc, char** argv) {
     return ChildMain(argv[1], argv[2]);
   // --keep DIR: the schemas are written to DIR (or taken from it when there) and kept,
   // for profilers and for runs one after another.
-  const bool keep = argc == 3 && std::string(argv[1]) == "--keep";
+  // --keep DIR info: only pxstool info's figures, on the kept schemas.
+  const bool keep = (argc == 3 || argc == 4) && std::string(argv[1]) == "--keep";
+  const bool infoOnly = argc == 4 && std::string(argv[3]) == "info";
   const std::string dir =
       keep ? std::string(argv[2])
            : (std::filesystem::temp_directory_path() / ("rizuzu-bench-" + std::to_string(::getpid()))).string();
@@ -377,6 +386,13 @@ int main(int argc, char** argv) {
   if (!keep || !std::filesystem::exists(pictures)) GeneratePictures(pictures);
   if (!keep || !std::filesystem::exists(questions)) GenerateQuestions(questions);
   std::printf("%d rounds each; ratios are this round's measure over its baseline\n", kRounds);
+  if (infoOnly) {
+    for (const std::string& file : {pictures, questions}) {
+      std::printf("\n%s: %.1f MB\n", file.c_str(), static_cast<double>(std::filesystem::file_size(file)) / 1e6);
+      MeasureInfo(file);
+    }
+    return 0;
+  }
   Measure("Picture-heavy schema", pictures, true);
   Measure("100,000 questions, no pictures", questions, false);
   if (!keep) std::filesystem::remove_all(dir);

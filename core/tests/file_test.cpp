@@ -833,30 +833,35 @@ TEST_F(BinaryCountTest, AgreesWithTheFullReading) {
   EXPECT_EQ(TExam::CountBinaries(Path("missing.sch")), -1);
 }
 
-// The count is read in pieces of 1 MiB: the tags it looks for are found wherever a
-// piece ends, also inside them, and a large body before the list changes nothing.
+// The count reads the file in pieces of 1 MiB: the header and the body's start from
+// the front, the list of embedded files from the end. Its tags are found wherever a
+// piece ends, also inside them, and a large body between changes nothing.
 TEST_F(BinaryCountTest, TagsAcrossPieceEnds) {
   TExam e;
   e.Questions()->Add()->SetText({std::string(1200 * 1024, 'q')});
   for (const char* name : {"a.jpg", "b.jpg"}) {
     TBinaryData* b = e.BinariesData()->Add();
     b->SetText(name);
-    b->SetData(TExam::EncodeStream(std::string(300 * 1024, 'x')));
+    b->SetData(TExam::EncodeStream(std::string(150 * 1024, 'x')));
   }
   e.SaveToFile(Path("big.sch"), "");
   const std::string original = Read(Path("big.sch"));
   constexpr std::size_t kPiece = 1 << 20;
-  for (const std::string tag : {"<metadata>", "<binarydata>"}) {
-    const std::size_t at = original.find(tag);
-    ASSERT_NE(at, std::string::npos);
-    // Blanks between two tags move this one to start just before a piece's end, by
-    // one character more each time, until it starts on the end.
-    const std::size_t piece = (at / kPiece + 1) * kPiece;
-    for (std::size_t inside = 0; inside <= tag.size(); ++inside) {
-      std::string bytes = original;
-      bytes.insert(at, piece - at - inside + (tag == "<metadata>" ? kPiece : 0), ' ');
-      Write(Path("moved.sch"), bytes);
-      EXPECT_EQ(TExam::CountBinaries(Path("moved.sch")), 2) << tag << " " << inside;
+  const std::size_t metadata = original.find("<metadata>"), list = original.find("<binarydata>");
+  ASSERT_NE(metadata, std::string::npos);
+  ASSERT_NE(list, std::string::npos);
+  ASSERT_LT(original.size() - list, kPiece);
+  for (std::size_t inside = 0; inside <= 12; ++inside) {
+    // Blanks between two tags move "<metadata>" to start that many characters before
+    // the end of the first piece; blanks after the last tag move "<binarydata>" to
+    // start as far before the start of the last piece.
+    std::string front = original;
+    front.insert(metadata, kPiece - metadata - inside, ' ');
+    std::string back = original;
+    back.append(list + kPiece + inside - original.size(), ' ');
+    for (const std::string* bytes : {&front, &back}) {
+      Write(Path("moved.sch"), *bytes);
+      EXPECT_EQ(TExam::CountBinaries(Path("moved.sch")), 2) << inside << (bytes == &front ? " front" : " back");
     }
   }
   TExam full;
