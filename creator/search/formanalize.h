@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "formex.h"
+#include "webbrowser.h"
 #include "schemapictures.h"
 
 class QLabel;
@@ -22,7 +23,6 @@ namespace rizuzu {
 
 class TExam;
 class TPagePictures;
-class TWebBrowser;
 
 class TFAnalize : public TFormEx {
   Q_OBJECT
@@ -53,10 +53,22 @@ public slots:
   void reject() override;
 
 private:
-  // Loads the page file and adds a warning for every new picture of it that did not
-  // load; pattern names the question by its schema id and the picture by its address.
-  void CheckPage(const QString& fileName, int questionID, const char* pattern,
-                 const char* timeoutPattern, QStringList& warnings);
+  // A page to check: its place among the pages of the log, its question's schema id,
+  // the patterns naming a picture that did not load and a page that did not load in
+  // time, and the file it waits in to be loaded.
+  struct TPageJob {
+    int Slot = 0;
+    int QuestionID = 0;
+    const char* Pattern = nullptr;
+    const char* TimeoutPattern = nullptr;
+    QString File;
+  };
+  // Adds a warning for every new picture of the page file that does not load: read
+  // from the file, or queued for the browser, which loads a wave of pages together.
+  void CheckPage(const QString& fileName, TPageJob job);
+  void LoadWave();
+  void AddWarnings(const QList<TWebImage>& images, const TPageJob& job);
+  int PoolSize() const;
   void AddLine(const QString& line);
   QString Now() const;
 
@@ -76,6 +88,10 @@ private:
   // Links of the last analysis that do not travel with the schema.
   std::vector<TOutsideLink> FOutsideLinks;
   TWebBrowser* wbTest = nullptr;
+  // Browsers loading a wave of pages at once; wbTest is the first.
+  std::vector<TWebBrowser*> FPool;
+  std::vector<TPageJob> FWave;
+  std::vector<QStringList>* FPageWarnings = nullptr;
 };
 
 // Shows the analizer modally on exam.
