@@ -283,13 +283,18 @@ bool Collapsible(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t
 }  // namespace
 
 std::optional<QString> CandidateText(const QString& html, TFindView view) {
-  bool markup = false;
+  bool markup = false, lineFeed = false, wide = false;
   for (QChar c : html) {
     const char16_t u = c.unicode();
     // Characters the parser changes or drops on its own are left to the page.
     if (u == 0 || u == '\r' || u == '\f' || u == 0xF8FF || c.isSurrogate()) return std::nullopt;
     if (u == '<' || u == '&') markup = true;
+    lineFeed = lineFeed || u == '\n';
+    wide = wide || u >= 0x1100;
   }
+  // Between East Asian characters a line feed may vanish instead of becoming a space:
+  // a rule of the layout engine's own.
+  if (lineFeed && wide) return std::nullopt;
   if (!markup) {
     if (view == TFindView::HTML) {
       QString out = html;

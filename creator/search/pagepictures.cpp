@@ -95,14 +95,14 @@ bool SafeUrlChar(QChar c) {
          u == '@';
 }
 
-// A path the browser takes as it is written: plain characters, percent escapes that
-// are whole, no dot segments and no empty ones.
+// A path the browser takes as it is written: plain characters, escaped blanks, no dot
+// segments and no empty ones.
 bool PlainPath(const QString& path) {
   for (qsizetype i = 0; i < path.size(); ++i) {
     if (!SafeUrlChar(path[i])) return false;
-    if (path[i] == QLatin1Char('%') &&
-        (i + 2 >= path.size() || !isxdigit(path[i + 1].toLatin1()) || !isxdigit(path[i + 2].toLatin1())))
-      return false;
+    // Of the escapes only the blank: the browser writes some others back unescaped,
+    // refuses an escaped slash, and takes bytes that need not be this system's names.
+    if (path[i] == QLatin1Char('%') && path.mid(i, 3) != QLatin1String("%20")) return false;
   }
   return !path.contains(QLatin1String("/.")) && !path.contains(QLatin1String("//")) &&
          !path.startsWith(QLatin1Char('.'));

@@ -201,7 +201,9 @@ private slots:
         "<img src=\"" + url + "/broken.png\">",
         "<img src=\"" + url + "\">",
         "<img src=\"relative-missing.png\"><img src=\"/nonexistent/rizuzu/absolute.png\">",
-        "<img src=\"file:///nonexistent/rizuzu/with%20space.png\"><img src=\"file:///nonexistent/rizuzu/a%2\">",
+        "<img src=\"file:///nonexistent/rizuzu/with%20space.png\">",
+        "<img src=\"file:///nonexistent/rizuzu/a%2\">",
+        "<img src=\"" + url + "/fine%2Epng\"><img src=\"" + url + "/%66ine.png\"><img src=\"" + url + "/x%2Ffine.png\">",
         "<img src=\"FILE:///nonexistent/rizuzu/upper.png\"><img src=\"file:///nonexistent/rizuzu/a/../b.png\">",
         "<img src=\"" + std::string(Missing) + "\" onerror=\"this.src='" + url + "/fine.png'\">",
         "<img src=\"res:LOGO.GIF\"><img src=\"res:NOTHERE.GIF\">",
@@ -230,9 +232,9 @@ private slots:
     QVERIFY2(read.Log().contains(QStringLiteral("image sourse file:///nonexistent/rizuzu/with%20space.png")),
              qPrintable(read.Log()));
     QCOMPARE(loaded.PagesRead(), 0);
-    // The picture-free, missing, loading and relative and absolute ones, each with its
-    // grade page, need no browser.
-    QCOMPARE(read.PagesRead(), 8);
+    // The picture-free, missing, loading, relative and absolute ones and the escaped
+    // blank, each with its grade page, need no browser.
+    QCOMPARE(read.PagesRead(), 10);
     QVERIFY(read.PagesLoaded() > 0);
   }
 
