@@ -149,6 +149,26 @@ bool PlainParse(const std::string& path, bool hugePages = false) {
   return ok;
 }
 
+// What cat does: the file read through one small buffer and thrown away.
+bool PlainRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  constexpr std::size_t kPiece = 1 << 20;
+  std::unique_ptr<char[]> piece(new char[kPiece]);
+  std::size_t total = 0;
+  for (ssize_t got; (got = ::read(fd, piece.get(), kPiece)) > 0;) total += static_cast<std::size_t>(got);
+  ::close(fd);
+  benchmark::DoNotOptimize(total);
+  return total > 0;
+}
+
+// pxstool info's work: the header and the number of embedded files.
+bool Info(const std::string& path) {
+  TExam e;
+  if (!e.LoadHeader(path)) return false;
+  return TExam::CountBinaries(path) >= 0;
+}
+
 bool Load(const std::string& path) {
   TExam e;
   return e.LoadFromFile(path, "", false);
@@ -239,12 +259,45 @@ int ChildMain(const std::string& mode, const std::string& file) {
   const double s = Seconds([&] {
     ok = mode == "--first-load"   ? Load(file)
          : mode == "--first-open" ? Open(file)
+         : mode == "--first-info" ? Info(file)
+         : mode == "--first-read" ? PlainRead(file)
                                   : PlainParse(file, mode == "--first-base-huge");
   });
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  std::printf("%.6f %ld\n", ok ? s : -1.0, ok ? usage.ru_maxrss * 1024L : -1L);
+  // The peak of this program alone: the kernel carries ru_maxrss over an exec, so a
+  // child would report the parent's peak when its own is smaller.
+  long peakKb = -1;
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+      if (std::sscanf(line, "VmHWM: %ld kB", &peakKb) == 1) break;
+    std::fclose(status);
+  }
+  std::printf("%.6f %ld\n", ok ? s : -1.0, ok ? peakKb * 1024L : -1L);
   return ok ? 0 : 1;
+}
+
+// pxstool info against cat: in this process and as the first run of a fresh one, with
+// the peak memory of each fresh process (a bare process has a few MB of its own).
+void MeasureInfo(const std::string& file) {
+  if (!Info(file)) {
+    std::printf("  info cannot read the schema\n");
+    return;
+  }
+  PrintSpread("info / plain read, repeated", Alternate([&] { Info(file); }, [&] { PlainRead(file); }),
+              "goal <= 2");
+  std::vector<double> first, infoMemory, readMemory;
+  for (int round = 0; round < kRounds; ++round) {
+    const TChild i = RunChild("--first-info", file);
+    const TChild r = RunChild("--first-read", file);
+    if (i.Seconds <= 0 || r.Seconds <= 0) continue;
+    first.push_back(i.Seconds / r.Seconds);
+    infoMemory.push_back(i.PeakBytes / 1e6);
+    readMemory.push_back(r.PeakBytes / 1e6);
+  }
+  if (first.empty()) return;
+  PrintSpread("info / plain read, fresh process", first, "goal <= 2");
+  PrintSpread("peak memory of info, MB", infoMemory, "goal: of the header's order");
+  PrintSpread("peak memory of the plain read, MB", readMemory, "for comparison");
 }
 
 void Measure(const char* title, const std::string& file, bool full) {
@@ -276,6 +329,7 @@ void Measure(const char* title, const std::string& file, bool full) {
     PrintSpread("peak memory of a load / file size", memory, "goal <= 3");
     PrintSpread("peak memory of the baseline / file size", baseMemory, "for comparison");
   }
+  MeasureInfo(file);
   if (!full) return;
 
   const std::string out = file + ".saved";
@@ -315,11 +369,14 @@ void Measure(const char* title, const std::string& file, bool full) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && (std::string(argv[1]) == "--first-load" || std::string(argv[1]) == "--first-base" ||
-                    std::string(argv[1]) == "--first-open" || std::string(argv[1]) == "--first-base-huge"))
+                    std::string(argv[1]) == "--first-open" || std::string(argv[1]) == "--first-base-huge" ||
+                    std::string(argv[1]) == "--first-info" || std::string(argv[1]) == "--first-read"))
     return ChildMain(argv[1], argv[2]);
   // --keep DIR: the schemas are written to DIR (or taken from it when there) and kept,
   // for profilers and for runs one after another.
-  const bool keep = argc == 3 && std::string(argv[1]) == "--keep";
+  // --keep DIR info: only pxstool info's figures, on the kept schemas.
+  const bool keep = (argc == 3 || argc == 4) && std::string(argv[1]) == "--keep";
+  const bool infoOnly = argc == 4 && std::string(argv[3]) == "info";
   const std::string dir =
       keep ? std::string(argv[2])
            : (std::filesystem::temp_directory_path() / ("rizuzu-bench-" + std::to_string(::getpid()))).string();
@@ -329,6 +386,13 @@ int main(int argc, char** argv) {
   if (!keep || !std::filesystem::exists(pictures)) GeneratePictures(pictures);
   if (!keep || !std::filesystem::exists(questions)) GenerateQuestions(questions);
   std::printf("%d rounds each; ratios are this round's measure over its baseline\n", kRounds);
+  if (infoOnly) {
+    for (const std::string& file : {pictures, questions}) {
+      std::printf("\n%s: %.1f MB\n", file.c_str(), static_cast<double>(std::filesystem::file_size(file)) / 1e6);
+      MeasureInfo(file);
+    }
+    return 0;
+  }
   Measure("Picture-heavy schema", pictures, true);
   Measure("100,000 questions, no pictures", questions, false);
   if (!keep) std::filesystem::remove_all(dir);

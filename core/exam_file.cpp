@@ -22,6 +22,7 @@
 #include "exam.h"
 #include "schemalimits.h"
 #include "safefile.h"
+#include "scope_exit.h"
 
 namespace rizuzu {
 
@@ -455,28 +456,39 @@ std::optional<std::string_view> ChildText(std::string_view element, std::string_
   return element.substr(from + open.size(), to - from - open.size());
 }
 
-// The file with every value longer than keep characters cut to its first ones: the tags
-// and the short values of a schema, without the bulk of its embedded files. Read in
-// pieces through one small buffer.
+// The header and the list of embedded files, every value longer than keep characters
+// cut to its first ones, with "<metadata>" standing for all that lies between them:
+// the tags and short values that count the files, without the bulk of their bytes and
+// without the questions, which may be millions of tags. The list is the last part of
+// the file, so it is looked for from the end: only the header, the list and a few
+// pieces are read, through one small buffer, whatever the size of the file.
 bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_t keep) {
-  const int fd = OpenRegularFile(fileName, kMaxFileSize);
+  std::uint64_t fileSize = 0;
+  const int fd = OpenRegularFile(fileName, kMaxFileSize, nullptr, &fileSize);
   if (fd < 0) return false;
+  ScopeExit closeFile([fd] { ::close(fd); });
+  const auto size = static_cast<std::size_t>(fileSize);
   constexpr std::size_t kPiece = 1 << 20;
-  std::unique_ptr<char[]> piece(new char[kPiece]);
-  bool inValue = false;
-  std::size_t run = 0, total = 0;
-  for (;;) {
-    const ssize_t got = ::read(fd, piece.get(), kPiece);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
-      return false;
+  static constexpr std::string_view kHeaderEnd = "</header>", kMetadata = "<metadata>",
+                                    kBinaries = "<binarydata";
+  std::unique_ptr<char[]> buffer(new char[kPiece + 16]);
+  // Reads [at, at + want) or less at the end of the file; the number read, -1 on error.
+  auto readAt = [&](std::size_t at, std::size_t want) -> ssize_t {
+    std::size_t have = 0;
+    while (have < want) {
+      const ssize_t got = ::pread(fd, buffer.get() + have, want - have, static_cast<off_t>(at + have));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return -1;
+      if (got == 0) break;
+      have += static_cast<std::size_t>(got);
     }
-    if (got == 0) break;
-    total += static_cast<std::size_t>(got);
-    if (total > kMaxFileSize) break;
-    const char* p = piece.get();
-    const char* end = p + got;
+    return static_cast<ssize_t>(have);
+  };
+  bool inValue = false, header = true;
+  std::size_t run = 0;
+  // Appends [p, end) to the skeleton, values cut; while the header is read, stops
+  // after its end and returns where.
+  auto skeletonize = [&](const char* p, const char* end) -> const char* {
     while (p < end) {
       if (!inValue) {
         const auto* gt = static_cast<const char*>(std::memchr(p, '>', static_cast<std::size_t>(end - p)));
@@ -486,6 +498,7 @@ bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_
         if (gt) {
           inValue = true;
           run = 0;
+          if (header && std::string_view(skeleton).ends_with(kHeaderEnd)) return p;
         }
       } else {
         const auto* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
@@ -497,8 +510,71 @@ bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_
         if (lt) inValue = false;
       }
     }
+    return end;
+  };
+
+  // The header, then the start of the body; tags are found in the bytes themselves, as
+  // no value holds a '<'.
+  std::size_t at = 0, bodyStart = std::string::npos;
+  while (at < size && bodyStart == std::string::npos) {
+    const ssize_t got = readAt(at, std::min(kPiece, size - at));
+    if (got <= 0) return got == 0;
+    const char* const begin = buffer.get();
+    const char* const end = begin + got;
+    const char* p = begin;
+    if (header) {
+      p = skeletonize(p, end);
+      if (header && std::string_view(skeleton).ends_with(kHeaderEnd)) header = false;
+      if (header) {
+        at += static_cast<std::size_t>(got);
+        continue;
+      }
+    }
+    const void* hit = ::memmem(p, static_cast<std::size_t>(end - p), kMetadata.data(), kMetadata.size());
+    if (hit) {
+      bodyStart = at + static_cast<std::size_t>(static_cast<const char*>(hit) - begin) + kMetadata.size();
+      break;
+    }
+    // The next piece starts early enough to hold a tag this one ends inside of.
+    const auto read = static_cast<std::size_t>(got);
+    at += read > kMetadata.size() ? read - (kMetadata.size() - 1) : read;
   }
-  ::close(fd);
+  if (header || bodyStart == std::string::npos) return true;
+  skeleton += kMetadata;
+
+  // The list of embedded files: its tag, looked for backwards from the end.
+  std::size_t listStart = std::string::npos;
+  for (std::size_t high = size; high > bodyStart && listStart == std::string::npos;) {
+    const std::size_t low = high - std::min(kPiece, high - bodyStart);
+    const std::size_t want = std::min(size, high + kBinaries.size() - 1) - low;
+    const ssize_t got = readAt(low, want);
+    if (got < 0) return false;
+    const char* const begin = buffer.get();
+    std::size_t n = std::min(static_cast<std::size_t>(got), high - low);
+    while (n > 0) {
+      const auto* lt = static_cast<const char*>(::memrchr(begin, '<', n));
+      if (!lt) break;
+      const auto offset = static_cast<std::size_t>(lt - begin);
+      if (offset + kBinaries.size() <= static_cast<std::size_t>(got) &&
+          std::memcmp(lt, kBinaries.data(), kBinaries.size()) == 0) {
+        listStart = low + offset;
+        break;
+      }
+      n = offset;
+    }
+    high = low;
+  }
+  if (listStart == std::string::npos) return true;
+
+  // The list to the end of the file.
+  inValue = false;
+  for (at = listStart; at < size;) {
+    const ssize_t got = readAt(at, std::min(kPiece, size - at));
+    if (got < 0) return false;
+    if (got == 0) break;
+    skeletonize(buffer.get(), buffer.get() + got);
+    at += static_cast<std::size_t>(got);
+  }
   return true;
 }
 

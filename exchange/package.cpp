@@ -181,6 +181,16 @@ TPackageWriter::TPackageWriter() = default;
 TPackageWriter::~TPackageWriter() = default;
 
 void TPackageWriter::Add(const std::string& path, std::string bytes) {
+  if (FFiles.size() >= MaxPackageEntries)
+    throw EExchangeError("The package would hold more than " + std::to_string(MaxPackageEntries) +
+                         " files, which no import reads; export fewer questions at a time.");
+  if (bytes.size() > MaxArchiveEntrySize)
+    throw EExchangeError("The package's file \"" + path + "\" would be larger than " +
+                         SizeText(MaxArchiveEntrySize) + ", which no import reads.");
+  if (FTotal + bytes.size() > MaxPackageTotalSize)
+    throw EExchangeError("The package would unpack to more than " + SizeText(MaxPackageTotalSize) +
+                         ", which no import reads; export fewer questions at a time.");
+  FTotal += bytes.size();
   FFiles.emplace_back(path, std::move(bytes));
 }
 

@@ -25,11 +25,18 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// What a package may hold. Readers refuse more; the writer refuses to make more, so that
+// every package exported here imports again. An entry costs the reader a few hundred
+// bytes of directory whether it is read or not, hence a count: five times a bank of
+// 100,000 questions, each its own entry.
+inline constexpr std::uint64_t MaxPackageEntries = 500000;
+// All entries of one package together, uncompressed.
+inline constexpr std::uint64_t MaxPackageTotalSize = std::uint64_t(512) << 20;
+
 class TPackageReader {
 public:
-  static constexpr std::uint64_t MaxEntries = 100000;
-  // All entries read from one package together, uncompressed.
-  static constexpr std::uint64_t MaxTotalSize = std::uint64_t(512) << 20;
+  static constexpr std::uint64_t MaxEntries = MaxPackageEntries;
+  static constexpr std::uint64_t MaxTotalSize = MaxPackageTotalSize;
 
   // Throws EExchangeError for anything but a readable ZIP archive within the limits.
   explicit TPackageReader(const std::string& fileName);
@@ -61,19 +68,22 @@ std::string FolderOf(const std::string& path);
 bool ParseXml(pugi::xml_document& doc, const std::string& bytes, const std::string& what,
               std::string* error = nullptr);
 
-// A new archive built in memory.
+// A new archive built in memory, within what TPackageReader reads.
 class TPackageWriter {
 public:
   TPackageWriter();
   ~TPackageWriter();
   TPackageWriter(const TPackageWriter&) = delete;
   TPackageWriter& operator=(const TPackageWriter&) = delete;
+  // Throws EExchangeError, naming the limit, for an entry that would pass one.
   void Add(const std::string& path, std::string bytes);
-  // The archive's bytes; throws EExchangeError when libzip fails.
+  // The archive's bytes (never larger than a file the reader opens: the entries' total
+  // keeps it far below); throws EExchangeError when libzip fails.
   std::string Finish();
 
 private:
   std::vector<std::pair<std::string, std::string>> FFiles;
+  std::uint64_t FTotal = 0;
 };
 
 }  // namespace rizuzu::exchange

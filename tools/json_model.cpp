@@ -22,6 +22,8 @@ namespace {
 const char* const kQuestionTypes[] = {"single", "multi", "text", "case_sensitive_text",
                                       "point_on_picture"};
 const char* const kDefineTypes[] = {"user", "disabled", "enabled"};
+// Minutes of a schema built without a time.
+constexpr int kDefaultTime = 90;
 
 // ---------------------------------------------------------------- model to JSON
 
@@ -432,7 +434,9 @@ void JsonToExam(const json& doc, const std::filesystem::path& baseDir, TExam& ex
   exam.SetTitle(f.Text("title"));
   exam.SetShortTitle(f.Text("short_title"));
   exam.SetManufacturer(f.Text("manufacturer"));
-  exam.SetTime(f.Int("time", exam.Time()));
+  // A test of 0 minutes is over the moment it starts: without a time the schema gets
+  // the 90 minutes a new schema has in the authoring program.
+  exam.SetTime(f.Int("time", kDefaultTime));
   exam.SetTotalScore(f.Int("total_score", exam.TotalScore()));
   exam.SetPassingScore(f.Int("passing_score", exam.PassingScore()));
   exam.SetCopyright(f.Text("copyright"));

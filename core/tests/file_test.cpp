@@ -872,6 +872,42 @@ TEST_F(BinaryCountTest, AgreesWithTheFullReading) {
   EXPECT_EQ(TExam::CountBinaries(Path("missing.sch")), -1);
 }
 
+// The count reads the file in pieces of 1 MiB: the header and the body's start from
+// the front, the list of embedded files from the end. Its tags are found wherever a
+// piece ends, also inside them, and a large body between changes nothing.
+TEST_F(BinaryCountTest, TagsAcrossPieceEnds) {
+  TExam e;
+  e.Questions()->Add()->SetText({std::string(1200 * 1024, 'q')});
+  for (const char* name : {"a.jpg", "b.jpg"}) {
+    TBinaryData* b = e.BinariesData()->Add();
+    b->SetText(name);
+    b->SetData(TExam::EncodeStream(std::string(150 * 1024, 'x')));
+  }
+  e.SaveToFile(Path("big.sch"), "");
+  const std::string original = Read(Path("big.sch"));
+  constexpr std::size_t kPiece = 1 << 20;
+  const std::size_t metadata = original.find("<metadata>"), list = original.find("<binarydata>");
+  ASSERT_NE(metadata, std::string::npos);
+  ASSERT_NE(list, std::string::npos);
+  ASSERT_LT(original.size() - list, kPiece);
+  for (std::size_t inside = 0; inside <= 12; ++inside) {
+    // Blanks between two tags move "<metadata>" to start that many characters before
+    // the end of the first piece; blanks after the last tag move "<binarydata>" to
+    // start as far before the start of the last piece.
+    std::string front = original;
+    front.insert(metadata, kPiece - metadata - inside, ' ');
+    std::string back = original;
+    back.append(list + kPiece + inside - original.size(), ' ');
+    for (const std::string* bytes : {&front, &back}) {
+      Write(Path("moved.sch"), *bytes);
+      EXPECT_EQ(TExam::CountBinaries(Path("moved.sch")), 2) << inside << (bytes == &front ? " front" : " back");
+    }
+  }
+  TExam full;
+  ASSERT_TRUE(full.LoadBinaries(Path("big.sch")));
+  EXPECT_EQ(TExam::CountBinaries(Path("big.sch")), full.BinariesData()->Count());
+}
+
 TEST_F(FileTest, TakeLoadedMovesTheWholeModel) {
   TExam e;
   Fill(e);

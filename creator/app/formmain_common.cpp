@@ -75,10 +75,11 @@ void TFMain::FillCommonFields() {
   ebCprt->setText(QString::fromStdString(FExam.Copyright()));
   mDescription->setPlainText(JoinedLines(FExam.Description()));
   ceImage->setText(QString::fromStdString(FExam.ImageFile()));
-  // The fields show the stored numbers; the counters keep to their range.
-  ebTScp->setText(QString::number(FExam.TotalScore()));
-  ebPScp->setText(QString::number(FExam.PassingScore()));
-  ebTime->setText(QString::number(FExam.Time()));
+  // The fields show what a save will write: the counters' positions, which keep to
+  // 1...32767 (a schema built elsewhere may hold a time of 0, which a save makes 1).
+  udTScp->SetPosition(FExam.TotalScore());
+  udPScp->SetPosition(FExam.PassingScore());
+  udTime->SetPosition(FExam.Time());
   FFilling = false;
 }
 

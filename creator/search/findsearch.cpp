@@ -13,6 +13,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
+#include "candidatetext.h"
 #include "exam.h"
 
 namespace rizuzu {
@@ -32,6 +33,8 @@ constexpr int FirstBatch = 32;
 constexpr int LargestBatch = 8192;
 // Texts per script are also held below this many characters.
 constexpr qsizetype BatchChars = 4 * 1024 * 1024;
+// Texts worked out between two looks at the window's events: a few milliseconds.
+constexpr std::size_t SliceSize = 2048;
 
 }  // namespace
 
@@ -180,39 +183,66 @@ bool TFindRun::ReadRange(const std::vector<TFindText>& order, std::size_t first,
   return true;
 }
 
+bool TFindRun::ReadAll(const std::vector<TFindText>& texts, TFindView view, QStringList& out,
+                       const std::function<void()>& pump) {
+  out.clear();
+  std::size_t next = 0;
+  QStringList readBack;
+  while (next < texts.size() && !FStopped) {
+    std::size_t count = 0;
+    qsizetype chars = 0;
+    while (next + count < texts.size() && count < FBatch &&
+           (count == 0 || chars + texts[next + count].Text.size() <= BatchChars)) {
+      chars += texts[next + count].Text.size();
+      ++count;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    if (!ReadRange(texts, next, count, view, readBack)) return false;
+    const qint64 took = clock.elapsed();
+    out += readBack;
+    next += count;
+    if (took < BatchTarget / 2 && FBatch < LargestBatch) FBatch *= 2;
+    else if (took > BatchTarget * 2 && FBatch > 1) FBatch /= 2;
+    if (pump) pump();
+  }
+  return !FStopped;
+}
+
 void TFindRun::Run(const std::vector<TFindText>& order, TFindView view, const TPhrase& phrase,
                    const std::function<void(const TFindText&)>& onFound,
                    const std::function<void()>& pump) {
   FStopped = false;
   // An empty phrase matches nothing: the page need not see a single text.
   if (phrase.Empty()) return;
+  FBatch = FirstBatch;
   std::unordered_set<const void*> questionsFound;
-  std::size_t batch = FirstBatch;
-  std::size_t next = 0;
-  QStringList readBack;
-  while (next < order.size() && !FStopped) {
-    std::size_t count = 0;
-    qsizetype chars = 0;
-    while (next + count < order.size() && count < batch &&
-           (count == 0 || chars + order[next + count].Text.size() <= BatchChars)) {
-      chars += order[next + count].Text.size();
-      ++count;
-    }
-    QElapsedTimer clock;
-    clock.start();
-    if (!ReadRange(order, next, count, view, readBack)) break;
-    const qint64 took = clock.elapsed();
+  // The texts are taken a slice at a time: the parser works out what it can, the page
+  // reads the rest, and the results of the slice follow in search order before the
+  // window handles its events (Stop among them).
+  std::vector<std::optional<QString>> readBack;
+  std::vector<TFindText> forPage;
+  QStringList fromPage;
+  for (std::size_t first = 0; first < order.size() && !FStopped; first += SliceSize) {
+    const std::size_t count = std::min(SliceSize, order.size() - first);
+    readBack.assign(count, std::nullopt);
+    forPage.clear();
     for (std::size_t i = 0; i < count; ++i) {
-      const TFindText& text = order[next + i];
-      if (!phrase.FoundIn(readBack[static_cast<qsizetype>(i)])) continue;
+      if (FUsePage) readBack[i].reset();
+      else readBack[i] = CandidateText(order[first + i].Text, view);
+      if (!readBack[i]) forPage.push_back(order[first + i]);
+    }
+    if (!forPage.empty() && !ReadAll(forPage, view, fromPage, pump)) break;
+    qsizetype paged = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const TFindText& text = order[first + i];
+      const QString& seen = readBack[i] ? *readBack[i] : fromPage[paged++];
+      if (!phrase.FoundIn(seen)) continue;
       if (text.Kind == fkQuestion) {
         if (!questionsFound.insert(text.Item).second) continue;
       }
       onFound(text);
     }
-    next += count;
-    if (took < BatchTarget / 2 && batch < LargestBatch) batch *= 2;
-    else if (took > BatchTarget * 2 && batch > 1) batch /= 2;
     if (pump) pump();
   }
 }

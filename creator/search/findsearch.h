@@ -1,13 +1,14 @@
 #pragma once
 // The search behind the find window. Every text is matched as the candidate will read
-// it: written into a page's body as inner HTML and read back as the body's inner text
-// (or its inner HTML), so the page engine decides what the markup leaves. The texts go
-// to the page in batches, each batch one script that writes and reads them one after
-// another in search order; a batch answers in milliseconds where a round trip per text
-// made a large schema take minutes, and the page does exactly the same work per text.
+// it: what a page's body gives back as inner text (or inner HTML) once the text is its
+// inner HTML. An HTML parser works that out for the markup whose reading is certain
+// (candidatetext.h), which is nearly all of a bank; the rest goes to a page in batches,
+// each batch one script that writes and reads them one after another, so the page
+// engine decides what that markup leaves.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -98,6 +99,9 @@ public:
   bool Stopped() const { return FStopped; }
   // Per-call time bound of the page.
   void SetTimeout(int milliseconds) { FTimeout = milliseconds; }
+  // Every text read back by the page, none worked out by the parser: what the
+  // parser's answers are checked against.
+  void SetPageOnly(bool pageOnly) { FUsePage = pageOnly; }
 
 private:
   // Reads back order[first, first + count); false when stopped. A batch the page
@@ -106,9 +110,16 @@ private:
   bool ReadRange(const std::vector<TFindText>& order, std::size_t first, std::size_t count,
                  TFindView view, QStringList& out);
 
+  // Reads all texts back through the page in batches sized to answer quickly; false
+  // when stopped.
+  bool ReadAll(const std::vector<TFindText>& texts, TFindView view, QStringList& out,
+               const std::function<void()>& pump);
+
   TInnerReader FReader;
   bool FStopped = false;
+  bool FUsePage = false;
   int FTimeout = 10000;
+  std::size_t FBatch = 32;
 };
 
 }  // namespace rizuzu

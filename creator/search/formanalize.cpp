@@ -12,12 +12,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
+#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "helpcontext.h"
 #include "exam.h"
 #include "messages.h"
+#include "pagepictures.h"
 #include "pxscommon.h"
 #include "scope_exit.h"
 #include "searchtexts.h"
@@ -76,6 +78,8 @@ TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam
   wbTest = new TWebBrowser(this);
   wbTest->setObjectName(QStringLiteral("wbTest"));
   wbTest->hide();
+  FPool.push_back(wbTest);
+  FPictures = std::make_unique<TPagePictures>();
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(lblInfo, 1);
@@ -89,7 +93,12 @@ TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam
   layout->addLayout(bottom);
 }
 
-void TFAnalize::SetPageTimeout(int milliseconds) { wbTest->SetTimeout(milliseconds); }
+TFAnalize::~TFAnalize() = default;
+
+void TFAnalize::SetPageTimeout(int milliseconds) {
+  wbTest->SetTimeout(milliseconds);
+  for (TWebBrowser* browser : FPool) browser->SetTimeout(milliseconds);
+}
 
 QString TFAnalize::Log() const { return mLog->toPlainText(); }
 
@@ -109,24 +118,69 @@ void TFAnalize::reject() {
   TFormEx::reject();
 }
 
-void TFAnalize::CheckPage(const QString& fileName, int questionID, const char* pattern,
-                          const char* timeoutPattern, QStringList& warnings) {
-  wbTest->Navigate(QUrl::fromLocalFile(fileName).toString());
-  if (!wbTest->WaitForDocument()) {
-    // A page that never finishes would hold the whole analysis; it is reported and
-    // left, and the next page starts afresh.
-    wbTest->stop();
-    warnings.append(Format(timeoutPattern, {questionID, (wbTest->Timeout() + 999) / 1000}));
-    return;
-  }
+void TFAnalize::AddWarnings(const QList<TWebImage>& images, const TPageJob& job) {
   QSet<QString> reported;
-  for (const TWebImage& image : wbTest->Images()) {
+  for (const TWebImage& image : images) {
     if (image.Complete) continue;
     const QString source = image.Source.toUpper();
     if (reported.contains(source)) continue;
     reported.insert(source);
-    warnings.append(Format(pattern, {questionID, image.Source.toStdString()}));
+    (*FPageWarnings)[job.Slot].append(Format(job.Pattern, {job.QuestionID, image.Source.toStdString()}));
   }
+}
+
+void TFAnalize::CheckPage(const QString& fileName, TPageJob job) {
+  const QString url = QUrl::fromLocalFile(fileName).toString();
+  // Most pages are told apart without loading them: their pictures are local files or
+  // none at all. The rest are loaded as the candidate's browser would load them,
+  // several at a time.
+  std::optional<std::vector<TPagePicture>> known;
+  if (!FPagesOnly) {
+    QFile page(fileName);
+    if (page.open(QIODevice::ReadOnly)) known = FPictures->Pictures(page.readAll().toStdString(), url);
+  }
+  if (known) {
+    ++FPagesRead;
+    QList<TWebImage> images;
+    for (const TPagePicture& picture : *known) images.append({picture.Source, picture.Loads});
+    AddWarnings(images, job);
+    return;
+  }
+  // The page keeps a file of its own until its browser has loaded it.
+  job.File = QString::fromStdString(TempHtmlFileName());
+  QFile::remove(job.File);
+  if (!QFile::rename(fileName, job.File)) throw std::runtime_error("the page cannot be kept for loading");
+  FWave.push_back(job);
+  if (FWave.size() >= static_cast<std::size_t>(PoolSize())) LoadWave();
+}
+
+int TFAnalize::PoolSize() const { return std::clamp(QThread::idealThreadCount(), 1, 8); }
+
+void TFAnalize::LoadWave() {
+  while (FPool.size() < std::min(FWave.size(), static_cast<std::size_t>(PoolSize()))) {
+    auto* browser = new TWebBrowser(this);
+    browser->hide();
+    browser->SetTimeout(wbTest->Timeout());
+    FPool.push_back(browser);
+  }
+  for (std::size_t i = 0; i < FWave.size(); ++i) FPool[i]->Navigate(QUrl::fromLocalFile(FWave[i].File).toString());
+  // The others load while the first is waited for; each waits at most its bound.
+  for (std::size_t i = 0; i < FWave.size(); ++i) {
+    TWebBrowser* browser = FPool[i];
+    const TPageJob& job = FWave[i];
+    ++FPagesLoaded;
+    if (!browser->WaitForDocument()) {
+      // A page that never finishes would hold the whole analysis; it is reported and
+      // left, and the next page starts afresh.
+      browser->stop();
+      (*FPageWarnings)[job.Slot].append(
+          Format(job.TimeoutPattern, {job.QuestionID, (browser->Timeout() + 999) / 1000}));
+    } else {
+      AddWarnings(browser->Images(), job);
+    }
+  }
+  for (const TPageJob& job : FWave) QFile::remove(job.File);
+  FWave.clear();
 }
 
 void TFAnalize::Start() {
@@ -142,6 +196,7 @@ void TFAnalize::Start() {
     lblInfo->clear();
   });
   mLog->clear();
+  FPagesRead = FPagesLoaded = 0;
   AddLine(QString::fromLatin1(sAnalizeStarted) + Now());
 
   TStrings errorLines, warningLines;
@@ -166,6 +221,15 @@ void TFAnalize::Start() {
   ScopeExit removePage([&pageFile] {
     if (!pageFile.isEmpty()) QFile::remove(pageFile);
   });
+  // The warnings of each page, in the order of the pages: pages loaded in the browser
+  // answer later than those read.
+  std::vector<QStringList> pageWarnings;
+  FPageWarnings = &pageWarnings;
+  ScopeExit forget([this] {
+    for (const TPageJob& job : FWave) QFile::remove(job.File);
+    FWave.clear();
+    FPageWarnings = nullptr;
+  });
   for (int i = 1; i <= count && !pageFile.isEmpty() && !FStopRequested; ++i) {
     TQuestion* question = questions.Items(i - 1);
     lblInfo->setText(Format(sCheckingQuestion, {i, count}));
@@ -173,9 +237,13 @@ void TFAnalize::Start() {
     const std::string target = pageFile.toStdString();
     try {
       FExam->RenderQuestion(question, target);
-      CheckPage(pageFile, question->ID(), sQuestionImage, sQuestionTimeout, warnings);
+      pageWarnings.emplace_back();
+      CheckPage(pageFile, {static_cast<int>(pageWarnings.size()) - 1, question->ID(), sQuestionImage,
+                           sQuestionTimeout, {}});
       FExam->RenderGrade(question, target);
-      CheckPage(pageFile, question->ID(), sGradeImage, sGradeTimeout, warnings);
+      pageWarnings.emplace_back();
+      CheckPage(pageFile, {static_cast<int>(pageWarnings.size()) - 1, question->ID(), sGradeImage,
+                           sGradeTimeout, {}});
     } catch (const std::exception& error) {
       errors.append(Format(sQuestionPageFailed, {question->ID(), error.what()}));
     }
@@ -184,6 +252,9 @@ void TFAnalize::Start() {
     // The author may press Stop or move the window between two pages.
     QCoreApplication::processEvents();
   }
+  // The pages still loading belong to questions already counted as checked.
+  if (!FWave.empty()) LoadWave();
+  for (const QStringList& page : pageWarnings) warnings += page;
   if (FStopRequested && checked < count) AddLine(Format(sAnalizeStopped, {checked, count}));
 
   // What works here but not on the candidates' computers.

@@ -168,5 +168,35 @@ TEST(BadInput, ReportListsTheFirstFindingsAndCountsTheRest) {
   EXPECT_EQ(text.substr(text.size() - 35), "... and 2 more findings not listed\n");
 }
 
+// The writer keeps to what the reader reads: a package of more entries than the largest
+// banks need opens, and the writer refuses, naming the limit, what the reader would not.
+TEST(PackageLimits, WhatIsWrittenIsRead) {
+  {
+    TPackageWriter writer;
+    for (int i = 0; i < 100002; ++i) writer.Add("items/" + std::to_string(i) + ".xml", "x");
+    const std::string path = WriteFile("zip", writer.Finish());
+    TPackageReader reader(path);
+    EXPECT_TRUE(reader.Has("items/100001.xml"));
+    EXPECT_EQ(reader.Read("items/100001.xml"), "x");
+    std::remove(path.c_str());
+  }
+  TPackageWriter many;
+  for (std::uint64_t i = 0; i < MaxPackageEntries; ++i) many.Add(std::to_string(i), std::string());
+  try {
+    many.Add("one more", std::string());
+    ADD_FAILURE() << "no error";
+  } catch (const EExchangeError& e) {
+    EXPECT_NE(std::string(e.what()).find("more than 500000 files"), std::string::npos) << e.what();
+  }
+  TPackageWriter large;
+  try {
+    large.Add("big.png", std::string(MaxArchiveEntrySize + 1, 'x'));
+    ADD_FAILURE() << "no error";
+  } catch (const EExchangeError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"big.png\" would be larger than 67108864 bytes"), std::string::npos)
+        << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace rizuzu::exchange::test

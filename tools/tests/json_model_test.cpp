@@ -98,6 +98,10 @@ TEST(JsonToExam, EmptyDocumentGivesTheDefaultsOfANewSchema) {
   EXPECT_TRUE(exam.DefinePause());
   EXPECT_EQ(exam.InteractiveItemCaption(), "Start Interactive Item");
   EXPECT_TRUE(exam.IconData().empty());
+  // A test of 0 minutes would be over as it starts: the time of a new schema instead.
+  EXPECT_EQ(exam.Time(), 90);
+  JsonToExam(json::parse(R"({"time": 0})"), ".", exam);
+  EXPECT_EQ(exam.Time(), 0);  // given, it is kept: a dump builds back as it was
 }
 
 TEST(JsonToExam, KeepsIdsReferencesAndIdentityAndRaisesNextID) {

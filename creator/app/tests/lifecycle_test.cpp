@@ -312,6 +312,30 @@ private slots:
     QCOMPARE(stored.Time(), 1);
   }
 
+  // A schema built elsewhere with a time of 0 (and scores outside the counters' range)
+  // shows the numbers a save will write, and the save writes them.
+  void openedOutOfRangeShowsWhatIsSaved() {
+    TExam source;
+    FillSample(source);
+    source.SetTime(0);
+    source.SetTotalScore(0);
+    source.SetPassingScore(40000);
+    const QString file = Save(source, "time0.sch");
+    auto window = NewWindow();
+    window->OpenFile(file);
+    QCOMPARE(Field(*window, "ebTime"), QStringLiteral("1"));
+    QCOMPARE(Field(*window, "ebTScp"), QStringLiteral("1"));
+    QCOMPARE(Field(*window, "ebPScp"), QStringLiteral("32767"));
+    // Showing is no change of its own.
+    QVERIFY(!window->Exam().Modified());
+    QVERIFY(window->SaveTo(RunFolder() + "/time0-saved.sch"));
+    TExam stored;
+    QVERIFY(stored.LoadFromFile(QFile::encodeName(RunFolder() + "/time0-saved.sch").toStdString(), "", false));
+    QCOMPARE(stored.Time(), 1);
+    QCOMPARE(stored.TotalScore(), 1);
+    QCOMPARE(stored.PassingScore(), 32767);
+  }
+
   // The command line is joined with blanks: an unquoted path with blanks opens.
   void commandLineOpensOnePath() {
     QDir().mkpath(RunFolder() + "/My Tests");

@@ -3,6 +3,7 @@
 // another), a schema without questions, and Stop.
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -105,6 +106,8 @@ private slots:
         "Warning: Question 2: picture file:///nonexistent/rizuzu/GONE.png is not stored in the schema\n"
         "Total: Errors 0; Warnings 12.\n"
         "Analize finished at <now>").replace(QStringLiteral("<good>"), QString::fromStdString(goodUrl)));
+    // Local files only: every page was read without the browser.
+    QCOMPARE(analize.PagesLoaded(), 0);
     QVERIFY(start->isEnabled());
     QVERIFY(analize.findChild<QLabel*>(QStringLiteral("lblInfo"))->text().isEmpty());
     QCOMPARE(analize.findChild<QProgressBar*>(QStringLiteral("pbProgress"))->value(), 3);
@@ -175,6 +178,66 @@ private slots:
              QPlainTextEdit::WidgetWidth);
   }
 
+  // Pages read without the browser give the log the browser gives, picture by picture:
+  // files missing, loading, broken, folders, relative and absolute paths, escapes, and
+  // what only the browser can judge (links into the schema, scripts, handlers, odd
+  // addresses). The common pages need no browser at all.
+  void readingAgreesWithBrowser() {
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    QImage picture(12, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString png = files.filePath(QStringLiteral("fine.png")), jpeg = files.filePath(QStringLiteral("fine.jpg"));
+    QVERIFY(picture.save(png) && picture.save(jpeg));
+    const QString broken = files.filePath(QStringLiteral("broken.png"));
+    QFile brokenFile(broken);
+    QVERIFY(brokenFile.open(QIODevice::WriteOnly) && brokenFile.write("not a picture at all") > 0);
+    brokenFile.close();
+    const std::string url = QUrl::fromLocalFile(files.path()).toString().toStdString();
+    const std::string texts[] = {
+        "No picture, <table><tr><td>a table</td></tr></table>",
+        "<img src=\"" + std::string(Missing) + "\">",
+        "<img src=\"" + url + "/fine.png\"> <img src=\"" + url + "/fine.jpg\" width=\"5\">",
+        "<img src=\"" + url + "/broken.png\">",
+        "<img src=\"" + url + "\">",
+        "<img src=\"relative-missing.png\"><img src=\"/nonexistent/rizuzu/absolute.png\">",
+        "<img src=\"file:///nonexistent/rizuzu/with%20space.png\">",
+        "<img src=\"file:///nonexistent/rizuzu/a%2\">",
+        "<img src=\"" + url + "/fine%2Epng\"><img src=\"" + url + "/%66ine.png\"><img src=\"" + url + "/x%2Ffine.png\">",
+        "<img src=\"FILE:///nonexistent/rizuzu/upper.png\"><img src=\"file:///nonexistent/rizuzu/a/../b.png\">",
+        "<img src=\"" + std::string(Missing) + "\" onerror=\"this.src='" + url + "/fine.png'\">",
+        "<img src=\"res:LOGO.GIF\"><img src=\"res:NOTHERE.GIF\">",
+        "<img>x",
+        "<script>document.write('<img src=\"file:///nonexistent/rizuzu/written.png\">');</script>",
+        "<p style=\"background:url(file:///nonexistent/rizuzu/bg.png)\">styled</p><img src=\"./dot.png\">",
+        "<IMAGE src=\"file:///nonexistent/rizuzu/image-tag.png\">"};
+    TExam exam;
+    TCategory* category = exam.Categories()->Add();
+    category->SetText("All");
+    for (const std::string& text : texts) {
+      TQuestion* question = exam.Questions()->Add();
+      question->SetCategoryID(category->ID());
+      question->SetText({text});
+      question->SetGrade({"<p>Grade <img src=\"" + url + "/fine.png\"> " + text + "</p>"});
+      TAnswer* answer = exam.Answers()->Add();
+      answer->SetQuestionID(question->ID());
+      answer->SetCost(1);
+      answer->SetText({"Yes"});
+    }
+    TFAnalize read(nullptr, &exam), loaded(nullptr, &exam);
+    loaded.SetPagesOnly(true);
+    read.Start();
+    loaded.Start();
+    QCOMPARE(Stamped(read.Log()).split(QLatin1Char('\n')), Stamped(loaded.Log()).split(QLatin1Char('\n')));
+    QVERIFY2(read.Log().contains(QStringLiteral("image sourse file:///nonexistent/rizuzu/with%20space.png")),
+             qPrintable(read.Log()));
+    QCOMPARE(loaded.PagesRead(), 0);
+    // The picture-free, missing, loading, relative and absolute ones and the escaped
+    // blank, each with its grade page, need no browser.
+    QCOMPARE(read.PagesRead(), 10);
+    QVERIFY(read.PagesLoaded() > 0);
+  }
+
   // Without questions only the schema check speaks.
   void noQuestions() {
     TExam empty;
@@ -192,6 +255,8 @@ private slots:
     TExam exam;
     FillGeneratedExam(exam, 2);
     TFAnalize analize(nullptr, &exam);
+    // The bound is the browser's: pages read without it take no time to wait for.
+    analize.SetPagesOnly(true);
     analize.SetPageTimeout(1);
     analize.Start();
     const QString log = Stamped(analize.Log());

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "candidatetext.h"
 #include "editortesting.h"
 #include "findsearch.h"
 #include "formfind.h"
@@ -220,6 +221,58 @@ private slots:
     QVERIFY(!OneByOne(generated, {"MIXED CASE", TFindView::Text, true}).isEmpty());
     QVERIFY(OneByOne(generated, {"hidden", TFindView::Text, false}).isEmpty());
     QVERIFY(!OneByOne(generated, {"hidden", TFindView::HTML, false}).isEmpty());
+  }
+
+  // Whatever the parser works out is what the page reads back, in both views, for
+  // every text of the sample and of a generated schema and for markup chosen to tell
+  // them apart; and it works out the common markup, not just plain text.
+  void parserAgreesWithPage() {
+    QStringList texts = {
+        "plain", "  lead and   trail  ", "tab\tand\nline", "a > b", "x\u00a0y", "&lt;b&gt; &amp; &nbsp;",
+        "&copy; &#8364; &notanentity; & alone", "<b>bold</b> <i>it</i>", "a<br>b", "a <br> b", "<br>",
+        "<p>one</p><p>two</p>", "<div>a</div>b<div>c</div>", "<p></p><p>x</p>", "<h1> Head </h1>text",
+        "<ul><li>one</li><li>two</li></ul>", "<span style=\"display:none\">gone</span> kept",
+        "<span style=\"DISPLAY: none;\">gone</span>kept", "<b style=\"text-transform:uppercase\">up <i>all</i></b>",
+        "<span style=\"text-transform: uppercase\">stra\u00dfe</span>", "<span style=\"color:red\">red</span>",
+        "<span style=\"visibility:hidden\">hid</span>", "<script>var a = '<b>';</script>after",
+        "<!-- note -->x", "<a href=\"#\" title='q\"uote &amp;'>link</a>", "<p>unclosed", "<b><i>x</b></i>",
+        "<table><tr><td>a</td><td>b</td></tr></table>", "<img src=\"x.png\"> around <img src=\"y.png\">",
+        "<pre>  pre\n  kept</pre>", "<em>a</em><em>b</em>", "<div> <span> x </span> </div>",
+        "<P CLASS=x>upper tags</P>", "<blockquote>q</blockquote><center>c</center>", "</p>", "<b>a\r\nb</b>",
+        "<dl><dt>t</dt><dd>d</dd></dl>", "<sub>2</sub>x<sup>3</sup>", "<font color=red size=2>f</font>",
+        "<span hidden>h</span>v", "<q>quoted</q>", "<svg><text>s</text></svg>", "x<wbr>y",
+        "<select><option>o</option></select>", "<div>a<p>b</p>c</div>"};
+    TExam generated;
+    FillGeneratedExam(generated, 60, 7, "file:///nonexistent/missing.png");
+    for (TExam* exam : {&FSample, &generated})
+      for (const TFindText& text : SearchOrder(*exam, TFindScope{})) texts << text.Text;
+    TWebBrowser browser;
+    QVERIFY(browser.NavigateAndWait(QStringLiteral("about:blank")));
+    TInnerReader reader(browser.page());
+    for (TFindView view : {TFindView::Text, TFindView::HTML}) {
+      QStringList fromPage;
+      QCOMPARE(reader.ReadBack(texts, view, 60000, fromPage), TInnerReader::Done);
+      int answered = 0, answeredGenerated = 0;
+      for (qsizetype i = 0; i < texts.size(); ++i) {
+        const std::optional<QString> parsed = CandidateText(texts[i], view);
+        if (!parsed) continue;
+        ++answered;
+        if (i >= texts.size() - static_cast<qsizetype>(SearchOrder(generated, TFindScope{}).size())) ++answeredGenerated;
+        if (*parsed != fromPage[i])
+          QFAIL(qPrintable(QStringLiteral("%1 view of [%2]: parser [%3], page [%4]")
+                               .arg(view == TFindView::HTML ? "HTML" : "Text", texts[i], *parsed, fromPage[i])));
+      }
+      // Of the generated schema only the texts with pictures need the page.
+      const int generatedTexts = static_cast<int>(SearchOrder(generated, TFindScope{}).size());
+      QVERIFY2(answeredGenerated >= generatedTexts * 9 / 10,
+               qPrintable(QStringLiteral("%1 of %2").arg(answeredGenerated).arg(generatedTexts)));
+      QVERIFY(answered > 0);
+      qInfo("%s view: %d of %d texts worked out without the page", view == TFindView::HTML ? "HTML" : "Text",
+            answered, static_cast<int>(texts.size()));
+      if (qEnvironmentVariableIsSet("RIZUZU_SHOW_UNANSWERED"))
+        for (const QString& text : texts)
+          if (!CandidateText(text, view)) qInfo() << "page:" << text;
+    }
   }
 
   // Stop ends the search at once, keeps the rows found so far and reports them.
