@@ -51,6 +51,8 @@ TFAddHelpItem::TFAddHelpItem(QWidget* parent, const TEditorContext& context, THe
 
   mText = new QPlainTextEdit(pcMain);
   mText->setObjectName(QStringLiteral("mText"));
+  // Inside the panel with its formatting bar the field has no label of its own.
+  mText->setAccessibleName(QStringLiteral("Text"));
   auto* textPanel = new TTextEditPanel(pcMain, mText, &FPictures);
   textPanel->setObjectName(QStringLiteral("pnlText"));
   pcMain->addTab(textPanel, QStringLiteral("Text"));

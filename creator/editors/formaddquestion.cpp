@@ -139,11 +139,14 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
 
   mText = new QPlainTextEdit(pcMain);
   mText->setObjectName(QStringLiteral("mText"));
+  // Inside the panel with its formatting bar the field has no label of its own.
+  mText->setAccessibleName(QStringLiteral("Text"));
   auto* textPanel = new TTextEditPanel(pcMain, mText, &FPictures);
   textPanel->setObjectName(QStringLiteral("pnlText"));
   pcMain->addTab(textPanel, QStringLiteral("Text"));
   mGrade = new QPlainTextEdit(pcMain);
   mGrade->setObjectName(QStringLiteral("mGrade"));
+  mGrade->setAccessibleName(QStringLiteral("Grade"));
   auto* gradePanel = new TTextEditPanel(pcMain, mGrade, &FPictures);
   gradePanel->setObjectName(QStringLiteral("pnlGrade"));
   pcMain->addTab(gradePanel, QStringLiteral("Grade"));

@@ -68,7 +68,7 @@ TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam
   btnStop->setEnabled(false);
   connect(btnStart, &QPushButton::clicked, this, &TFAnalize::Start);
   connect(btnStop, &QPushButton::clicked, this, &TFAnalize::Stop);
-  btnStore = new QPushButton(QStringLiteral("Store pictures"), this);
+  btnStore = new QPushButton(QStringLiteral("Store &pictures"), this);
   btnStore->setObjectName(QStringLiteral("btnStore"));
   btnStore->setToolTip(QStringLiteral("Store the pictures linked from files in the schema"));
   btnStore->setEnabled(false);

@@ -173,7 +173,7 @@ void TFMain::CreateMenus() {
   connect(content, &QAction::triggered, this, [] { ShowHelpContext(hcContents); });
   SetHelpContext(this, hcExaminerWindow);
   // A schema to try the program on, wherever the suite was installed.
-  QAction* sample = help->addAction(QStringLiteral("Open Sample Schema"));
+  QAction* sample = help->addAction(QStringLiteral("Open &Sample Schema"));
   sample->setObjectName(QStringLiteral("acOpenSample"));
   connect(sample, &QAction::triggered, this, &TFMain::OpenSample);
   help->addSeparator();
