@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "files.h"
 #include "options.h"
+#include "tabular.h"
 
 #ifdef PXSTOOL_WITH_HISTORY
 #include <QCoreApplication>
@@ -25,33 +26,7 @@ namespace {
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-std::string Duration(qint64 seconds) {
-  if (seconds < 0) seconds = 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
-                seconds % 60);
-  return text;
-}
-
-// RFC 4180: a field with a comma, a quote or a line break goes in quotes, quotes doubled.
-std::string CsvField(const std::string& value) {
-  if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
-  std::string quoted = "\"";
-  for (char c : value) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-// Line breaks and tabs in a title would break the table's rows apart.
-std::string Cell(const QString& text) {
-  QString flat = text;
-  for (QChar& c : flat)
-    if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
-      c = QLatin1Char(' ');
-  return Utf8(flat);
-}
+std::string Cell(const QString& text) { return TableCell(Utf8(text)); }
 
 void PrintCsv(const QList<rizuzu::TAttempt>& attempts) {
   std::cout << "id,ended,started,schema_guid,schema_title,test_title,test_kind,candidate,"

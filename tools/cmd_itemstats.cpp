@@ -17,6 +17,7 @@
 #include "options.h"
 #include "schemalimits.h"
 #include "responsescsv.h"
+#include "tabular.h"
 
 #ifdef PXSTOOL_WITH_HISTORY
 #include <QCoreApplication>
@@ -92,16 +93,6 @@ std::string Fixed(double value, int digits) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", digits, value);
   return text;
-}
-
-std::string CsvField(const std::string& value) {
-  if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
-  std::string quoted = "\"";
-  for (char c : value) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
 }
 
 const char* KindName(TItemKind kind) {
