@@ -71,7 +71,9 @@ private slots:
     exam->OnTag = [&asked](TExam*, const std::string& tag, std::string& value) {
       if (tag != "{ANSWER:ID=%d}") return;
       ++asked;
-      value = value == "1" ? "b" : "a";
+      // A fresh string rather than an assignment of a literal: GCC 12 sees a false overlap
+      // in the latter when the standard library's checks are on.
+      value = std::string(value == "1" ? "b" : "a");
     };
     TFPreview preview(nullptr, exam.get(), question);
     preview.show();
