@@ -82,6 +82,8 @@ bool DecodeJPEG(const std::string& bytes, TPicture& picture) {
 
 bool SplitLinkPath(const std::string& rest, std::string& filePath, std::string& item) {
   if (rest.size() > MaxLinkPathLength) return false;
+  // No file name holds a NUL byte; the system would read a name only up to it.
+  if (rest.find('\0') != std::string::npos) return false;
   // The path is walked one name at a time, each looked up in the folder the previous
   // one reached: every byte of the link is looked at once, so a link of a great many
   // "/" costs no more than its length. A prefix that names nothing (or neither a file

@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "exam.h"
+#include "options.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -70,8 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sink.str(std::string());
   const std::string answers = fuzzing::ScratchFolder() + "answers.json";
   fuzzing::WriteFile(answers, std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-  const int status = pxstool::CmdGrade(
-      {data[0] & 1 ? "--adaptive" : "--simple", "0", "--answers", answers, SchemaFile()});
+  // A refused file ends the command by an exception that pxstool's main turns into its
+  // message and status, as here.
+  int status = 0;
+  try {
+    status = pxstool::CmdGrade(
+        {data[0] & 1 ? "--adaptive" : "--simple", "0", "--answers", answers, SchemaFile()});
+  } catch (const pxstool::Failure& f) {
+    status = f.Status;
+  } catch (const pxstool::UsageError&) {
+    fuzzing::Fail("a usage error for a fixed command line");
+  }
   if (status != 0 && status != 1) fuzzing::Fail("an exit status grade does not give");
   return 0;
 }

@@ -444,6 +444,8 @@ TEST(LinkPath, LengthCapAndOddPaths) {
   EXPECT_EQ(item, "x");
   EXPECT_FALSE(SplitLinkPath(dir.Path("fifo/x"), file, item));
   EXPECT_FALSE(SplitLinkPath(dir.Path("none/../d/a.zip/x"), file, item));
+  // A NUL byte ends a name for the system: "d\0junk" must not stand for the folder d.
+  EXPECT_FALSE(SplitLinkPath(dir.Path("d") + std::string("\0junk/a.zip/x", 13), file, item));
 
   // An entry name as long as a ZIP allows still splits; one byte more is refused, as is
   // a file part longer than any path the system opens.
