@@ -24,6 +24,10 @@
 
 #include "historystore.h"
 #endif
+#ifdef PXSTOOL_WITH_RESULTS
+#include "resultsargs.h"
+#include "resultsstore.h"
+#endif
 
 namespace pxstool {
 
@@ -189,6 +193,37 @@ void PrintTable(const TReport& report) {
 }
 
 #ifdef PXSTOOL_WITH_HISTORY
+TAttemptRecord RecordOf(const rizuzu::TAttempt& row) {
+  TAttemptRecord attempt;
+  attempt.Candidate = row.Candidate.toStdString();
+  attempt.Score = row.Score;
+  attempt.MaxScore = row.TotalScore;
+  attempt.Passed = row.Passed;
+  // The stored letters follow the order the candidate saw, which may be shuffled: they
+  // cannot name an option, so the stores give grades only.
+  for (const rizuzu::TAttemptQuestion& q : row.Questions)
+    attempt.Items.push_back({std::to_string(q.QuestionID), double(q.Grade), double(q.MaxGrade), {}, {}});
+  return attempt;
+}
+#endif
+
+#ifdef PXSTOOL_WITH_RESULTS
+void ReadServer(const std::string& url, const std::optional<std::string>& passwordFile,
+                const std::string& guid, std::vector<TAttemptRecord>& attempts) {
+  int argc = 1;
+  char name[] = "pxstool";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  rizuzu::TResultsStore store(ResultsServerOf(url, passwordFile));
+  bool ok = store.Open();
+  QList<rizuzu::TAttempt> rows;
+  if (ok) rows = store.AttemptsWithDetails(QString::fromStdString(guid), &ok);
+  if (!ok) FailContent("", store.Error().toStdString());
+  for (const rizuzu::TAttempt& row : rows) attempts.push_back(RecordOf(row));
+}
+#endif
+
+#ifdef PXSTOOL_WITH_HISTORY
 void ReadHistory(const std::string& file, const std::string& guid,
                  std::vector<TAttemptRecord>& attempts) {
   int argc = 1;
@@ -199,20 +234,13 @@ void ReadHistory(const std::string& file, const std::string& guid,
   bool ok = store.Open(rizuzu::THistoryStore::TMode::ReadOnly);
   QList<rizuzu::TAttempt> rows;
   if (ok) rows = store.Attempts(QString::fromStdString(guid), &ok);
-  for (const rizuzu::TAttempt& row : rows) {
+  // One schema's questions come in one query; all schemas' attempt by attempt.
+  QHash<qint64, QList<rizuzu::TAttemptQuestion>> questions;
+  if (ok && !guid.empty()) questions = store.QuestionsOfSchema(QString::fromStdString(guid), &ok);
+  for (rizuzu::TAttempt& row : rows) {
     if (!ok) break;
-    TAttemptRecord attempt;
-    attempt.Candidate = row.Candidate.toStdString();
-    attempt.Score = row.Score;
-    attempt.MaxScore = row.TotalScore;
-    attempt.Passed = row.Passed;
-    for (const rizuzu::TAttemptQuestion& q : store.Questions(row.ID, &ok)) {
-      // The stored letters follow the order the candidate saw, which may be shuffled:
-      // they cannot name an option, so the history gives grades only.
-      attempt.Items.push_back({std::to_string(q.QuestionID), double(q.Grade),
-                               double(q.MaxGrade), {}, {}});
-    }
-    attempts.push_back(std::move(attempt));
+    row.Questions = guid.empty() ? store.Questions(row.ID, &ok) : questions.value(row.ID);
+    attempts.push_back(RecordOf(row));
   }
   if (!ok) {
     // A file the system will not give is another matter than a damaged one.
@@ -230,11 +258,14 @@ int CmdItemStats(const Args& given) {
   const std::optional<std::string> schemaFile = TakeOption(args, "--schema");
   const std::optional<std::string> history = TakeOption(args, "--history");
   const std::optional<std::string> responses = TakeOption(args, "--responses");
+  const std::optional<std::string> database = TakeOption(args, "--database");
+  const std::optional<std::string> passwordFile = TakeOption(args, "--password-file");
   const bool csv = TakeFlag(args, "--csv");
   const bool json = TakeFlag(args, "--json");
   if (!args.empty()) throw UsageError{"unexpected argument " + args.front()};
-  if (bool(history) == bool(responses))
-    throw UsageError{"give one of --history FILE or --responses FILE.csv"};
+  if (int(bool(history)) + int(bool(responses)) + int(bool(database)) != 1)
+    throw UsageError{"give one of --database URL, --history FILE or --responses FILE.csv"};
+  if (passwordFile && !database) throw UsageError{"--password-file goes with --database"};
   if (csv && json) throw UsageError{"--csv and --json exclude each other"};
 
   rizuzu::TExam exam;
@@ -248,6 +279,17 @@ int CmdItemStats(const Args& given) {
     std::string bytes, error;
     ReadInputFile(*responses, kMaxResponsesFile, bytes);
     if (!ReadResponsesCsv(bytes, attempts, &error)) FailContent(DisplayName(*responses), error);
+  } else if (database) {
+#ifdef PXSTOOL_WITH_RESULTS
+    ReadServer(*database, passwordFile, schemaFile ? exam.Guid() : std::string(), attempts);
+    for (TQuestionInfo& q : info) {
+      q.Kind = TItemKind::Unknown;
+      q.Options.clear();
+      q.KeyedOptions.clear();
+    }
+#else
+    FailContent("", "this pxstool was built without Qt, which the results server needs");
+#endif
   } else {
 #ifdef PXSTOOL_WITH_HISTORY
     ReadHistory(*history, schemaFile ? exam.Guid() : std::string(), attempts);

@@ -14,6 +14,7 @@
 
 #include "exam.h"
 #include "resultsserver.h"
+#include "resultsargs.h"
 #include "resultsstore.h"
 #endif
 
@@ -71,6 +72,18 @@ void PrintTable(const QList<rizuzu::TAttempt>& attempts, bool withSchema) {
 
 }  // namespace
 
+rizuzu::TResultsServer ResultsServerOf(const std::string& url,
+                                       const std::optional<std::string>& passwordFile) {
+  rizuzu::TResultsServer server;
+  QString error;
+  if (!rizuzu::ParseResultsServer(QString::fromStdString(url), server, &error))
+    FailContent("", Utf8(error));
+  if (passwordFile &&
+      !rizuzu::ReadPasswordFile(QString::fromStdString(*passwordFile), server.Password, &error))
+    FailContent("", Utf8(error));
+  return server;
+}
+
 int CmdResults(const Args& given) {
   Args args = given;
   if (args.empty()) throw UsageError{"init or list expected"};
@@ -104,17 +117,7 @@ int CmdResults(const Args& given) {
   char name[] = "pxstool";
   char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
-  rizuzu::TResultsServer server;
-  QString error;
-  if (!rizuzu::ParseResultsServer(QString::fromStdString(*url), server, &error)) {
-    std::cerr << "pxstool: " << Utf8(error) << "\n";
-    return 1;
-  }
-  if (passwordFile &&
-      !rizuzu::ReadPasswordFile(QString::fromStdString(*passwordFile), server.Password, &error)) {
-    std::cerr << "pxstool: " << Utf8(error) << "\n";
-    return 1;
-  }
+  const rizuzu::TResultsServer server = ResultsServerOf(*url, passwordFile);
   rizuzu::TResultsStore store(server);
   if (action == "init") {
     if (!store.Initialize()) {

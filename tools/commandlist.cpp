@@ -62,8 +62,11 @@ const std::vector<TCommand>& Commands() {
        "  --csv                RFC 4180 CSV with a header line\n"
        "  --database DB        read DB instead of the examiner's own history\n"},
       {"item-stats", CmdItemStats,
-       "(--history DB | --responses FILE.csv) [--schema FILE] [--csv | --json]",
+       "(--database URL [--password-file F] | --history DB | --responses FILE.csv) "
+       "[--schema FILE] [--csv | --json]",
        "which questions of a test worked: facility, discrimination, reliability",
+       "  --database URL       the attempts on a results server, read as a teacher\n"
+       "  --password-file F    with --database: the password is in F (owner-only)\n"
        "  --history DB         the attempts of a score history database\n"
        "  --responses FILE     rows candidate,question,grade,max[,response] (\"-\":\n"
        "                       standard input)\n"

@@ -70,6 +70,11 @@ TEST(ResultsTool, InitListAndPasswords) {
             std::string::npos)
       << run.Out;
   EXPECT_EQ(run.Out.find("Bo"), std::string::npos);
+  // The same attempts' item statistics, read from the server as a teacher.
+  run = RunTool({"item-stats", "--database", url, "--csv"}, dir.Path());
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Out.find("\r\n10,,,2,2,0,0,0,,0,too hard\r\n"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("\r\n11,,,2,2,1,0.5,0,,0,\r\n"), std::string::npos) << run.Out;
 
   // The seat's own login, with its password in a private file: it may read nothing.
   const std::string seatUrl = QStringLiteral("postgresql://%1@%2:%3/tool")
