@@ -119,8 +119,8 @@ QWidget* TFClassResults::CreateAttemptsPage() {
   auto* row = new QHBoxLayout;
   btnDelete = new QPushButton(QStringLiteral("&Delete"), page);
   btnDelete->setObjectName(QStringLiteral("btnDelete"));
-  auto* csv = new QPushButton(QStringLiteral("Export attempts (&CSV)..."), page);
-  auto* qti = new QPushButton(QStringLiteral("Export results (Q&TI)..."), page);
+  auto* csv = new QPushButton(QStringLiteral("Export attempts (CS&V)..."), page);
+  auto* qti = new QPushButton(QStringLiteral("Export results (QT&I)..."), page);
   row->addWidget(btnDelete);
   row->addStretch();
   row->addWidget(csv);
@@ -162,7 +162,7 @@ QWidget* TFClassResults::CreateQuestionsPage() {
   layout->addWidget(tvOptions, 1);
   auto* row = new QHBoxLayout;
   auto* open = new QPushButton(QStringLiteral("&Edit question..."), page);
-  auto* csv = new QPushButton(QStringLiteral("Export &questions (CSV)..."), page);
+  auto* csv = new QPushButton(QStringLiteral("Export q&uestions (CSV)..."), page);
   row->addWidget(open);
   row->addStretch();
   row->addWidget(csv);

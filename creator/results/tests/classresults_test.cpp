@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "a11yaudit.h"
 #include "attemptbuilder.h"
 #include "exam.h"
 #include "formclassresults.h"
@@ -130,6 +131,10 @@ private slots:
     Shoot(&window, QStringLiteral("class-results-attempts.png"));
     window.tcPages->setCurrentIndex(1);
     Shoot(&window, QStringLiteral("class-results-test.png"));
+
+    // Every control named for a screen reader, every Alt letter once.
+    const QStringList problems = a11yaudit::AuditWindow(&window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
     // Return on a question's row opens that question's editor.
     window.tcPages->setCurrentIndex(2);
