@@ -11,6 +11,12 @@ TRenderWatch::TRenderWatch(QWebEnginePage* page, int limit, QObject* parent)
   FTimer.setInterval(Interval);
   connect(&FTimer, &QTimer::timeout, this, &TRenderWatch::Tick);
   connect(page, &QWebEnginePage::renderProcessPidChanged, this, &TRenderWatch::Restart);
+  // A page on its way in is alive while it makes progress. A busy machine may take
+  // seconds to load a page, and the engine may drop a question put to a page that is
+  // being replaced: without this, a slow but healthy page was taken for a stopped one.
+  connect(page, &QWebEnginePage::loadStarted, this, &TRenderWatch::Alive);
+  connect(page, &QWebEnginePage::loadProgress, this, &TRenderWatch::Alive);
+  connect(page, &QWebEnginePage::loadFinished, this, &TRenderWatch::Alive);
   Restart();
   FTimer.start();
 }
@@ -19,6 +25,11 @@ void TRenderWatch::Restart() {
   FSilence.start();
   FUnanswered = 0;
   ++FRound;
+}
+
+void TRenderWatch::Alive() {
+  FSilence.start();
+  FUnanswered = 0;
 }
 
 void TRenderWatch::Tick() {

@@ -33,6 +33,8 @@ signals:
   void Stopped();
 
 private:
+  // A sign of life that is no answer to a question: the page made progress loading.
+  void Alive();
   void Tick();
 
   QWebEnginePage* FPage;

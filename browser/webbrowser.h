@@ -34,8 +34,9 @@ public:
   // Time bound of the blocking calls unless SetTimeout says otherwise.
   static constexpr int DefaultTimeout = 10000;
   // A page that has not answered for this long has stopped answering: its render
-  // process is ended and an empty page shown in its place.
-  static constexpr int DefaultResponseLimit = 5000;
+  // process is ended and an empty page shown in its place. Long enough that a healthy
+  // page on a machine busy with other work is not taken for a stopped one.
+  static constexpr int DefaultResponseLimit = 10000;
 
   explicit TWebBrowser(QWidget* parent = nullptr);
   ~TWebBrowser() override;

@@ -524,7 +524,9 @@ private slots:
     // On to the next question and back: the stuck one is closed each time it is shown.
     QVERIFY(Click(window, "btnNextItem"));
     QCOMPARE(window.CurrentIndex(), 2);
-    QVERIFY(PageText(window).contains("Question"));
+    const QString next = PageText(window);
+    QVERIFY2(next.contains("Question"), qPrintable(next + " | " + window.Browser()->LocationURL() +
+                                                  (window.Browser()->PageStopped() ? " stopped" : "")));
     QVERIFY(Choose(window, {a3[1]}));
     modal.ExpectMessage(QMessageBox::Ok);
     QVERIFY(Click(window, "btnPreviousItem"));
@@ -536,10 +538,12 @@ private slots:
     modal.ExpectMessage(QMessageBox::Yes);
     QVERIFY(Click(window, "btnEndTest"));
     QCOMPARE(modal.Messages().size(), 3);
-    QVERIFY(Visible(window, "pnlLine"));
+    // The stuck page may still be on its way out on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(Visible(window, "pnlLine"), 30000);
     QCOMPARE(window.Score(), 66);
     const QString score = PageText(window);
-    QVERIFY2(score.contains("66"), qPrintable(score));
+    QVERIFY2(score.contains("66"), qPrintable(score + " | " + window.Browser()->LocationURL() +
+                                              (window.Browser()->PageStopped() ? " stopped" : "")));
     QVERIFY(modal.Unexpected().isEmpty());
   }
 
