@@ -412,7 +412,10 @@ private slots:
       QVERIFY(maker.Open());
       for (int i = 0; i < 60; ++i) {
         TAttempt a = MakeRow(QStringLiteral("{A}"), i, QDateTime::currentDateTime(), 20);
-        QVERIFY(maker.Record(a));
+        a.AttemptUuid = QStringLiteral("uuid-%1").arg(i);
+        a.CandidateID = QStringLiteral("C-%1").arg(i);
+        // The first three are still owed to the results server.
+        QVERIFY(maker.Record(a, i < 3 ? QByteArray("payload ") + QByteArray::number(i) : QByteArray()));
       }
     }
     // The last leaf of the questions, where the next attempt's questions go.
@@ -446,6 +449,12 @@ private slots:
     QCOMPARE(store.Categories(1).size(), 2);
     QCOMPARE(store.Questions(60).size(), 0);  // its questions stood on the damaged page
     QCOMPARE(store.Questions(61).size(), 3);
+    // Who took each test, and what the server is still owed, come along.
+    QCOMPARE(rows.last().AttemptUuid, QStringLiteral("uuid-0"));
+    QCOMPARE(rows.last().CandidateID, QStringLiteral("C-0"));
+    const QList<THistoryStore::TQueued> owed = store.Queued();
+    QCOMPARE(owed.size(), 3);
+    QCOMPARE(owed[0].Payload, QByteArray("payload 0"));
   }
 
   void failuresAreReportedAndWriteNothing() {
