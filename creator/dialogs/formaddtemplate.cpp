@@ -18,14 +18,14 @@ TFAddTemplate::TFAddTemplate(QWidget* parent, const TTemplates& working, TTempla
     : TFormEx(parent), FWorking(working), FType(type), FItem(item) {
   setObjectName(QStringLiteral("FAddTemplate"));
   SetHelpContext(this, hcTemplateEditor);
-  setWindowTitle(item ? QStringLiteral("Edit template") : QStringLiteral("Add template"));
+  setWindowTitle(item ? tr("Edit template") : tr("Add template"));
   resize(460, 340);
   auto* layout = new QVBoxLayout(this);
 
   auto* keyRow = new QHBoxLayout;
   hkHotKey = new THotKeyEdit(this);
   hkHotKey->setObjectName(QStringLiteral("hkHotKey"));
-  auto* label = new QLabel(QStringLiteral("&Hot key:"), this);
+  auto* label = new QLabel(tr("&Hot key:"), this);
   label->setBuddy(hkHotKey);
   keyRow->addWidget(label);
   keyRow->addWidget(hkHotKey, 1);
@@ -35,11 +35,11 @@ TFAddTemplate::TFAddTemplate(QWidget* parent, const TTemplates& working, TTempla
   pcMain->setObjectName(QStringLiteral("pcMain"));
   mText = new QPlainTextEdit(pcMain);
   mText->setObjectName(QStringLiteral("mText"));
-  pcMain->addTab(mText, QStringLiteral("Text"));
+  pcMain->addTab(mText, tr("Text"));
   mGrade = new QPlainTextEdit(pcMain);
   mGrade->setObjectName(QStringLiteral("mGrade"));
   if (type == TTemplateType::ttQuestion)
-    pcMain->addTab(mGrade, QStringLiteral("Grade"));
+    pcMain->addTab(mGrade, tr("Grade"));
   else
     mGrade->hide();
   layout->addWidget(pcMain, 1);

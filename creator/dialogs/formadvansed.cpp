@@ -49,13 +49,29 @@ struct TGroupNode {
 
 // In state index order; a choice's state index is the value it stands for: a define
 // type (user 0, disabled 1, enabled 2) or, for a yes/no property, 2 yes and 1 no.
+// The captions are translated where the tree is built.
 const TGroupNode Groups[TFAdvansed::GroupCount] = {
-    {"Scope", true, 2, {{"Show score result", 0}, {"Show score result by categories", 1}}},
-    {"Custom test", false, 2, {{"Enable", 2}, {"Disable", 1}}},
-    {"Timer", false, 3, {{"User defined", 0}, {"Enable", 2}, {"Disable", 1}}},
-    {"Pause", false, 2, {{"Enable", 2}, {"Disable", 1}}},
-    {"Grade Items", false, 3, {{"User defined", 0}, {"Enable", 2}, {"Disable", 1}}},
-    {"Randomize Choices", false, 3, {{"User defined", 0}, {"Enable", 2}, {"Disable", 1}}},
+    {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Scope"), true, 2,
+     {{QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Show score result"), 0},
+      {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Show score result by categories"), 1}}},
+    {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Custom test"), false, 2,
+     {{QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Enable"), 2},
+      {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Disable"), 1}}},
+    {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Timer"), false, 3,
+     {{QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "User defined"), 0},
+      {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Enable"), 2},
+      {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Disable"), 1}}},
+    {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Pause"), false, 2,
+     {{QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Enable"), 2},
+      {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Disable"), 1}}},
+    {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Grade Items"), false, 3,
+     {{QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "User defined"), 0},
+      {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Enable"), 2},
+      {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Disable"), 1}}},
+    {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Randomize Choices"), false, 3,
+     {{QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "User defined"), 0},
+      {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Enable"), 2},
+      {QT_TRANSLATE_NOOP("rizuzu::TFAdvansed", "Disable"), 1}}},
 };
 
 int DefineState(TDefineType value) { return static_cast<int>(value); }
@@ -78,7 +94,7 @@ TFAdvansed::TFAdvansed(QWidget* parent, const TExam& exam, const std::string& pa
     : TFormEx(parent) {
   setObjectName(QStringLiteral("FAdvansed"));
   SetHelpContext(this, hcAdvancedOptions);
-  setWindowTitle(QStringLiteral("Advansed options"));
+  setWindowTitle(tr("Advansed options"));
   resize(420, 560);
   // Read now and kept as pixels: nothing of the library is needed later.
   for (int id = FirstCommonIcon; id <= LastCommonIcon; ++id)
@@ -87,10 +103,10 @@ TFAdvansed::TFAdvansed(QWidget* parent, const TExam& exam, const std::string& pa
   auto* layout = new QVBoxLayout(this);
   pcMain = new QTabWidget(this);
   pcMain->setObjectName(QStringLiteral("pcMain"));
-  pcMain->addTab(CreateCommonTab(), QStringLiteral("Common"));
-  pcMain->addTab(CreateSecurityTab(), QStringLiteral("Security"));
-  pcMain->addTab(CreateAddressesTab(), QStringLiteral("Addresses"));
-  pcMain->addTab(CreateMiscTab(), QStringLiteral("Misc"));
+  pcMain->addTab(CreateCommonTab(), tr("Common"));
+  pcMain->addTab(CreateSecurityTab(), tr("Security"));
+  pcMain->addTab(CreateAddressesTab(), tr("Addresses"));
+  pcMain->addTab(CreateMiscTab(), tr("Misc"));
   layout->addWidget(pcMain, 1);
   AddDialogButtons(this, layout);
 
@@ -105,7 +121,7 @@ QWidget* TFAdvansed::CreateCommonTab() {
   auto* layout = new QVBoxLayout(page);
   tvAdvansed = new QTreeWidget(page);
   tvAdvansed->setObjectName(QStringLiteral("tvAdvansed"));
-  auto* label = new QLabel(QStringLiteral("Settings:"), page);
+  auto* label = new QLabel(tr("Settings:"), page);
   label->setBuddy(tvAdvansed);
   layout->addWidget(label);
   layout->addWidget(tvAdvansed, 1);
@@ -116,12 +132,12 @@ QWidget* TFAdvansed::CreateCommonTab() {
   tvAdvansed->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
   for (int group = 0; group < GroupCount; ++group) {
-    auto* node = new QTreeWidgetItem(tvAdvansed, {QString::fromLatin1(Groups[group].Text)});
+    auto* node = new QTreeWidgetItem(tvAdvansed, {tr(Groups[group].Text)});
     node->setData(0, StateRole, group);
     SetImage(node, imFirstGroup + group);
     for (int i = 0; i < Groups[group].Count; ++i) {
       const TOption& option = Groups[group].Options[i];
-      auto* child = new QTreeWidgetItem(node, {QString::fromLatin1(option.Text)});
+      auto* child = new QTreeWidgetItem(node, {tr(option.Text)});
       child->setData(0, StateRole, option.State);
       SetImage(child, Groups[group].CheckBoxes ? imUnchecked : imChoice);
     }
@@ -150,8 +166,8 @@ QWidget* TFAdvansed::CreateSecurityTab() {
   };
   ebPassword = masked("ebPassword");
   ebConfirm = masked("ebConfirm");
-  form->addRow(QStringLiteral("Password:"), ebPassword);
-  form->addRow(QStringLiteral("Confirm password:"), ebConfirm);
+  form->addRow(tr("Password:"), ebPassword);
+  form->addRow(tr("Confirm password:"), ebConfirm);
   return page;
 }
 
@@ -164,7 +180,7 @@ QWidget* TFAdvansed::CreateAddressesTab() {
       QIcon::fromTheme(QStringLiteral("internet-web-browser"), style()->standardIcon(QStyle::SP_ArrowRight)),
       QLineEdit::TrailingPosition);
   FURLButton->setObjectName(QStringLiteral("ceURLButton"));
-  FURLButton->setToolTip(QStringLiteral("Open the address"));
+  FURLButton->setToolTip(tr("Open the address"));
   connect(FURLButton, &QAction::triggered, this, &TFAdvansed::OpenURL);
   ceEmail = new QLineEdit(page);
   ceEmail->setObjectName(QStringLiteral("ceEmail"));
@@ -172,20 +188,20 @@ QWidget* TFAdvansed::CreateAddressesTab() {
       QIcon::fromTheme(QStringLiteral("mail-message-new"), style()->standardIcon(QStyle::SP_ArrowRight)),
       QLineEdit::TrailingPosition);
   FEmailButton->setObjectName(QStringLiteral("ceEmailButton"));
-  FEmailButton->setToolTip(QStringLiteral("Write to the address"));
+  FEmailButton->setToolTip(tr("Write to the address"));
   connect(FEmailButton, &QAction::triggered, this, &TFAdvansed::OpenEmail);
   mMail = new QPlainTextEdit(page);
   mMail->setObjectName(QStringLiteral("mMail"));
-  form->addRow(QStringLiteral("URL:"), ceURL);
-  form->addRow(QStringLiteral("E-mail:"), ceEmail);
-  form->addRow(QStringLiteral("Mail:"), mMail);
+  form->addRow(tr("URL:"), ceURL);
+  form->addRow(tr("E-mail:"), ceEmail);
+  form->addRow(tr("Mail:"), mMail);
   return page;
 }
 
 QWidget* TFAdvansed::CreateMiscTab() {
   auto* page = new QWidget(pcMain);
   auto* layout = new QVBoxLayout(page);
-  auto* box = new QGroupBox(QStringLiteral(" Interactive button caption "), page);
+  auto* box = new QGroupBox(tr(" Interactive button caption "), page);
   auto* boxLayout = new QVBoxLayout(box);
   ebCaption = new QLineEdit(box);
   ebCaption->setObjectName(QStringLiteral("ebCaption"));

@@ -17,7 +17,7 @@ TFEula::TFEula(QWidget* parent, TExam& exam)
     : TFormEx(parent), FExam(exam), FPageFileName(QString::fromStdString(TempHtmlFileName())) {
   setObjectName(QStringLiteral("FEula"));
   SetHelpContext(this, hcLicenceEditor);
-  setWindowTitle(QStringLiteral("License Agreement"));
+  setWindowTitle(tr("License Agreement"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   resize(560, 440);
   auto* layout = new QVBoxLayout(this);
@@ -25,11 +25,11 @@ TFEula::TFEula(QWidget* parent, TExam& exam)
   pcMain->setObjectName(QStringLiteral("pcMain"));
   mEula = new QPlainTextEdit(pcMain);
   mEula->setObjectName(QStringLiteral("mEula"));
-  pcMain->addTab(mEula, QStringLiteral("Text"));
+  pcMain->addTab(mEula, tr("Text"));
   // The page is the author's HTML; the browser keeps it from the network and from files.
   wbPreview = new TWebBrowser(pcMain);
   wbPreview->setObjectName(QStringLiteral("wbPreview"));
-  pcMain->addTab(wbPreview, QStringLiteral("Preview"));
+  pcMain->addTab(wbPreview, tr("Preview"));
   layout->addWidget(pcMain, 1);
   AddDialogButtons(this, layout);
 

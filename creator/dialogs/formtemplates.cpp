@@ -29,7 +29,7 @@ TFTemplates::TFTemplates(QWidget* parent, TTemplates& templates)
     : TFormEx(parent), FTemplates(templates) {
   setObjectName(QStringLiteral("FTemplates"));
   SetHelpContext(this, hcTemplates);
-  setWindowTitle(QStringLiteral("Templates"));
+  setWindowTitle(tr("Templates"));
   resize(560, 380);
   FWorking.Assign(templates);
 
@@ -38,8 +38,8 @@ TFTemplates::TFTemplates(QWidget* parent, TTemplates& templates)
   pcMain->setObjectName(QStringLiteral("pcMain"));
   layout->addWidget(pcMain, 1);
   const char* names[] = {"lvQuestions", "lvAnswers", "lvHelpItems"};
-  const QString captions[] = {QStringLiteral("Questions"), QStringLiteral("Answers"),
-                              QStringLiteral("Help Items")};
+  const QString captions[] = {tr("Questions"), tr("Answers"),
+                              tr("Help Items")};
   for (int type = 0; type < 3; ++type) {
     auto* page = new QWidget(pcMain);
     auto* row = new QHBoxLayout(page);
@@ -59,9 +59,9 @@ TFTemplates::TFTemplates(QWidget* parent, TTemplates& templates)
     buttons->addWidget(b);
     return b;
   };
-  btnAdd = button("btnAdd", QStringLiteral("&Add..."), glAdd);
-  btnDelete = button("btnDelete", QStringLiteral("&Delete"), glDelete);
-  btnProperties = button("btnProperties", QStringLiteral("&Properties..."), glProperties);
+  btnAdd = button("btnAdd", tr("&Add..."), glAdd);
+  btnDelete = button("btnDelete", tr("&Delete"), glDelete);
+  btnProperties = button("btnProperties", tr("&Properties..."), glProperties);
   buttons->addStretch(1);
   connect(btnAdd, &QPushButton::clicked, this, &TFTemplates::AddTemplate);
   connect(btnDelete, &QPushButton::clicked, this, &TFTemplates::DeleteTemplate);
@@ -86,8 +86,8 @@ QTreeWidget* TFTemplates::NewList(const char* name, bool grade) {
   list->setUniformRowHeights(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setAllColumnsShowFocus(true);
-  QStringList headers = {QStringLiteral("Hot key"), QStringLiteral("Text")};
-  if (grade) headers << QStringLiteral("Grade");
+  QStringList headers = {tr("Hot key"), tr("Text")};
+  if (grade) headers << tr("Grade");
   list->setHeaderLabels(headers);
   list->header()->setSectionsMovable(false);
   list->setColumnWidth(0, 80);

@@ -39,7 +39,7 @@ void THotKeyEdit::SetHotKey(TShortCut value) {
 }
 
 QString THotKeyEdit::Text() const {
-  return FHotKey == scNone ? QStringLiteral("None") : ShortCutText(FHotKey);
+  return FHotKey == scNone ? tr("None") : ShortCutText(FHotKey);
 }
 
 QSize THotKeyEdit::sizeHint() const {

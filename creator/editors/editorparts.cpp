@@ -1,6 +1,7 @@
 #include "editorparts.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -34,10 +35,10 @@ QPushButton* AddDialogButtons(QDialog* dialog, QBoxLayout* layout, QWidget* extr
   auto* row = new QHBoxLayout;
   if (extra) row->addWidget(extra);
   row->addStretch(1);
-  auto* ok = new QPushButton(QStringLiteral("&OK"), dialog);
+  auto* ok = new QPushButton(QCoreApplication::translate("EditorParts", "&OK"), dialog);
   ok->setObjectName(QStringLiteral("btnOK"));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
+  auto* cancel = new QPushButton(QCoreApplication::translate("EditorParts", "&Cancel"), dialog);
   cancel->setObjectName(QStringLiteral("btnCancel"));
   row->addWidget(ok);
   row->addWidget(cancel);
@@ -58,7 +59,8 @@ QToolButton* CreateGlyphButton(QWidget* parent, const char* name, const QString&
 }
 
 void ShowError(QWidget* parent, const QString& text) {
-  ShowMessageBox(text, QStringLiteral("Error"), mbOK | mbIconError, parent);
+  ShowMessageBox(text, QCoreApplication::translate("EditorParts", "Error"), mbOK | mbIconError,
+                 parent);
 }
 
 QListWidgetItem* AddQuestionRow(QListWidget* list, TExam* exam, int questionID) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -177,7 +178,7 @@ void SetExternalEditor(const TExternalEditor& editor) { Kept() = editor; }
 QToolButton* CreateExEditorButton(QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QStringLiteral("sbExEditor"));
-  button->setToolTip(QStringLiteral("Edit in an outside editor"));
+  button->setToolTip(QCoreApplication::translate("ExternalEditor", "Edit in an outside editor"));
   button->setIconSize(QSize(16, 16));
   const TExternalEditor& editor = ExternalEditor();
   button->setIcon(editor.Icon);

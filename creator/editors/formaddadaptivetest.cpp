@@ -44,7 +44,7 @@ TFAddAdaptiveTest::TFAddAdaptiveTest(QWidget* parent, const TEditorContext& cont
                                      TAdaptiveTest* item)
     : TFormEx(parent), FContext(context), FItem(item) {
   setObjectName(QStringLiteral("FAddAdaptiveTest"));
-  setWindowTitle(item ? QStringLiteral("Edit adaptive test") : QStringLiteral("Add adaptive test"));
+  setWindowTitle(item ? tr("Edit adaptive test") : tr("Add adaptive test"));
   resize(520, 440);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -55,13 +55,13 @@ TFAddAdaptiveTest::TFAddAdaptiveTest(QWidget* parent, const TEditorContext& cont
   udTime->setObjectName(QStringLiteral("udTime"));
   udTime->setRange(1, 32767);
   udTime->setValue(30);
-  form->addRow(QStringLiteral("Caption:"), ebText);
-  form->addRow(QStringLiteral("Time (min):"), udTime);
+  form->addRow(tr("Caption:"), ebText);
+  form->addRow(tr("Time (min):"), udTime);
   setWindowFlag(Qt::WindowContextHelpButtonHint);
   SetHelpContext(this, hcAdaptiveTestEditor);
   SetHelpContext(ebText, hcCaptionOrValue, hcAdaptiveTestEditor);
 
-  auto* label = new QLabel(QStringLiteral("Questions:"), this);
+  auto* label = new QLabel(tr("Questions:"), this);
   layout->addWidget(label);
   auto* row = new QHBoxLayout;
   layout->addLayout(row, 1);
@@ -74,9 +74,9 @@ TFAddAdaptiveTest::TFAddAdaptiveTest(QWidget* parent, const TEditorContext& cont
   row->addWidget(tvQuestions, 1);
   auto* buttons = new QVBoxLayout;
   row->addLayout(buttons);
-  btnAdd = CreateGlyphButton(this, "btnAdd", QStringLiteral("Add"), giAdd);
-  btnDelete = CreateGlyphButton(this, "btnDelete", QStringLiteral("Delete"), giDelete);
-  spProp = CreateGlyphButton(this, "spProp", QStringLiteral("Properties..."), giProperties);
+  btnAdd = CreateGlyphButton(this, "btnAdd", tr("Add"), giAdd);
+  btnDelete = CreateGlyphButton(this, "btnDelete", tr("Delete"), giDelete);
+  spProp = CreateGlyphButton(this, "spProp", tr("Properties..."), giProperties);
   buttons->addWidget(btnAdd);
   buttons->addWidget(btnDelete);
   buttons->addWidget(spProp);
@@ -106,7 +106,7 @@ TFAddAdaptiveTest::TFAddAdaptiveTest(QWidget* parent, const TEditorContext& cont
 
 QTreeWidgetItem* TFAddAdaptiveTest::NewNode(QTreeWidgetItem* parent, int icon) {
   auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvQuestions);
-  node->setText(0, QStringLiteral("define question"));
+  node->setText(0, tr("define question"));
   node->setIcon(0, EditorIcon(icon));
   node->setData(0, BranchRole, icon);
   return node;
@@ -161,7 +161,7 @@ bool TFAddAdaptiveTest::SetNodeQuestion(QTreeWidgetItem* node, TQuestion* questi
       taken = true;
   });
   if (taken) {
-    ShowError(this, QStringLiteral("This question is already in the tree."));
+    ShowError(this, tr("This question is already in the tree."));
     return false;
   }
   node->setData(0, QuestionRole, question->ID());

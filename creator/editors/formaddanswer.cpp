@@ -22,7 +22,7 @@ TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer
     : TFormEx(parent), FContext(context), FItem(item), FPictures(context.Exam) {
   FServedBefore = ServePicturesFromMemory(&FPictures);
   setObjectName(QStringLiteral("FAddAnswer"));
-  setWindowTitle(item ? QStringLiteral("Edit answer") : QStringLiteral("Add answer"));
+  setWindowTitle(item ? tr("Edit answer") : tr("Add answer"));
   SetHelpContext(this, hcAnswerEditor);
   resize(640, 380);
   auto* layout = new QVBoxLayout(this);
@@ -35,9 +35,9 @@ TFAddAnswer::TFAddAnswer(QWidget* parent, const TEditorContext& context, TAnswer
   udCost = new QSpinBox(this);
   udCost->setObjectName(QStringLiteral("udCost"));
   udCost->setRange(0, 100);
-  form->addRow(QStringLiteral("Question:"), cbQuestions);
-  form->addRow(QStringLiteral("Cost:"), udCost);
-  auto* textLabel = new QLabel(QStringLiteral("Text:"), this);
+  form->addRow(tr("Question:"), cbQuestions);
+  form->addRow(tr("Cost:"), udCost);
+  auto* textLabel = new QLabel(tr("Text:"), this);
   layout->addWidget(textLabel);
   mText = new QPlainTextEdit(this);
   mText->setObjectName(QStringLiteral("mText"));

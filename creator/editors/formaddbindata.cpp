@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,7 +29,7 @@ constexpr unsigned DefaultSizeLimit = 102400;
 TFAddBinData::TFAddBinData(QWidget* parent, const TEditorContext& context, TBinaryData* item)
     : TFormEx(parent), FContext(context), FItem(item) {
   setObjectName(QStringLiteral("FAddBinData"));
-  setWindowTitle(item ? QStringLiteral("Edit binary data") : QStringLiteral("Add binary data"));
+  setWindowTitle(item ? tr("Edit binary data") : tr("Add binary data"));
   setWindowFlag(Qt::WindowContextHelpButtonHint);
   SetHelpContext(this, hcBinDataEditor);
   auto* layout = new QVBoxLayout(this);
@@ -43,13 +44,13 @@ TFAddBinData::TFAddBinData(QWidget* parent, const TEditorContext& context, TBina
   feFileName->setReadOnly(true);
   btnBrowse = new QToolButton(this);
   btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
-  btnBrowse->setText(QStringLiteral("..."));
+  btnBrowse->setText(tr("..."));
   fileRow->addWidget(feFileName, 1);
   fileRow->addWidget(btnBrowse);
-  form->addRow(QStringLiteral("Caption:"), ebText);
-  form->addRow(QStringLiteral("Data File:"), fileRow);
+  form->addRow(tr("Caption:"), ebText);
+  form->addRow(tr("Data File:"), fileRow);
   if (auto* fileLabel = qobject_cast<QLabel*>(form->labelForField(fileRow))) fileLabel->setBuddy(feFileName);
-  btnBrowse->setAccessibleName(QStringLiteral("Browse"));
+  btnBrowse->setAccessibleName(tr("Browse"));
   layout->addStretch(1);
   btnOK = AddDialogButtons(this, layout);
 
@@ -82,8 +83,8 @@ bool TFAddBinData::ChooseFile(const QString& fileName) {
   const unsigned limit = SizeLimit();
   const qint64 size = info.size();
   if (size <= 0 || static_cast<quint64>(size) > limit) {
-    ShowError(this, QStringLiteral("Size of file more that %1 kb and can't be strored.")
-                        .arg(static_cast<int>(limit) / 1024));
+    ShowError(this, tr("Size of file more that %1 kb and can't be strored.")
+                        .arg(QLocale().toString(static_cast<int>(limit) / 1024)));
     return false;
   }
   std::string data;
@@ -97,7 +98,7 @@ bool TFAddBinData::ChooseFile(const QString& fileName) {
     }
   }
   if (data.empty()) {
-    ShowError(this, QStringLiteral("Can't read file: \"%1\".").arg(info.fileName()));
+    ShowError(this, tr("Can't read file: \"%1\".").arg(info.fileName()));
     return false;
   }
   FData = std::move(data);
@@ -117,7 +118,7 @@ void TFAddBinData::accept() {
   for (TBinaryData* other : *FContext.Exam->BinariesData()) {
     if (other == FItem) continue;
     if (QString::fromStdString(other->Text()).compare(name, Qt::CaseInsensitive) == 0) {
-      ShowError(this, QStringLiteral("File named '%1' already exists in test shema.").arg(name));
+      ShowError(this, tr("File named '%1' already exists in test shema.").arg(name));
       return;
     }
   }

@@ -15,7 +15,7 @@ namespace rizuzu {
 TFAddCategory::TFAddCategory(QWidget* parent, const TEditorContext& context, TCategory* item)
     : TFormEx(parent), FContext(context), FItem(item) {
   setObjectName(QStringLiteral("FAddCategory"));
-  setWindowTitle(item ? QStringLiteral("Edit category") : QStringLiteral("Add category"));
+  setWindowTitle(item ? tr("Edit category") : tr("Add category"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);
@@ -25,8 +25,8 @@ TFAddCategory::TFAddCategory(QWidget* parent, const TEditorContext& context, TCa
   udQuestions = new QSpinBox(this);
   udQuestions->setObjectName(QStringLiteral("udQuestions"));
   udQuestions->setRange(0, 32767);
-  form->addRow(QStringLiteral("Caption:"), ebText);
-  form->addRow(QStringLiteral("Questions:"), udQuestions);
+  form->addRow(tr("Caption:"), ebText);
+  form->addRow(tr("Questions:"), udQuestions);
   setWindowFlag(Qt::WindowContextHelpButtonHint);
   SetHelpContext(this, hcCategoryEditor);
   SetHelpContext(ebText, hcCategoryCaption);

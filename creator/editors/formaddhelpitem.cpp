@@ -30,7 +30,7 @@ TFAddHelpItem::TFAddHelpItem(QWidget* parent, const TEditorContext& context, THe
       FPageFileName(QString::fromStdString(TempFileName("html"))) {
   FServedBefore = ServePicturesFromMemory(&FPictures);
   setObjectName(QStringLiteral("FAddHelpItem"));
-  setWindowTitle(item ? QStringLiteral("Edit help item") : QStringLiteral("Add help item"));
+  setWindowTitle(item ? tr("Edit help item") : tr("Add help item"));
   SetHelpContext(this, hcHelpItemEditor);
   resize(680, 460);
   auto* layout = new QVBoxLayout(this);
@@ -44,21 +44,21 @@ TFAddHelpItem::TFAddHelpItem(QWidget* parent, const TEditorContext& context, THe
   commonLayout->addLayout(form);
   ebTitle = new QLineEdit(common);
   ebTitle->setObjectName(QStringLiteral("ebTitle"));
-  form->addRow(QStringLiteral("Title:"), ebTitle);
+  form->addRow(tr("Title:"), ebTitle);
   FQuestions = new TQuestionList(common, context.Exam, false);
   commonLayout->addWidget(FQuestions, 1);
-  pcMain->addTab(common, QStringLiteral("Common"));
+  pcMain->addTab(common, tr("Common"));
 
   mText = new QPlainTextEdit(pcMain);
   mText->setObjectName(QStringLiteral("mText"));
   // Inside the panel with its formatting bar the field has no label of its own.
-  mText->setAccessibleName(QStringLiteral("Text"));
+  mText->setAccessibleName(tr("Text"));
   auto* textPanel = new TTextEditPanel(pcMain, mText, &FPictures);
   textPanel->setObjectName(QStringLiteral("pnlText"));
-  pcMain->addTab(textPanel, QStringLiteral("Text"));
+  pcMain->addTab(textPanel, tr("Text"));
   wbPreview = new TWebBrowser(pcMain);
   wbPreview->setObjectName(QStringLiteral("wbPreview"));
-  pcMain->addTab(wbPreview, QStringLiteral("Preview"));
+  pcMain->addTab(wbPreview, tr("Preview"));
 
   sbExEditor = CreateExEditorButton(this);
   connect(sbExEditor, &QToolButton::clicked, this,

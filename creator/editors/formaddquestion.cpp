@@ -1,5 +1,7 @@
 #include "formaddquestion.h"
 
+#include <iterator>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -68,6 +70,17 @@ bool LoadValuePicture(const std::string& value, TPicture* picture, const TNewPic
   return false;
 }
 
+// The type box's entries in type order: the schema's own names of the types
+// (QuestionTypeNames, which the file and pxstool's output keep in English), translated.
+const char* const TypeCaptions[] = {
+    QT_TRANSLATE_NOOP("rizuzu::TFAddQuestion", "Single-answer"),
+    QT_TRANSLATE_NOOP("rizuzu::TFAddQuestion", "Multi-answers"),
+    QT_TRANSLATE_NOOP("rizuzu::TFAddQuestion", "Text"),
+    QT_TRANSLATE_NOOP("rizuzu::TFAddQuestion", "Case-sensitive text"),
+    QT_TRANSLATE_NOOP("rizuzu::TFAddQuestion", "Point on pictute"),
+};
+static_assert(std::size(TypeCaptions) == std::size(QuestionTypeNames));
+
 }  // namespace
 
 TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQuestion* item,
@@ -75,7 +88,7 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
     : TFormEx(parent), FContext(context), FItem(item), FPictures(context.Exam) {
   FServedBefore = ServePicturesFromMemory(&FPictures);
   setObjectName(QStringLiteral("FAddQuestion"));
-  setWindowTitle(item ? QStringLiteral("Edit question") : QStringLiteral("Add question"));
+  setWindowTitle(item ? tr("Edit question") : tr("Add question"));
   resize(680, 440);
   auto* layout = new QVBoxLayout(this);
   pcMain = new QTabWidget(this);
@@ -86,7 +99,7 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   auto* form = new QFormLayout(common);
   cbType = new QComboBox(common);
   cbType->setObjectName(QStringLiteral("cbType"));
-  for (const char* name : QuestionTypeNames) cbType->addItem(QString::fromLatin1(name));
+  for (const char* name : TypeCaptions) cbType->addItem(tr(name));
   cbCategories = new QComboBox(common);
   cbCategories->setObjectName(QStringLiteral("cbCategories"));
   for (TCategory* category : *context.Exam->Categories())
@@ -96,21 +109,21 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   udAnswers = new QSpinBox(common);
   udAnswers->setObjectName(QStringLiteral("udAnswers"));
   udAnswers->setRange(0, 32767);
-  cbAllAnswersMustBeCorrect = new QCheckBox(QStringLiteral("All answers must be correct"), common);
+  cbAllAnswersMustBeCorrect = new QCheckBox(tr("All answers must be correct"), common);
   cbAllAnswersMustBeCorrect->setObjectName(QStringLiteral("cbAllAnswersMustBeCorrect"));
   auto* valueRow = new QHBoxLayout;
   ceValue = new QLineEdit(common);
   ceValue->setObjectName(QStringLiteral("ceValue"));
   btnValue = new QToolButton(common);
   btnValue->setObjectName(QStringLiteral("btnValue"));
-  btnValue->setText(QStringLiteral("..."));
-  btnValue->setToolTip(QStringLiteral("Mark an area on the picture"));
+  btnValue->setText(tr("..."));
+  btnValue->setToolTip(tr("Mark an area on the picture"));
   // The picture itself: one of the schema's own, or a file that is then stored in the
   // schema, so that the question works on the candidates' computers too.
   btnPicture = new QToolButton(common);
   btnPicture->setObjectName(QStringLiteral("btnPicture"));
-  btnPicture->setText(QStringLiteral("Picture"));
-  btnPicture->setToolTip(QStringLiteral("Choose the picture: one of the schema's or a file"));
+  btnPicture->setText(tr("Picture"));
+  btnPicture->setToolTip(tr("Choose the picture: one of the schema's or a file"));
   btnPicture->setPopupMode(QToolButton::InstantPopup);
   auto* pictureMenu = new QMenu(btnPicture);
   pictureMenu->setObjectName(QStringLiteral("mnuValuePicture"));
@@ -121,13 +134,13 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   valueRow->addWidget(ceValue, 1);
   valueRow->addWidget(btnPicture);
   valueRow->addWidget(btnValue);
-  form->addRow(QStringLiteral("Type:"), cbType);
-  form->addRow(QStringLiteral("Category:"), cbCategories);
-  form->addRow(QStringLiteral("ID:"), ebID);
-  form->addRow(QStringLiteral("Answers:"), udAnswers);
+  form->addRow(tr("Type:"), cbType);
+  form->addRow(tr("Category:"), cbCategories);
+  form->addRow(tr("ID:"), ebID);
+  form->addRow(tr("Answers:"), udAnswers);
   form->addRow(QString(), cbAllAnswersMustBeCorrect);
-  form->addRow(QStringLiteral("Value:"), valueRow);
-  pcMain->addTab(common, QStringLiteral("Common"));
+  form->addRow(tr("Value:"), valueRow);
+  pcMain->addTab(common, tr("Common"));
   setWindowFlag(Qt::WindowContextHelpButtonHint);
   SetHelpContext(this, hcQuestionEditor);
   SetHelpContext(ebID, hcQuestionID);
@@ -140,20 +153,20 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   mText = new QPlainTextEdit(pcMain);
   mText->setObjectName(QStringLiteral("mText"));
   // Inside the panel with its formatting bar the field has no label of its own.
-  mText->setAccessibleName(QStringLiteral("Text"));
+  mText->setAccessibleName(tr("Text"));
   auto* textPanel = new TTextEditPanel(pcMain, mText, &FPictures);
   textPanel->setObjectName(QStringLiteral("pnlText"));
-  pcMain->addTab(textPanel, QStringLiteral("Text"));
+  pcMain->addTab(textPanel, tr("Text"));
   mGrade = new QPlainTextEdit(pcMain);
   mGrade->setObjectName(QStringLiteral("mGrade"));
-  mGrade->setAccessibleName(QStringLiteral("Grade"));
+  mGrade->setAccessibleName(tr("Grade"));
   auto* gradePanel = new TTextEditPanel(pcMain, mGrade, &FPictures);
   gradePanel->setObjectName(QStringLiteral("pnlGrade"));
-  pcMain->addTab(gradePanel, QStringLiteral("Grade"));
+  pcMain->addTab(gradePanel, tr("Grade"));
   lvAnswers = new QListWidget(pcMain);
   lvAnswers->setObjectName(QStringLiteral("lvAnswers"));
   lvAnswers->setEnabled(false);
-  pcMain->addTab(lvAnswers, QStringLiteral("Answers"));
+  pcMain->addTab(lvAnswers, tr("Answers"));
 
   sbExEditor = CreateExEditorButton(this);
   connect(sbExEditor, &QToolButton::clicked, this, [this] {
@@ -238,7 +251,7 @@ void TFAddQuestion::ShowAreaPicker() {
   TPicture picture;
   const QString value = ceValue->text();
   if (!LoadValuePicture(value.toStdString(), &picture, FPictures)) {
-    ShowError(this, QStringLiteral("Invalid graphic file %1.\nThe file must be a jpeg image.")
+    ShowError(this, tr("Invalid graphic file %1.\nThe file must be a jpeg image.")
                         .arg(value));
     return;
   }

@@ -15,14 +15,14 @@ namespace rizuzu {
 TFAddTest::TFAddTest(QWidget* parent, const TEditorContext& context, TSimpleTest* item)
     : TFormEx(parent), FContext(context), FItem(item) {
   setObjectName(QStringLiteral("FAddTest"));
-  setWindowTitle(item ? QStringLiteral("Edit simple test") : QStringLiteral("Add simple test"));
+  setWindowTitle(item ? tr("Edit simple test") : tr("Add simple test"));
   resize(520, 400);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);
   ebText = new QLineEdit(this);
   ebText->setObjectName(QStringLiteral("ebText"));
-  form->addRow(QStringLiteral("Caption:"), ebText);
+  form->addRow(tr("Caption:"), ebText);
   FQuestions = new TQuestionList(this, context.Exam, true);
   layout->addWidget(FQuestions, 1);
   setWindowFlag(Qt::WindowContextHelpButtonHint);

@@ -80,7 +80,7 @@ private:
 
 TFHelpPointAnswer::TFHelpPointAnswer(QWidget* parent, const QImage& picture) : TFormEx(parent) {
   setObjectName(QStringLiteral("FHelpPointAnswer"));
-  setWindowTitle(QStringLiteral("Point-On-Pictupe answers creator"));
+  setWindowTitle(tr("Point-On-Pictupe answers creator"));
   SetHelpContext(this, hcAreaPicker);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
@@ -95,14 +95,14 @@ TFHelpPointAnswer::TFHelpPointAnswer(QWidget* parent, const QImage& picture) : T
   layout->addWidget(sbPicture, 1);
 
   auto* row = new QHBoxLayout;
-  auto* valueLabel = new QLabel(QStringLiteral("&Value:"), this);
+  auto* valueLabel = new QLabel(tr("&Value:"), this);
   row->addWidget(valueLabel);
   ebValue = new QLineEdit(this);
   ebValue->setObjectName(QStringLiteral("ebValue"));
   valueLabel->setBuddy(ebValue);
   ebValue->setReadOnly(true);
   row->addWidget(ebValue, 1);
-  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  auto* close = new QPushButton(tr("&Close"), this);
   close->setObjectName(QStringLiteral("btnClose"));
   close->setDefault(true);
   row->addWidget(close);
@@ -127,7 +127,11 @@ void TFHelpPointAnswer::SetArea(const QRect& area) {
                        .arg(area.bottom()));
   // The picture tells a screen reader the area drawn on it, as its field shows it.
   imgPicture->setAccessibleDescription(
-      QStringLiteral("From %1, %2 to %3, %4").arg(area.left()).arg(area.top()).arg(area.right()).arg(area.bottom()));
+      tr("From %1, %2 to %3, %4")
+          .arg(area.left())
+          .arg(area.top())
+          .arg(area.right())
+          .arg(area.bottom()));
 }
 
 }  // namespace rizuzu

@@ -24,17 +24,17 @@ constexpr int UndefinedQuestions = 1;
 TFSelectQuestion::TFSelectQuestion(QWidget* parent, TExam* exam, bool multiSelect)
     : TFormEx(parent), FExam(exam) {
   setObjectName(QStringLiteral("FSelectQuestion"));
-  setWindowTitle(QStringLiteral("Select question"));
+  setWindowTitle(tr("Select question"));
   SetHelpContext(this, hcSelectQuestion);
   resize(480, 400);
 
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(QStringLiteral("Category:"), this);
+  auto* label = new QLabel(tr("Category:"), this);
   cbCategory = new QComboBox(this);
   cbCategory->setObjectName(QStringLiteral("cbCategory"));
   label->setBuddy(cbCategory);
-  cbCategory->addItem(QStringLiteral("[ All questions ]"));
-  cbCategory->addItem(QStringLiteral("[ Undefined questions ]"));
+  cbCategory->addItem(tr("[ All questions ]"));
+  cbCategory->addItem(tr("[ Undefined questions ]"));
   for (TCategory* category : *exam->Categories())
     cbCategory->addItem(ItemCaption(*category, FilterCaptionLimit), category->ID());
   layout->addWidget(label);

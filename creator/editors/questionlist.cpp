@@ -19,7 +19,7 @@ TQuestionList::TQuestionList(QWidget* parent, TExam* exam, bool ordered)
     : QWidget(parent), FExam(exam) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(QStringLiteral("Questions:"), this);
+  auto* label = new QLabel(tr("Questions:"), this);
   layout->addWidget(label);
   auto* row = new QHBoxLayout;
   layout->addLayout(row, 1);
@@ -31,13 +31,13 @@ TQuestionList::TQuestionList(QWidget* parent, TExam* exam, bool ordered)
 
   auto* buttons = new QVBoxLayout;
   row->addLayout(buttons);
-  btnAdd = CreateGlyphButton(this, "btnAdd", QStringLiteral("Add..."), giAdd);
-  btnDelete = CreateGlyphButton(this, "btnDelete", QStringLiteral("Delete"), giDelete);
+  btnAdd = CreateGlyphButton(this, "btnAdd", tr("Add..."), giAdd);
+  btnDelete = CreateGlyphButton(this, "btnDelete", tr("Delete"), giDelete);
   buttons->addWidget(btnAdd);
   buttons->addWidget(btnDelete);
   if (ordered) {
-    btnUp = CreateGlyphButton(this, "btnUp", QStringLiteral("Up"), giUp);
-    btnDown = CreateGlyphButton(this, "btnDown", QStringLiteral("Down"), giDown);
+    btnUp = CreateGlyphButton(this, "btnUp", tr("Up"), giUp);
+    btnDown = CreateGlyphButton(this, "btnDown", tr("Down"), giDown);
     buttons->addWidget(btnUp);
     buttons->addWidget(btnDown);
     connect(btnUp, &QToolButton::clicked, this, [this] { MoveSelected(-1); });

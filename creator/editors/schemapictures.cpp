@@ -3,7 +3,9 @@
 #include <map>
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -61,26 +63,33 @@ QString FreeName(TExam* exam, const QString& file, const QStringList& taken) {
   return name;
 }
 
+// The Binary Data editor's message for a file that cannot be read, in its words.
+QString CannotRead(const QString& file) {
+  return QCoreApplication::translate("rizuzu::TFAddBinData", "Can't read file: \"%1\".")
+      .arg(QFileInfo(file).fileName());
+}
+
 // The file's bytes in the embedded form, within the size limit the Binary Data editor
 // keeps; empty with the reason in error.
 std::string EncodePicture(const QString& file, QString* error) {
   const unsigned limit = TFAddBinData::SizeLimit();
   const std::string path = QFile::encodeName(file).toStdString();
   if (!IsRegularFile(path)) {
-    if (error) *error = QStringLiteral("Can't read file: \"%1\".").arg(QFileInfo(file).fileName());
+    if (error) *error = CannotRead(file);
     return {};
   }
   const qint64 size = QFileInfo(file).size();
   if (size <= 0 || static_cast<quint64>(size) > limit) {
     if (error)
-      *error = QStringLiteral("Size of file more that %1 kb and can't be strored.")
-                   .arg(static_cast<int>(limit) / 1024);
+      *error = QCoreApplication::translate("rizuzu::TFAddBinData",
+                                           "Size of file more that %1 kb and can't be strored.")
+                   .arg(QLocale().toString(static_cast<int>(limit) / 1024));
     return {};
   }
   try {
     return TExam::EncodeFile(path, limit);
   } catch (const std::exception&) {
-    if (error) *error = QStringLiteral("Can't read file: \"%1\".").arg(QFileInfo(file).fileName());
+    if (error) *error = CannotRead(file);
     return {};
   }
 }
@@ -235,21 +244,31 @@ std::vector<TOutsideLink> FindOutsideLinks(TExam* exam) {
   };
   for (TQuestion* question : *exam->Questions()) {
     const int id = question->ID();
-    auto where = [id] { return QStringLiteral("Question %1").arg(id); };
+    auto where = [id] {
+      return QCoreApplication::translate("SchemaPictures", "Question %1").arg(id);
+    };
     checkText(TOutsideLink::QuestionText, question, where, question->Text());
     checkText(TOutsideLink::QuestionGrade, question,
-              [id] { return QStringLiteral("Grade of question %1").arg(id); }, question->Grade());
+              [id] {
+                return QCoreApplication::translate("SchemaPictures", "Grade of question %1")
+                    .arg(id);
+              },
+              question->Grade());
     if (question->QuestionType() == TQuestionType::qtPointOnPicture)
       check(TOutsideLink::QuestionValue, question, where, QString::fromStdString(question->Value()));
   }
   for (TAnswer* answer : *exam->Answers()) {
     const int id = answer->ID();
-    checkText(TOutsideLink::AnswerText, answer, [id] { return QStringLiteral("Answer %1").arg(id); },
+    checkText(TOutsideLink::AnswerText, answer,
+              [id] { return QCoreApplication::translate("SchemaPictures", "Answer %1").arg(id); },
               answer->Text());
   }
   for (THelpItem* help : *exam->HelpItems())
     checkText(TOutsideLink::HelpItemText, help,
-              [help] { return QStringLiteral("Help item %1").arg(QString::fromStdString(help->Title())); },
+              [help] {
+                return QCoreApplication::translate("SchemaPictures", "Help item %1")
+                    .arg(QString::fromStdString(help->Title()));
+              },
               help->Text());
   return links;
 }

@@ -64,20 +64,21 @@ void FillPictureMenu(QMenu* menu, TNewPictures* pictures, QWidget* parent,
     QObject::connect(action, &QAction::triggered, menu, [chosen, name] { chosen(SchemaLink(name)); });
   }
   if (!menu->isEmpty()) menu->addSeparator();
-  QAction* file = menu->addAction(QStringLiteral("A file..."));
+  QAction* file = menu->addAction(TTextEditPanel::tr("A file..."));
   file->setObjectName(QStringLiteral("actPictureFile"));
   QObject::connect(file, &QAction::triggered, menu, [parent, pictures, chosen] {
-    QFileDialog dialog(parent, QStringLiteral("Choose a picture"));
+    QFileDialog dialog(parent, TTextEditPanel::tr("Choose a picture"));
     dialog.setObjectName(QStringLiteral("PictureDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters({QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.svg *.webp)"),
-                           QStringLiteral("All files (*)")});
+    dialog.setNameFilters(
+        {TTextEditPanel::tr("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.svg *.webp)"),
+         TTextEditPanel::tr("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString link = LinkForPictureFile(parent, pictures, dialog.selectedFiles().constFirst());
     if (!link.isEmpty()) chosen(link);
   });
-  QAction* byPath = menu->addAction(QStringLiteral("Link a file by its path (not stored)"));
+  QAction* byPath = menu->addAction(TTextEditPanel::tr("Link a file by its path (not stored)"));
   byPath->setObjectName(QStringLiteral("actPictureByPath"));
   byPath->setCheckable(true);
   byPath->setChecked(LinkPicturesByPath());
@@ -96,28 +97,29 @@ TTextEditPanel::TTextEditPanel(QWidget* parent, QPlainTextEdit* memo, TNewPictur
     if (action) connect(button, &QToolButton::clicked, this, std::move(action));
     return button;
   };
-  QToolButton* bold = add("btnBold", QStringLiteral("B"), QStringLiteral("Bold"),
+  // The three letters are the styles' initials in the user's language, drawn in the style.
+  QToolButton* bold = add("btnBold", tr("B", "initial of bold"), tr("Bold"),
                           [this] { Wrap(QStringLiteral("<b>"), QStringLiteral("</b>")); });
   QFont font = bold->font();
   font.setBold(true);
   bold->setFont(font);
-  QToolButton* italic = add("btnItalic", QStringLiteral("I"), QStringLiteral("Italic"),
+  QToolButton* italic = add("btnItalic", tr("I", "initial of italic"), tr("Italic"),
                             [this] { Wrap(QStringLiteral("<i>"), QStringLiteral("</i>")); });
   font = italic->font();
   font.setItalic(true);
   italic->setFont(font);
-  QToolButton* underline = add("btnUnderline", QStringLiteral("U"), QStringLiteral("Underline"),
+  QToolButton* underline = add("btnUnderline", tr("U", "initial of underline"), tr("Underline"),
                                [this] { Wrap(QStringLiteral("<u>"), QStringLiteral("</u>")); });
   font = underline->font();
   font.setUnderline(true);
   underline->setFont(font);
-  add("btnBullets", QStringLiteral("\u2022 List"), QStringLiteral("Bulleted list"),
+  add("btnBullets", tr("%1 List", "%1 is the bullet sign").arg(QChar(0x2022)), tr("Bulleted list"),
       [this] { MakeList(QStringLiteral("ul")); });
-  add("btnNumbers", QStringLiteral("1. List"), QStringLiteral("Numbered list"),
+  add("btnNumbers", tr("1. List"), tr("Numbered list"),
       [this] { MakeList(QStringLiteral("ol")); });
 
-  QToolButton* picture = add("btnPicture", QStringLiteral("Picture"),
-                             QStringLiteral("A picture from the schema or from a file"), {});
+  QToolButton* picture = add("btnPicture", tr("Picture"),
+                             tr("A picture from the schema or from a file"), {});
   auto* pictureMenu = new QMenu(picture);
   pictureMenu->setObjectName(QStringLiteral("mnuPicture"));
   picture->setMenu(pictureMenu);
@@ -128,8 +130,8 @@ TTextEditPanel::TTextEditPanel(QWidget* parent, QPlainTextEdit* memo, TNewPictur
     });
   });
 
-  QToolButton* helpLink = add("btnHelpLink", QStringLiteral("Help link"),
-                              QStringLiteral("A link that opens a help item of the question"), {});
+  QToolButton* helpLink = add("btnHelpLink", tr("Help link"),
+                              tr("A link that opens a help item of the question"), {});
   auto* helpMenu = new QMenu(helpLink);
   helpMenu->setObjectName(QStringLiteral("mnuHelpLink"));
   helpLink->setMenu(helpMenu);
@@ -240,7 +242,7 @@ void TTextEditPanel::FillHelpLinkMenu(QMenu* menu) {
            QStringLiteral("</a>"));
     });
   }
-  if (menu->isEmpty()) menu->addAction(QStringLiteral("(no help items)"))->setEnabled(false);
+  if (menu->isEmpty()) menu->addAction(tr("(no help items)"))->setEnabled(false);
 }
 
 }  // namespace rizuzu

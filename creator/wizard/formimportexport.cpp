@@ -30,7 +30,8 @@ QString PluginText(const void* data) {
 }
 
 // The final report of an action that ended without one.
-const char* const kNoReport = "The action ended without a report.";
+const char* const kNoReport =
+    QT_TRANSLATE_NOOP("rizuzu::TFImportExport", "The action ended without a report.");
 
 }  // namespace
 
@@ -39,7 +40,7 @@ TFImportExport::TFImportExport(QWidget* parent, TExam& exam, std::function<void(
     : TFormEx(parent), FExam(exam), FOnSchemaChanged(std::move(onSchemaChanged)), FFolder(folder) {
   setObjectName(QStringLiteral("FImportExport"));
   SetHelpContext(this, hcImportExport);
-  setWindowTitle(QStringLiteral("Import and Export Wizard"));
+  setWindowTitle(tr("Import and Export Wizard"));
 
   imgLeft = new QLabel(this);
   imgLeft->setObjectName(QStringLiteral("imgLeft"));
@@ -58,12 +59,12 @@ TFImportExport::TFImportExport(QWidget* parent, TExam& exam, std::function<void(
   FPageArea->addWidget(CreateProgressPage());
   FPageArea->addWidget(CreateFinishPage());
 
-  btnBack = new QPushButton(QStringLiteral("< &Back"), this);
+  btnBack = new QPushButton(tr("< &Back"), this);
   btnBack->setObjectName(QStringLiteral("btnBack"));
-  btnNext = new QPushButton(QStringLiteral("&Next >"), this);
+  btnNext = new QPushButton(tr("&Next >"), this);
   btnNext->setObjectName(QStringLiteral("btnNext"));
   btnNext->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  btnCancel = new QPushButton(tr("&Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   connect(btnBack, &QPushButton::clicked, this, &TFImportExport::Back);
   connect(btnNext, &QPushButton::clicked, this, &TFImportExport::Next);
@@ -103,13 +104,13 @@ TFImportExport::~TFImportExport() {
 
 QWidget* TFImportExport::CreateChoosePage() {
   auto* page = new QWidget(this);
-  auto* label = new QLabel(QStringLiteral("C&hoose an action to perform:"), page);
+  auto* label = new QLabel(tr("C&hoose an action to perform:"), page);
   lvActions = new QListWidget(page);
   lvActions->setObjectName(QStringLiteral("lvActions"));
   lvActions->setIconSize(QSize(16, 16));
   lvActions->setSelectionMode(QAbstractItemView::SingleSelection);
   label->setBuddy(lvActions);
-  gbDescription = new QGroupBox(QStringLiteral(" Description "), page);
+  gbDescription = new QGroupBox(tr(" Description "), page);
   gbDescription->setObjectName(QStringLiteral("gbDescription"));
   lblDescription = new QLabel(gbDescription);
   lblDescription->setObjectName(QStringLiteral("lblDescription"));
@@ -225,7 +226,7 @@ void TFImportExport::GoTo(int page) {
   }
   if (page == pgFinish) {
     btnCancel->setEnabled(true);
-    btnCancel->setText(QStringLiteral("Finish"));
+    btnCancel->setText(tr("Finish"));
     btnCancel->setFocus();
   }
   aniCopy->SetActive(page == pgProgress);
@@ -240,7 +241,7 @@ bool TFImportExport::EnterPluginPage() {
   QString reason;
   if (!library->Load(reason)) {
     QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("The plug-in \"%1\" cannot be loaded: %2")
+                         tr("The plug-in \"%1\" cannot be loaded: %2")
                              .arg(action.LibraryPath, reason));
     return false;
   }
@@ -255,7 +256,7 @@ bool TFImportExport::EnterPluginPage() {
     DestroyPluginPage();
     FPage = pgChooseAction;
     QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("The plug-in \"%1\" made no page for this action.")
+                         tr("The plug-in \"%1\" made no page for this action.")
                              .arg(action.LibraryPath));
     return false;
   }
@@ -280,11 +281,11 @@ void TFImportExport::RunAction() {
     if (FPage == pgProgress) Finish(QString::fromUtf8(e.what()));
   } catch (...) {
     FRunning = false;
-    if (FPage == pgProgress) Finish(QStringLiteral("The action failed."));
+    if (FPage == pgProgress) Finish(tr("The action failed."));
   }
   FRunning = false;
   // No report: the finish page all the same, or the wizard would be stuck here.
-  if (FPage == pgProgress) Finish(QString::fromLatin1(kNoReport));
+  if (FPage == pgProgress) Finish(tr(kNoReport));
 }
 
 void TFImportExport::Finish(const QString& report) {

@@ -41,7 +41,8 @@ bool TPluginLibrary::Load(QString& reason) {
   auto resolve = [this, &reason](const char* name, auto& function) {
     function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(FLibrary.resolve(name));
     if (!function && reason.isEmpty())
-      reason = QStringLiteral("no export %1").arg(QString::fromLatin1(name));
+      reason = QCoreApplication::translate("TPluginLibrary", "no export %1")
+                   .arg(QString::fromLatin1(name));
   };
   reason.clear();
   resolve(RIZUZU_PLUGIN_GETEXTCOUNT, GetExtCount);
