@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -140,6 +141,8 @@ TFAddQuestion::TFAddQuestion(QWidget* parent, const TEditorContext& context, TQu
   form->addRow(tr("Answers:"), udAnswers);
   form->addRow(QString(), cbAllAnswersMustBeCorrect);
   form->addRow(tr("Value:"), valueRow);
+  // A row of several controls has no buddy of its own: the label names the field.
+  if (auto* valueLabel = qobject_cast<QLabel*>(form->labelForField(valueRow))) valueLabel->setBuddy(ceValue);
   pcMain->addTab(common, tr("Common"));
   setWindowFlag(Qt::WindowContextHelpButtonHint);
   SetHelpContext(this, hcQuestionEditor);
