@@ -5,599 +5,601 @@
     <name>CreatorStrings</name>
     <message>
         <source>Provex Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Provex Creator</translation>
     </message>
     <message>
         <source>Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Can&apos;t open %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>%s - Provex Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - Provex Creator</translation>
     </message>
     <message>
         <source>%s/%d</source>
-        <translation type="unfinished"></translation>
+        <translation>%s/%d</translation>
     </message>
     <message>
         <source>Icon file &apos;%s&apos; is corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symboldatei „%s“ ist beschädigt.</translation>
     </message>
     <message>
         <source>Can&apos;t delete question.
 This question is member of a adaptive test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frage kann nicht gelöscht werden.
+Sie gehört zu einem adaptiven Test.</translation>
     </message>
     <message>
         <source>[ All questions ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Alle Fragen ]</translation>
     </message>
     <message>
         <source>[ Undefined questions ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Fragen ohne Kategorie ]</translation>
     </message>
     <message>
         <source>[ All answers ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Alle Antworten ]</translation>
     </message>
     <message>
         <source>[ Undefined answers ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Antworten ohne Frage ]</translation>
     </message>
     <message>
         <source>[none]</source>
-        <translation type="unfinished"></translation>
+        <translation>[keine]</translation>
     </message>
     <message>
         <source>&lt;new variable&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;neue Variable&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>%d kb</source>
-        <translation type="unfinished"></translation>
+        <translation>%d KB</translation>
     </message>
     <message>
         <source>The program was ended while %s had unsaved changes. They were saved to %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm wurde beendet, während %s ungespeicherte Änderungen enthielt. Sie wurden in %s gespeichert.</translation>
     </message>
     <message>
         <source>a new schema</source>
-        <translation type="unfinished"></translation>
+        <translation>ein neues Schema</translation>
     </message>
     <message>
         <source>Can&apos;t open %s.
 The password is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s kann nicht geöffnet werden.
+Das Kennwort ist falsch.</translation>
     </message>
 </context>
 <context>
     <name>SearchTexts</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sto&amp;pp</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft</translation>
     </message>
     <message numerus="yes">
         <source>Search is complete. %n items found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Suche abgeschlossen. %n Element gefunden.</numerusform>
+            <numerusform>Suche abgeschlossen. %n Elemente gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Search is complete. There are no results to display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche abgeschlossen. Es gibt keine Ergebnisse.</translation>
     </message>
     <message>
         <source>Test analizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Testanalyse</translation>
     </message>
     <message>
         <source>Analize started at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse begonnen am %s</translation>
     </message>
     <message>
         <source>Analize finished at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse beendet am %s</translation>
     </message>
     <message>
         <source>Checking errors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler werden geprüft...</translation>
     </message>
     <message>
         <source>Checking question %d of %d...</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %d von %d wird geprüft...</translation>
     </message>
     <message>
         <source>Question %d: image sourse %s is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %d: Bildquelle %s ist ungültig</translation>
     </message>
     <message>
         <source>Grage of question %d: image sourse %s is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung der Frage %d: Bildquelle %s ist ungültig</translation>
     </message>
     <message>
         <source>Error: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %s</translation>
     </message>
     <message>
         <source>Warning: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %s</translation>
     </message>
     <message>
         <source>Total: Errors %d; Warnings %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt: Fehler %d; Warnungen %d.</translation>
     </message>
     <message>
         <source>No errors or warnings found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fehler oder Warnungen gefunden</translation>
     </message>
     <message>
         <source>Question %d: page is not loaded in %d seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %d: Seite wurde nicht innerhalb von %d Sekunden geladen</translation>
     </message>
     <message>
         <source>Grage of question %d: page is not loaded in %d seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung der Frage %d: Seite wurde nicht innerhalb von %d Sekunden geladen</translation>
     </message>
     <message>
         <source>Question %d: page is not made: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %d: Seite konnte nicht erstellt werden: %s</translation>
     </message>
     <message numerus="yes">
         <source>Analize stopped after %1 of %n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Analyse nach %1 von %n Frage angehalten</numerusform>
+            <numerusform>Analyse nach %1 von %n Fragen angehalten</numerusform>
         </translation>
     </message>
     <message>
         <source>%s: picture %s is not stored in the schema</source>
-        <translation type="unfinished"></translation>
+        <translation>%s: Bild %s ist nicht im Schema gespeichert</translation>
     </message>
     <message>
         <source>%s: picture %s names the schema by its place on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%s: Bild %s verweist auf das Schema über dessen Speicherort auf diesem Computer</translation>
     </message>
     <message numerus="yes">
         <source>%n links now point into the schema.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Verweis zeigt jetzt in das Schema.</numerusform>
+            <numerusform>%n Verweise zeigen jetzt in das Schema.</numerusform>
         </translation>
     </message>
     <message>
         <source>Preview [%s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau [%s]</translation>
     </message>
 </context>
 <context>
     <name>ShortCutText</name>
     <message>
         <source>BkSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Rück</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>PgUp</source>
-        <translation type="unfinished"></translation>
+        <translation>BildAuf</translation>
     </message>
     <message>
         <source>PgDn</source>
-        <translation type="unfinished"></translation>
+        <translation>BildAb</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos1</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfg</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>Shift+</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt+</translation>
     </message>
     <message>
         <source>Ctrl+</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+</translation>
     </message>
     <message>
         <source>Alt+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+</translation>
     </message>
 </context>
 <context>
     <name>rizuzu::TBinDataList</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodiert</translation>
     </message>
 </context>
 <context>
     <name>rizuzu::TFAnalize</name>
     <message>
         <source>Analize &amp;log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse&amp;protokoll:</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhal&amp;ten</translation>
     </message>
     <message>
         <source>Store &amp;pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilder speichern</translation>
     </message>
     <message>
         <source>Store the pictures linked from files in the schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aus Dateien verlinkten Bilder im Schema speichern</translation>
     </message>
 </context>
 <context>
     <name>rizuzu::TFFind</name>
     <message>
         <source>[none]</source>
-        <translation type="unfinished"></translation>
+        <translation>[keine]</translation>
     </message>
     <message>
         <source>&amp;Text to find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu suchender &amp;Text:</translation>
     </message>
     <message>
         <source>&amp;Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>&amp;Whole words only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ganze &amp;Wörter</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source> Scope </source>
-        <translation type="unfinished"></translation>
+        <translation> Bereich </translation>
     </message>
     <message>
         <source>&amp;Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kategorien</translation>
     </message>
     <message>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fragen</translation>
     </message>
     <message>
         <source>&amp;Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antworten</translation>
     </message>
     <message>
         <source>&amp;Help Items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfeelemente</translation>
     </message>
     <message>
         <source> View </source>
-        <translation type="unfinished"></translation>
+        <translation> Ansicht </translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente</translation>
     </message>
 </context>
 <context>
     <name>rizuzu::TFMain</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open..</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;chen...</translation>
     </message>
     <message>
         <source>&amp;Templates...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorlagen...</translation>
     </message>
     <message>
         <source>Impo&amp;rt and Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Import und Export...</translation>
     </message>
     <message>
         <source>&amp;Analize...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analysieren...</translation>
     </message>
     <message>
         <source>&amp;Class Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassenergebnisse...</translation>
     </message>
     <message>
         <source>&amp;Content</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex&amp;portieren...</translation>
     </message>
     <message>
         <source>Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturansichten</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau...</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Simple tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Tests</translation>
     </message>
     <message>
         <source>Adaptive tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive Tests</translation>
     </message>
     <message>
         <source>Help Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeelemente</translation>
     </message>
     <message>
         <source>HTML Meta Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Metavariablen</translation>
     </message>
     <message>
         <source>Binary Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärdaten</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hin&amp;zufügen...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Created/Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt/Version:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Short title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurztitel:</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Urheberrecht:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild:</translation>
     </message>
     <message>
         <source>Total scope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpunktzahl:</translation>
     </message>
     <message>
         <source>Passing scope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestehensgrenze:</translation>
     </message>
     <message>
         <source>Time (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (min):</translation>
     </message>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <source>&amp;Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern...</translation>
     </message>
     <message>
         <source>Ad&amp;vansed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Er&amp;weitert...</translation>
     </message>
     <message>
         <source>&amp;EULA...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EULA...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Icon files (*.ico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboldateien (*.ico)</translation>
     </message>
     <message>
         <source>Images (*.gif *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.gif *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Provex Schema Files (*.sch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Provex-Schemadateien (*.sch)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>   [question %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>   [Frage %1]</translation>
     </message>
 </context>
 <context>
     <name>rizuzu::TFPreview</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

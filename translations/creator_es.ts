@@ -5,599 +5,601 @@
     <name>CreatorStrings</name>
     <message>
         <source>Provex Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Provex Creator</translation>
     </message>
     <message>
         <source>Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Can&apos;t open %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %s.</translation>
     </message>
     <message>
         <source>%s - Provex Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>%s - Provex Creator</translation>
     </message>
     <message>
         <source>%s/%d</source>
-        <translation type="unfinished"></translation>
+        <translation>%s/%d</translation>
     </message>
     <message>
         <source>Icon file &apos;%s&apos; is corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de icono «%s» está dañado.</translation>
     </message>
     <message>
         <source>Can&apos;t delete question.
 This question is member of a adaptive test.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar la pregunta.
+Esta pregunta forma parte de una prueba adaptativa.</translation>
     </message>
     <message>
         <source>[ All questions ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Todas las preguntas ]</translation>
     </message>
     <message>
         <source>[ Undefined questions ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Preguntas sin categoría ]</translation>
     </message>
     <message>
         <source>[ All answers ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Todas las respuestas ]</translation>
     </message>
     <message>
         <source>[ Undefined answers ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Respuestas sin pregunta ]</translation>
     </message>
     <message>
         <source>[none]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ninguna]</translation>
     </message>
     <message>
         <source>&lt;new variable&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;nueva variable&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>%d kb</source>
-        <translation type="unfinished"></translation>
+        <translation>%d KB</translation>
     </message>
     <message>
         <source>The program was ended while %s had unsaved changes. They were saved to %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa se cerró mientras %s tenía cambios sin guardar. Se guardaron en %s.</translation>
     </message>
     <message>
         <source>a new schema</source>
-        <translation type="unfinished"></translation>
+        <translation>un esquema nuevo</translation>
     </message>
     <message>
         <source>Can&apos;t open %s.
 The password is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %s.
+La contraseña es incorrecta.</translation>
     </message>
 </context>
 <context>
     <name>SearchTexts</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Dete&amp;ner</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando</translation>
     </message>
     <message numerus="yes">
         <source>Search is complete. %n items found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Búsqueda terminada. Se encontró %n elemento.</numerusform>
+            <numerusform>Búsqueda terminada. Se encontraron %n elementos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Search is complete. There are no results to display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda terminada. No hay resultados que mostrar.</translation>
     </message>
     <message>
         <source>Test analizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizador de pruebas</translation>
     </message>
     <message>
         <source>Analize started at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis iniciado el %s</translation>
     </message>
     <message>
         <source>Analize finished at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis terminado el %s</translation>
     </message>
     <message>
         <source>Checking errors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando errores...</translation>
     </message>
     <message>
         <source>Checking question %d of %d...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la pregunta %d de %d...</translation>
     </message>
     <message>
         <source>Question %d: image sourse %s is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %d: el origen de imagen %s no es válido</translation>
     </message>
     <message>
         <source>Grage of question %d: image sourse %s is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Calificación de la pregunta %d: el origen de imagen %s no es válido</translation>
     </message>
     <message>
         <source>Error: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %s</translation>
     </message>
     <message>
         <source>Warning: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: %s</translation>
     </message>
     <message>
         <source>Total: Errors %d; Warnings %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: errores %d; advertencias %d.</translation>
     </message>
     <message>
         <source>No errors or warnings found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron errores ni advertencias</translation>
     </message>
     <message>
         <source>Question %d: page is not loaded in %d seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %d: la página no se cargó en %d segundos</translation>
     </message>
     <message>
         <source>Grage of question %d: page is not loaded in %d seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Calificación de la pregunta %d: la página no se cargó en %d segundos</translation>
     </message>
     <message>
         <source>Question %d: page is not made: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %d: no se pudo crear la página: %s</translation>
     </message>
     <message numerus="yes">
         <source>Analize stopped after %1 of %n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Análisis detenido después de %1 de %n pregunta</numerusform>
+            <numerusform>Análisis detenido después de %1 de %n preguntas</numerusform>
         </translation>
     </message>
     <message>
         <source>%s: picture %s is not stored in the schema</source>
-        <translation type="unfinished"></translation>
+        <translation>%s: la imagen %s no está guardada en el esquema</translation>
     </message>
     <message>
         <source>%s: picture %s names the schema by its place on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%s: la imagen %s hace referencia al esquema por su ubicación en este equipo</translation>
     </message>
     <message numerus="yes">
         <source>%n links now point into the schema.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enlace apunta ahora al esquema.</numerusform>
+            <numerusform>%n enlaces apuntan ahora al esquema.</numerusform>
         </translation>
     </message>
     <message>
         <source>Preview [%s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa [%s]</translation>
     </message>
 </context>
 <context>
     <name>ShortCutText</name>
     <message>
         <source>BkSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>PgUp</source>
-        <translation type="unfinished"></translation>
+        <translation>RePág</translation>
     </message>
     <message>
         <source>PgDn</source>
-        <translation type="unfinished"></translation>
+        <translation>AvPág</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Supr</translation>
     </message>
     <message>
         <source>Shift+</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús+</translation>
     </message>
     <message>
         <source>Ctrl+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+</translation>
     </message>
     <message>
         <source>Alt+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+</translation>
     </message>
 </context>
 <context>
     <name>rizuzu::TBinDataList</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificado</translation>
     </message>
 </context>
 <context>
     <name>rizuzu::TFAnalize</name>
     <message>
         <source>Analize &amp;log:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registro del análisis:</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>Store &amp;pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar imágenes</translation>
     </message>
     <message>
         <source>Store the pictures linked from files in the schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el esquema las imágenes enlazadas desde archivos</translation>
     </message>
 </context>
 <context>
     <name>rizuzu::TFFind</name>
     <message>
         <source>[none]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ninguna]</translation>
     </message>
     <message>
         <source>&amp;Text to find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texto a buscar:</translation>
     </message>
     <message>
         <source>&amp;Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distinguir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>&amp;Whole words only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo palabras co&amp;mpletas</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source> Scope </source>
-        <translation type="unfinished"></translation>
+        <translation> Ámbito </translation>
     </message>
     <message>
         <source>&amp;Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Categorías</translation>
     </message>
     <message>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preguntas</translation>
     </message>
     <message>
         <source>&amp;Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Respuestas</translation>
     </message>
     <message>
         <source>&amp;Help Items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elementos de ayuda</translation>
     </message>
     <message>
         <source> View </source>
-        <translation type="unfinished"></translation>
+        <translation> Vista </translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos</translation>
     </message>
 </context>
 <context>
     <name>rizuzu::TFMain</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar...</translation>
     </message>
     <message>
         <source>&amp;Templates...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plantillas...</translation>
     </message>
     <message>
         <source>Impo&amp;rt and Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impo&amp;rtar y exportar...</translation>
     </message>
     <message>
         <source>&amp;Analize...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analizar...</translation>
     </message>
     <message>
         <source>&amp;Class Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la &amp;clase...</translation>
     </message>
     <message>
         <source>&amp;Content</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <source>Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturas</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa...</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas</translation>
     </message>
     <message>
         <source>Simple tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas simples</translation>
     </message>
     <message>
         <source>Adaptive tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas adaptativas</translation>
     </message>
     <message>
         <source>Help Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos de ayuda</translation>
     </message>
     <message>
         <source>HTML Meta Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Metavariables HTML</translation>
     </message>
     <message>
         <source>Binary Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos binarios</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;gregar...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>Created/Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado/Versión:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título:</translation>
     </message>
     <message>
         <source>Short title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título corto:</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Derechos de autor:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen:</translation>
     </message>
     <message>
         <source>Total scope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación total:</translation>
     </message>
     <message>
         <source>Passing scope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos para aprobar:</translation>
     </message>
     <message>
         <source>Time (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (min):</translation>
     </message>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono:</translation>
     </message>
     <message>
         <source>&amp;Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar...</translation>
     </message>
     <message>
         <source>Ad&amp;vansed...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vanzado...</translation>
     </message>
     <message>
         <source>&amp;EULA...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EULA...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Icon files (*.ico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de icono (*.ico)</translation>
     </message>
     <message>
         <source>Images (*.gif *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.gif *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Provex Schema Files (*.sch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de esquema de Provex (*.sch)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>   [question %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>   [pregunta %1]</translation>
     </message>
 </context>
 <context>
     <name>rizuzu::TFPreview</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Calificación</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>
