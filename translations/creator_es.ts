@@ -349,7 +349,7 @@ La contraseña es incorrecta.</translation>
     </message>
     <message>
         <source>&amp;Help Items</source>
-        <translation>&amp;Elementos de ayuda</translation>
+        <translation>A&amp;yudas</translation>
     </message>
     <message>
         <source> View </source>
@@ -476,7 +476,7 @@ La contraseña es incorrecta.</translation>
     </message>
     <message>
         <source>Help Items</source>
-        <translation>Elementos de ayuda</translation>
+        <translation>Ayudas</translation>
     </message>
     <message>
         <source>HTML Meta Variables</source>

@@ -166,6 +166,8 @@ void TFFind::CreateControls() {
   lvResult->setObjectName(QStringLiteral("lvResult"));
   lvResult->setColumnCount(1);
   lvResult->setHeaderLabels({tr("Items")});
+  // Read out by its column's caption, as a sighted user reads it.
+  lvResult->setAccessibleName(tr("Items"));
   lvResult->setRootIsDecorated(false);
   lvResult->setUniformRowHeights(true);
   lvResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
