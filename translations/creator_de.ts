@@ -308,6 +308,10 @@ Das Kennwort ist falsch.</translation>
         <source>Store the pictures linked from files in the schema</source>
         <translation>Die aus Dateien verlinkten Bilder im Schema speichern</translation>
     </message>
+    <message>
+        <source>the page cannot be kept for loading</source>
+        <translation>die Seite kann nicht zum Laden bereitgehalten werden</translation>
+    </message>
 </context>
 <context>
     <name>rizuzu::TFFind</name>

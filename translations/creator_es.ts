@@ -308,6 +308,10 @@ La contraseña es incorrecta.</translation>
         <source>Store the pictures linked from files in the schema</source>
         <translation>Guardar en el esquema las imágenes enlazadas desde archivos</translation>
     </message>
+    <message>
+        <source>the page cannot be kept for loading</source>
+        <translation>la página no se puede conservar para cargarla</translation>
+    </message>
 </context>
 <context>
     <name>rizuzu::TFFind</name>

@@ -149,7 +149,8 @@ void TFAnalize::CheckPage(const QString& fileName, TPageJob job) {
   // The page keeps a file of its own until its browser has loaded it.
   job.File = QString::fromStdString(TempHtmlFileName());
   QFile::remove(job.File);
-  if (!QFile::rename(fileName, job.File)) throw std::runtime_error("the page cannot be kept for loading");
+  if (!QFile::rename(fileName, job.File))
+    throw std::runtime_error(tr("the page cannot be kept for loading").toStdString());
   FWave.push_back(job);
   if (FWave.size() >= static_cast<std::size_t>(PoolSize())) LoadWave();
 }

@@ -67,13 +67,15 @@ TCaptions Captions(QWidget* window) {
   if (auto* main = qobject_cast<QMainWindow*>(window)) {
     for (QAction* item : main->menuBar()->actions()) {
       add(QStringLiteral("menu ") + item->menu()->objectName(), item->text());
-      for (QAction* action : item->menu()->actions()) add(QStringLiteral("item ") + action->objectName(), action->text());
+      for (QAction* action : item->menu()->actions())
+        add(QStringLiteral("item ") + action->objectName(), action->text());
     }
   }
   int n = 0;
   for (QWidget* widget : window->findChildren<QWidget*>()) {
-    const QString key = QStringLiteral("%1 %2 %3").arg(QLatin1String(widget->metaObject()->className()),
-                                                      widget->objectName()).arg(n++);
+    const QString key = QStringLiteral("%1 %2 %3")
+                            .arg(QLatin1String(widget->metaObject()->className()), widget->objectName())
+                            .arg(n++);
     add(key + QStringLiteral(" tip"), widget->toolTip());
     add(key + QStringLiteral(" name"), widget->accessibleName());
     if (auto* bar = qobject_cast<QToolBar*>(widget)) add(key, bar->windowTitle());
@@ -187,12 +189,12 @@ TPass Pass() {
 // The program in a language for the length of a scope: its translation compiled from
 // the tree's source and the language's number and date formats.
 class TLanguage {
-public:
+ public:
   explicit TLanguage(const QString& language) {
     const QString qm = RunFolder() + QStringLiteral("/creator_%1.qm").arg(language);
     QProcess lrelease;
-    lrelease.start(QStringLiteral(LRELEASE),
-                   {QStringLiteral(TRANSLATIONS_DIR "/creator_%1.ts").arg(language), QStringLiteral("-qm"), qm});
+    lrelease.start(QStringLiteral(LRELEASE), {QStringLiteral(TRANSLATIONS_DIR "/creator_%1.ts").arg(language),
+                                              QStringLiteral("-qm"), qm});
     QVERIFY(lrelease.waitForFinished(60000));
     QVERIFY2(lrelease.exitCode() == 0, lrelease.readAllStandardError().constData());
     QVERIFY(FTranslator.load(qm));
@@ -211,7 +213,7 @@ public:
   }
   bool Active() const { return FActive; }
 
-private:
+ private:
   QTranslator FTranslator;
   QTranslator FQt;
   bool FActive = false;
@@ -221,7 +223,7 @@ private:
 
 class TLanguageTest : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase() {
     FEnglish = Pass();
     QVERIFY2(FEnglish.Problems.isEmpty(), qPrintable(FEnglish.Problems.join(QLatin1Char('\n'))));
@@ -259,19 +261,22 @@ private slots:
     // The answers of every question name their question.
     QVERIFY(!pass.AnswerRows.isEmpty());
     for (const QString& row : pass.AnswerRows)
-      QVERIFY2(row.contains(language == QLatin1String("de") ? QLatin1String("[Frage ") : QLatin1String("[pregunta ")),
+      QVERIFY2(row.contains(language == QLatin1String("de") ? QLatin1String("[Frage ")
+                                                            : QLatin1String("[pregunta ")),
                qPrintable(row));
     QCOMPARE(pass.Messages.size(), 1);
-    QVERIFY2(pass.Messages[0].startsWith(language == QLatin1String("de") ? QLatin1String("Die Frage kann nicht")
-                                                                         : QLatin1String("No se puede eliminar")),
-             qPrintable(pass.Messages[0]));
+    QVERIFY2(
+        pass.Messages[0].startsWith(language == QLatin1String("de") ? QLatin1String("Die Frage kann nicht")
+                                                                    : QLatin1String("No se puede eliminar")),
+        qPrintable(pass.Messages[0]));
   }
 
   // The English pass pins what the translations must not change: the number in the
   // desktop's format and the status with its count.
   void germanNumbersDatesAndCounts() {
     QCOMPARE(FEnglish.BigSize, QLocale().toString(1536) + QStringLiteral(" kb"));
-    QVERIFY2(FEnglish.FindStatus.startsWith(QLatin1String("Search is complete. ")), qPrintable(FEnglish.FindStatus));
+    QVERIFY2(FEnglish.FindStatus.startsWith(QLatin1String("Search is complete. ")),
+             qPrintable(FEnglish.FindStatus));
 
     TLanguage in(QStringLiteral("de"));
     QVERIFY(in.Active());
@@ -279,21 +284,25 @@ private slots:
     QCOMPARE(pass.BigSize, QStringLiteral("1.536 KB"));
     // The same count in the plural form.
     const QRegularExpressionMatch found =
-        QRegularExpression(QStringLiteral("^Search is complete\\. (\\d+) items found\\.$")).match(FEnglish.FindStatus);
+        QRegularExpression(QStringLiteral("^Search is complete\\. (\\d+) items found\\.$"))
+            .match(FEnglish.FindStatus);
     QVERIFY2(found.hasMatch(), qPrintable(FEnglish.FindStatus));
-    QCOMPARE(pass.FindStatus, QStringLiteral("Suche abgeschlossen. %1 Elemente gefunden.").arg(found.captured(1)));
+    QCOMPARE(pass.FindStatus,
+             QStringLiteral("Suche abgeschlossen. %1 Elemente gefunden.").arg(found.captured(1)));
     // The log starts and ends with German dates (day.month.year) and keeps no English
     // line of its own.
     const QStringList lines = pass.Log.split(QLatin1Char('\n'));
-    static const QRegularExpression stamp(QStringLiteral("^Analyse (begonnen|beendet) am \\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d"));
+    static const QRegularExpression stamp(
+        QStringLiteral("^Analyse (begonnen|beendet) am \\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d"));
     QVERIFY2(stamp.match(lines.constFirst()).hasMatch(), qPrintable(pass.Log));
     QVERIFY2(stamp.match(lines.constLast()).hasMatch(), qPrintable(pass.Log));
-    for (const QString& english : {QStringLiteral("Analize"), QStringLiteral("Total:"), QStringLiteral("Warning:"),
-                                   QStringLiteral("Error:"), QStringLiteral("No errors")})
+    for (const QString& english :
+         {QStringLiteral("Analize"), QStringLiteral("Total:"), QStringLiteral("Warning:"),
+          QStringLiteral("Error:"), QStringLiteral("No errors")})
       QVERIFY2(!pass.Log.contains(english), qPrintable(pass.Log));
   }
 
-private:
+ private:
   TPass FEnglish;
 };
 
