@@ -135,7 +135,7 @@ Das Kennwort ist falsch.</translation>
     </message>
     <message>
         <source>Grage of question %d: image sourse %s is not valid</source>
-        <translation>Bewertung der Frage %d: Bildquelle %s ist ungültig</translation>
+        <translation>Erläuterung der Frage %d: Bildquelle %s ist ungültig</translation>
     </message>
     <message>
         <source>Error: %s</source>
@@ -159,7 +159,7 @@ Das Kennwort ist falsch.</translation>
     </message>
     <message>
         <source>Grage of question %d: page is not loaded in %d seconds</source>
-        <translation>Bewertung der Frage %d: Seite wurde nicht innerhalb von %d Sekunden geladen</translation>
+        <translation>Erläuterung der Frage %d: Seite wurde nicht innerhalb von %d Sekunden geladen</translation>
     </message>
     <message>
         <source>Question %d: page is not made: %s</source>
@@ -599,7 +599,7 @@ Das Kennwort ist falsch.</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation>Bewertung</translation>
+        <translation>Erläuterung</translation>
     </message>
     <message>
         <source>&amp;Close</source>

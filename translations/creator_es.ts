@@ -135,7 +135,7 @@ La contraseña es incorrecta.</translation>
     </message>
     <message>
         <source>Grage of question %d: image sourse %s is not valid</source>
-        <translation>Calificación de la pregunta %d: el origen de imagen %s no es válido</translation>
+        <translation>Explicación de la pregunta %d: el origen de imagen %s no es válido</translation>
     </message>
     <message>
         <source>Error: %s</source>
@@ -159,7 +159,7 @@ La contraseña es incorrecta.</translation>
     </message>
     <message>
         <source>Grage of question %d: page is not loaded in %d seconds</source>
-        <translation>Calificación de la pregunta %d: la página no se cargó en %d segundos</translation>
+        <translation>Explicación de la pregunta %d: la página no se cargó en %d segundos</translation>
     </message>
     <message>
         <source>Question %d: page is not made: %s</source>
@@ -599,7 +599,7 @@ La contraseña es incorrecta.</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation>Calificación</translation>
+        <translation>Explicación</translation>
     </message>
     <message>
         <source>&amp;Close</source>
