@@ -27,6 +27,7 @@
 
 #include "a11yaudit.h"
 #include "modalanswerer.h"
+#include "templates.h"
 #include "testsupport.h"
 
 using namespace rizuzu;
@@ -282,6 +283,9 @@ class TLanguageTest : public QObject {
     QVERIFY(in.Active());
     const TPass pass = Pass();
     QCOMPARE(pass.BigSize, QStringLiteral("1.536 KB"));
+    // Template shortcuts as a German keyboard labels its keys.
+    QCOMPARE(ShortCutText(scCtrl | '1'), QStringLiteral("Strg+1"));
+    QCOMPARE(ShortCutText(scShift | scAlt | 0x2E), QStringLiteral("Umschalt+Alt+Entf"));
     // The same count in the plural form.
     const QRegularExpressionMatch found =
         QRegularExpression(QStringLiteral("^Search is complete\\. (\\d+) items found\\.$"))
