@@ -1,11 +1,12 @@
 // The authoring program in the translations of the tree: the German and Spanish
-// sources are compiled here as the build compiles them, and the window, find, the test
-// analizer, the preview and a message are gone through once in English and once in each
-// language. No caption a user reads may stay English, dates and numbers are written the
+// sources are compiled here, and the window, find, the test analizer, the preview and a
+// message are gone through once in English and once in each language. No caption a user reads may stay English, dates and numbers are written the
 // way the language writes them, and every Alt letter still leads to one place only.
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -192,10 +193,17 @@ TPass Pass() {
 class TLanguage {
  public:
   explicit TLanguage(const QString& language) {
-    const QString qm = RunFolder() + QStringLiteral("/creator_%1.qm").arg(language);
+    // Every part's source of the language, as the build joins them: the window shows
+    // texts of the libraries too.
+    QStringList arguments;
+    for (const QFileInfo& ts : QDir(QStringLiteral(TRANSLATIONS_DIR))
+                                   .entryInfoList({QStringLiteral("*_%1.ts").arg(language)}, QDir::Files))
+      arguments << ts.absoluteFilePath();
+    QVERIFY(arguments.contains(QStringLiteral(TRANSLATIONS_DIR "/creator_%1.ts").arg(language)));
+    const QString qm = RunFolder() + QStringLiteral("/rizuzu_%1.qm").arg(language);
+    arguments << QStringLiteral("-qm") << qm;
     QProcess lrelease;
-    lrelease.start(QStringLiteral(LRELEASE), {QStringLiteral(TRANSLATIONS_DIR "/creator_%1.ts").arg(language),
-                                              QStringLiteral("-qm"), qm});
+    lrelease.start(QStringLiteral(LRELEASE), arguments);
     QVERIFY(lrelease.waitForFinished(60000));
     QVERIFY2(lrelease.exitCode() == 0, lrelease.readAllStandardError().constData());
     QVERIFY(FTranslator.load(qm));
