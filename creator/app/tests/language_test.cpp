@@ -1,7 +1,8 @@
 // The authoring program in the translations of the tree: the German and Spanish
 // sources are compiled here, and the window, find, the test analizer, the preview and a
-// message are gone through once in English and once in each language. No caption a user reads may stay English, dates and numbers are written the
-// way the language writes them, and every Alt letter still leads to one place only.
+// message are gone through once in English and once in each language. No caption a
+// user reads may stay English, dates and numbers are written the way the language writes
+// them, and every Alt letter still leads to one place only.
 
 #include <QAction>
 #include <QComboBox>
