@@ -71,8 +71,7 @@ private:
 
 TBinDataList::TBinDataList(int side, QWidget* parent)
     : QStackedWidget(parent), FSide(side), FModel(new QStandardItemModel(0, 4, this)) {
-  FModel->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"),
-                                     QStringLiteral("Size"), QStringLiteral("Encoded")});
+  FModel->setHorizontalHeaderLabels({tr("Name"), tr("Type"), tr("Size"), tr("Encoded")});
   FModel->setSortRole(Qt::DisplayRole);
 
   FReport = new QTreeView(this);

@@ -97,22 +97,22 @@ QAction* TFMain::NewAction(const char* name, const QString& text, int glyph) {
 }
 
 void TFMain::CreateActions() {
-  acFileNew = NewAction("acFileNew", QStringLiteral("&New"), glNew);
-  acFileOpen = NewAction("acFileOpen", QStringLiteral("&Open.."), glOpen);
+  acFileNew = NewAction("acFileNew", tr("&New"), glNew);
+  acFileOpen = NewAction("acFileOpen", tr("&Open.."), glOpen);
   acFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  acFileSave = NewAction("acFileSave", QStringLiteral("&Save"), glSave);
+  acFileSave = NewAction("acFileSave", tr("&Save"), glSave);
   acFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  acFileSaveAs = NewAction("acFileSaveAs", QStringLiteral("Save &As..."), -1);
-  mnuExit = NewAction("mnuExit", QStringLiteral("E&xit"), -1);
-  Find1 = NewAction("Find1", QStringLiteral("&Find..."), glFind);
-  mnuTemplates = NewAction("mnuTemplates", QStringLiteral("&Templates..."), glTemplates);
-  acImportExport = NewAction("acImportExport", QStringLiteral("Impo&rt and Export..."), glImportExport);
-  mnuAnalize = NewAction("mnuAnalize", QStringLiteral("&Analize..."), glAnalize);
-  mnuClassResults = NewAction("mnuClassResults", QStringLiteral("&Class Results..."), -1);
-  mnuContent = NewAction("mnuContent", QStringLiteral("&Content"), glContent);
-  mnuHelpAbout = NewAction("mnuHelpAbout", QStringLiteral("&About..."), glAbout);
-  acExport = NewAction("acExport", QStringLiteral("E&xport..."), -1);
-  sbTrumb = NewAction("sbTrumb", QStringLiteral("Thumbnails"), glThumbnails);
+  acFileSaveAs = NewAction("acFileSaveAs", tr("Save &As..."), -1);
+  mnuExit = NewAction("mnuExit", tr("E&xit"), -1);
+  Find1 = NewAction("Find1", tr("&Find..."), glFind);
+  mnuTemplates = NewAction("mnuTemplates", tr("&Templates..."), glTemplates);
+  acImportExport = NewAction("acImportExport", tr("Impo&rt and Export..."), glImportExport);
+  mnuAnalize = NewAction("mnuAnalize", tr("&Analize..."), glAnalize);
+  mnuClassResults = NewAction("mnuClassResults", tr("&Class Results..."), -1);
+  mnuContent = NewAction("mnuContent", tr("&Content"), glContent);
+  mnuHelpAbout = NewAction("mnuHelpAbout", tr("&About..."), glAbout);
+  acExport = NewAction("acExport", tr("E&xport..."), -1);
+  sbTrumb = NewAction("sbTrumb", tr("Thumbnails"), glThumbnails);
   sbTrumb->setCheckable(true);
 
   connect(acFileNew, &QAction::triggered, this, &TFMain::FileNew);
@@ -146,7 +146,7 @@ void TFMain::CreateActions() {
 }
 
 void TFMain::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   file->addAction(acFileNew);
   file->addAction(acFileOpen);
@@ -155,7 +155,7 @@ void TFMain::CreateMenus() {
   file->addSeparator();
   file->addAction(mnuExit);
 
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  QMenu* tools = menuBar()->addMenu(tr("&Tools"));
   tools->setObjectName(QStringLiteral("mnuTools"));
   tools->addAction(Find1);
   tools->addSeparator();
@@ -165,7 +165,7 @@ void TFMain::CreateMenus() {
   tools->addSeparator();
   tools->addAction(mnuClassResults);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   help->addAction(mnuContent);
   help->addSeparator();
@@ -173,7 +173,7 @@ void TFMain::CreateMenus() {
 }
 
 void TFMain::CreateToolBar() {
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  QToolBar* bar = addToolBar(tr("Tools"));
   bar->setObjectName(QStringLiteral("tbMain"));
   bar->setMovable(false);
   bar->setIconSize(QSize(16, 16));
@@ -203,7 +203,7 @@ void TFMain::CreateTabs() {
   pcMain = new QTabWidget(this);
   pcMain->setObjectName(QStringLiteral("pcMain"));
   setCentralWidget(pcMain);
-  pcMain->addTab(CreateCommonTab(), QStringLiteral("Common"));
+  pcMain->addTab(CreateCommonTab(), tr("Common"));
 
   cbCategories = new TFilterBox(
       [](const void* item) {
@@ -224,12 +224,12 @@ void TFMain::CreateTabs() {
     if (!FFilling) ApplyAnswersFilter();
   });
 
-  btnPreview = new QPushButton(QStringLiteral("&Preview..."), this);
+  btnPreview = new QPushButton(tr("&Preview..."), this);
   btnPreview->setObjectName(QStringLiteral("btnPreview"));
   connect(btnPreview, &QPushButton::clicked, this, [this] {
     PreviewQuestion(static_cast<TQuestion*>(SelectedItem(tagQuestions)));
   });
-  btnExport = new QPushButton(QStringLiteral("E&xport..."), this);
+  btnExport = new QPushButton(tr("E&xport..."), this);
   btnExport->setObjectName(QStringLiteral("btnExport"));
   connect(btnExport, &QPushButton::clicked, acExport, &QAction::trigger);
 
@@ -243,23 +243,23 @@ void TFMain::CreateTabs() {
   connect(meta, &QListWidget::itemChanged, this, &TFMain::MetaVariableChanged);
 
   pcMain->addTab(CreateListTab(tagCategories, NewList(tagCategories, "lvCategories"), nullptr, nullptr),
-                 QStringLiteral("Categories"));
+                 tr("Categories"));
   pcMain->addTab(CreateListTab(tagQuestions, NewList(tagQuestions, "lvQuestions"), cbCategories,
                                btnPreview),
-                 QStringLiteral("Questions"));
+                 tr("Questions"));
   pcMain->addTab(CreateListTab(tagAnswers, NewList(tagAnswers, "lvAnswers"), cbQuestions, nullptr),
-                 QStringLiteral("Answers"));
+                 tr("Answers"));
   pcMain->addTab(CreateListTab(tagSimpleTests, NewList(tagSimpleTests, "lvSimpleTests"), nullptr, nullptr),
-                 QStringLiteral("Simple tests"));
+                 tr("Simple tests"));
   pcMain->addTab(
       CreateListTab(tagAdaptiveTests, NewList(tagAdaptiveTests, "lvAdaptiveTests"), nullptr, nullptr),
-      QStringLiteral("Adaptive tests"));
+      tr("Adaptive tests"));
   pcMain->addTab(CreateListTab(tagHelpItems, NewList(tagHelpItems, "lvHelpItems"), nullptr, nullptr),
-                 QStringLiteral("Help Items"));
+                 tr("Help Items"));
   pcMain->addTab(CreateListTab(tagMetaVariables, meta, nullptr, nullptr),
-                 QStringLiteral("HTML Meta Variables"));
+                 tr("HTML Meta Variables"));
   pcMain->addTab(CreateListTab(tagBinData, lvBinData, nullptr, btnExport),
-                 QStringLiteral("Binary Data"));
+                 tr("Binary Data"));
   // Each list is read out by its tab's caption.
   for (int tab = 1; tab < pcMain->count(); ++tab) {
     const QString caption = pcMain->tabText(tab);
@@ -288,11 +288,11 @@ QWidget* TFMain::CreateListTab(int tag, QWidget* list, QWidget* filter, QPushBut
     buttons->addWidget(b);
     return b;
   };
-  connect(button("Add", QStringLiteral("&Add..."), FAddButtons), &QPushButton::clicked, this,
+  connect(button("Add", tr("&Add..."), FAddButtons), &QPushButton::clicked, this,
           [this, tag] { AddItem(tag); });
-  connect(button("Edit", QStringLiteral("&Edit..."), FEditButtons), &QPushButton::clicked, this,
+  connect(button("Edit", tr("&Edit..."), FEditButtons), &QPushButton::clicked, this,
           [this, tag] { EditItem(tag); });
-  connect(button("Del", QStringLiteral("&Delete"), FDeleteButtons), &QPushButton::clicked, this,
+  connect(button("Del", tr("&Delete"), FDeleteButtons), &QPushButton::clicked, this,
           [this, tag] { DeleteItem(tag); });
   buttons->addStretch(1);
   grid->addLayout(buttons, row, 1);
@@ -347,32 +347,32 @@ QWidget* TFMain::CreateCommonTab() {
     l->setBuddy(buddy);
     grid->addWidget(l, row, 0, Qt::AlignLeft | Qt::AlignTop);
   };
-  for (auto [text, field] : {std::pair{QStringLiteral("Created/Version:"), ebCrtd},
-                             std::pair{QStringLiteral("Manufacturer:"), ebMan},
-                             std::pair{QStringLiteral("Title:"), ebTitle},
-                             std::pair{QStringLiteral("Short title:"), ebShortTitle},
-                             std::pair{QStringLiteral("Copyright:"), ebCprt}}) {
+  for (auto [text, field] : {std::pair{tr("Created/Version:"), ebCrtd},
+                             std::pair{tr("Manufacturer:"), ebMan},
+                             std::pair{tr("Title:"), ebTitle},
+                             std::pair{tr("Short title:"), ebShortTitle},
+                             std::pair{tr("Copyright:"), ebCprt}}) {
     label(text, field);
     grid->addWidget(field, row++, 1);
   }
-  label(QStringLiteral("Description:"), mDescription);
+  label(tr("Description:"), mDescription);
   grid->addWidget(mDescription, row, 1);
   grid->setRowStretch(row++, 1);
-  label(QStringLiteral("Image:"), ceImage);
+  label(tr("Image:"), ceImage);
   grid->addWidget(ceImage, row++, 1);
   QHBoxLayout* total = counter("ebTScp", &ebTScp, &udTScp);
-  label(QStringLiteral("Total scope:"), ebTScp);
+  label(tr("Total scope:"), ebTScp);
   grid->addLayout(total, row++, 1);
   QHBoxLayout* passing = counter("ebPScp", &ebPScp, &udPScp);
-  label(QStringLiteral("Passing scope:"), ebPScp);
+  label(tr("Passing scope:"), ebPScp);
   grid->addLayout(passing, row++, 1);
   QHBoxLayout* time = counter("ebTime", &ebTime, &udTime);
-  label(QStringLiteral("Time (min):"), ebTime);
+  label(tr("Time (min):"), ebTime);
   grid->addLayout(time, row++, 1);
 
   // The icon, its label and "Change..." keep to the right edge.
   auto* iconBox = new QVBoxLayout;
-  iconBox->addWidget(new QLabel(QStringLiteral("Icon:"), page));
+  iconBox->addWidget(new QLabel(tr("Icon:"), page));
   imgIcon = new QLabel(page);
   imgIcon->setObjectName(QStringLiteral("imgIcon"));
   imgIcon->setFixedSize(40, 40);
@@ -380,14 +380,14 @@ QWidget* TFMain::CreateCommonTab() {
   imgIcon->setFrameShape(QFrame::StyledPanel);
   imgIcon->installEventFilter(this);
   iconBox->addWidget(imgIcon, 0, Qt::AlignHCenter);
-  btnBrouseIcon = new QPushButton(QStringLiteral("&Change..."), page);
+  btnBrouseIcon = new QPushButton(tr("&Change..."), page);
   btnBrouseIcon->setObjectName(QStringLiteral("btnBrouseIcon"));
   connect(btnBrouseIcon, &QPushButton::clicked, this, &TFMain::ChangeIcon);
   iconBox->addWidget(btnBrouseIcon);
   iconBox->addSpacing(12);
-  btnAdvansed = new QPushButton(QStringLiteral("Ad&vansed..."), page);
+  btnAdvansed = new QPushButton(tr("Ad&vansed..."), page);
   btnAdvansed->setObjectName(QStringLiteral("btnAdvansed"));
-  btnEULA = new QPushButton(QStringLiteral("&EULA..."), page);
+  btnEULA = new QPushButton(tr("&EULA..."), page);
   btnEULA->setObjectName(QStringLiteral("btnEULA"));
   connect(btnAdvansed, &QPushButton::clicked, this, &TFMain::ShowAdvansed);
   connect(btnEULA, &QPushButton::clicked, this, &TFMain::ShowEula);

@@ -2,14 +2,13 @@
 // The authoring program's window: owns the open schema, shows it on nine tabs, opens
 // the item editors and carries the document's life: new, open, save, save as, close.
 
-#include <functional>
 #include <string>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
 #include "exam.h"
-#include "editors.h"
+#include "itemeditors.h"
 #include "schemapictures.h"
 #include "templates.h"
 
@@ -45,20 +44,6 @@ enum TListTag : int {
   tagMetaVariables = 6,
   tagBinData = 7,
   ListCount = 8,
-};
-
-// The editors the window opens; by default those of editors.h. Tests put their own in.
-struct TItemEditors {
-  std::function<TCategory*(QWidget*, const TEditorContext&, TCategory*)> Category = EditCategory;
-  std::function<TQuestion*(QWidget*, const TEditorContext&, TQuestion*)> Question = EditQuestion;
-  std::function<TAnswer*(QWidget*, const TEditorContext&, TAnswer*)> Answer = EditAnswer;
-  std::function<TSimpleTest*(QWidget*, const TEditorContext&, TSimpleTest*)> SimpleTest =
-      EditSimpleTest;
-  std::function<TAdaptiveTest*(QWidget*, const TEditorContext&, TAdaptiveTest*)> AdaptiveTest =
-      EditAdaptiveTest;
-  std::function<THelpItem*(QWidget*, const TEditorContext&, THelpItem*)> HelpItem = EditHelpItem;
-  std::function<TBinaryData*(QWidget*, const TEditorContext&, TBinaryData*)> BinaryData =
-      EditBinaryData;
 };
 
 class TFMain : public QMainWindow {

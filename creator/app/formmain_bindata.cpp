@@ -6,6 +6,7 @@
 #include <QFileIconProvider>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QMimeDatabase>
 
 #include "bindatalist.h"
@@ -18,9 +19,11 @@ namespace rizuzu {
 
 namespace {
 
-// "1 kb" below 1024 bytes, else whole kilobytes.
+// "1 kb" below 1024 bytes, else whole kilobytes, the number written as the user's
+// language writes it.
 QString KilobytesText(std::size_t bytes) {
-  return FormatStr(sKilobytes, {bytes < 1024 ? 1 : static_cast<int>(bytes / 1024)});
+  const qulonglong kilobytes = bytes < 1024 ? 1 : bytes / 1024;
+  return FormatStr(sKilobytes, {QLocale().toString(kilobytes).toStdString()});
 }
 
 // The data as a JPEG, GIF or BMP picture, its longer side made side pixels; null for
@@ -66,9 +69,9 @@ void TFMain::SetThumbnailView(bool on) { lvBinData->SetThumbnailView(on); }
 void TFMain::ExportBinData() {
   auto* item = static_cast<TBinaryData*>(SelectedItem(tagBinData));
   if (!item) return;
-  QFileDialog dialog(this, QStringLiteral("Export"));
+  QFileDialog dialog(this, tr("Export"));
   dialog.setObjectName(QStringLiteral("ExportDialog"));
-  dialog.setNameFilters({QStringLiteral("All files (*)")});
+  dialog.setNameFilters({tr("All files (*)")});
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.selectFile(QString::fromStdString(item->Text()));

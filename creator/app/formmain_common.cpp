@@ -114,9 +114,9 @@ void TFMain::ShowSchemaIcon() {
 }
 
 void TFMain::ChangeIcon() {
-  QFileDialog dialog(this, QStringLiteral("Open"));
+  QFileDialog dialog(this, tr("Open"));
   dialog.setObjectName(QStringLiteral("IconDialog"));
-  dialog.setNameFilters({QStringLiteral("Icon files (*.ico)")});
+  dialog.setNameFilters({tr("Icon files (*.ico)")});
   dialog.setDefaultSuffix(QStringLiteral("ico"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.selectFile(QString());
@@ -140,9 +140,9 @@ void TFMain::ChangeIcon() {
 }
 
 void TFMain::ChooseImage() {
-  QFileDialog dialog(this, QStringLiteral("Open"));
+  QFileDialog dialog(this, tr("Open"));
   dialog.setObjectName(QStringLiteral("ImageDialog"));
-  dialog.setNameFilters({QStringLiteral("Images (*.gif *.jpg *.jpeg)"), QStringLiteral("All files (*)")});
+  dialog.setNameFilters({tr("Images (*.gif *.jpg *.jpeg)"), tr("All files (*)")});
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.selectFile(QString());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;

@@ -33,8 +33,7 @@ std::string FilePath(const QString& fileName) { return QFile::encodeName(fileNam
 
 // The open and save dialogs share their filter, default extension and options.
 void PrepareSchemaDialog(QFileDialog& dialog) {
-  dialog.setNameFilters({QStringLiteral("Provex Schema Files (*.sch)"),
-                         QStringLiteral("All files (*)")});
+  dialog.setNameFilters({TFMain::tr("Provex Schema Files (*.sch)"), TFMain::tr("All files (*)")});
   dialog.setDefaultSuffix(QStringLiteral("sch"));
   dialog.setSizeGripEnabled(true);
   dialog.selectFile(QString());
@@ -111,7 +110,7 @@ void TFMain::ResetWindow() {
 }
 
 void TFMain::FileOpen() {
-  QFileDialog dialog(this, QStringLiteral("Open"));
+  QFileDialog dialog(this, tr("Open"));
   dialog.setObjectName(QStringLiteral("OpenDialog"));
   PrepareSchemaDialog(dialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -173,7 +172,7 @@ bool TFMain::FileSave() {
 }
 
 bool TFMain::FileSaveAs() {
-  QFileDialog dialog(this, QStringLiteral("Save As"));
+  QFileDialog dialog(this, tr("Save As"));
   dialog.setObjectName(QStringLiteral("SaveDialog"));
   PrepareSchemaDialog(dialog);
   dialog.setFileMode(QFileDialog::AnyFile);

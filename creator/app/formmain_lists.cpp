@@ -141,7 +141,7 @@ void TFMain::UpdateRow(int tag, QListWidgetItem* row) {
       // "[ All answers ]" mixes the answers of every question: each row says whose it is.
       if (cbQuestions->currentIndex() == 0) {
         if (const TQuestion* question = FExam.Questions()->FindByID(answer->QuestionID())) {
-          caption += QStringLiteral("   [question %1]").arg(question->ID());
+          caption += tr("   [question %1]").arg(question->ID());
           row->setToolTip(ItemCaption(*question));
         }
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
 
@@ -19,18 +20,28 @@ struct TKeyName {
   const char* Name;
 };
 
-// Keys other than digits, letters and function keys, with their codes and names.
+// Keys other than digits, letters and function keys, with their codes and names; the
+// names are shown in the user's language, as the keyboard labels them.
 constexpr TKeyName KeyNames[] = {
-    {Qt::Key_Backspace, 0x08, "BkSp"}, {Qt::Key_Tab, 0x09, "Tab"},
-    {Qt::Key_Return, 0x0D, "Enter"},   {Qt::Key_Enter, 0x0D, "Enter"},
-    {Qt::Key_Shift, 0x10, nullptr},    {Qt::Key_Control, 0x11, nullptr},
-    {Qt::Key_Alt, 0x12, nullptr},      {Qt::Key_Escape, 0x1B, "Esc"},
-    {Qt::Key_Space, 0x20, "Space"},    {Qt::Key_PageUp, 0x21, "PgUp"},
-    {Qt::Key_PageDown, 0x22, "PgDn"},  {Qt::Key_End, 0x23, "End"},
-    {Qt::Key_Home, 0x24, "Home"},      {Qt::Key_Left, 0x25, "Left"},
-    {Qt::Key_Up, 0x26, "Up"},          {Qt::Key_Right, 0x27, "Right"},
-    {Qt::Key_Down, 0x28, "Down"},      {Qt::Key_Insert, 0x2D, "Ins"},
-    {Qt::Key_Delete, 0x2E, "Del"},
+    {Qt::Key_Backspace, 0x08, QT_TRANSLATE_NOOP("ShortCutText", "BkSp")},
+    {Qt::Key_Tab, 0x09, QT_TRANSLATE_NOOP("ShortCutText", "Tab")},
+    {Qt::Key_Return, 0x0D, QT_TRANSLATE_NOOP("ShortCutText", "Enter")},
+    {Qt::Key_Enter, 0x0D, QT_TRANSLATE_NOOP("ShortCutText", "Enter")},
+    {Qt::Key_Shift, 0x10, nullptr},
+    {Qt::Key_Control, 0x11, nullptr},
+    {Qt::Key_Alt, 0x12, nullptr},
+    {Qt::Key_Escape, 0x1B, QT_TRANSLATE_NOOP("ShortCutText", "Esc")},
+    {Qt::Key_Space, 0x20, QT_TRANSLATE_NOOP("ShortCutText", "Space")},
+    {Qt::Key_PageUp, 0x21, QT_TRANSLATE_NOOP("ShortCutText", "PgUp")},
+    {Qt::Key_PageDown, 0x22, QT_TRANSLATE_NOOP("ShortCutText", "PgDn")},
+    {Qt::Key_End, 0x23, QT_TRANSLATE_NOOP("ShortCutText", "End")},
+    {Qt::Key_Home, 0x24, QT_TRANSLATE_NOOP("ShortCutText", "Home")},
+    {Qt::Key_Left, 0x25, QT_TRANSLATE_NOOP("ShortCutText", "Left")},
+    {Qt::Key_Up, 0x26, QT_TRANSLATE_NOOP("ShortCutText", "Up")},
+    {Qt::Key_Right, 0x27, QT_TRANSLATE_NOOP("ShortCutText", "Right")},
+    {Qt::Key_Down, 0x28, QT_TRANSLATE_NOOP("ShortCutText", "Down")},
+    {Qt::Key_Insert, 0x2D, QT_TRANSLATE_NOOP("ShortCutText", "Ins")},
+    {Qt::Key_Delete, 0x2E, QT_TRANSLATE_NOOP("ShortCutText", "Del")},
 };
 
 // The separator of the stored fields; it never survives inside a text, or the entry
@@ -86,9 +97,9 @@ TShortCut ShortCutFromKey(int key, Qt::KeyboardModifiers modifiers) {
 QString ShortCutText(TShortCut shortCut) {
   if (shortCut == scNone) return {};
   QString text;
-  if (shortCut & scShift) text += QStringLiteral("Shift+");
-  if (shortCut & scCtrl) text += QStringLiteral("Ctrl+");
-  if (shortCut & scAlt) text += QStringLiteral("Alt+");
+  if (shortCut & scShift) text += QCoreApplication::translate("ShortCutText", "Shift+");
+  if (shortCut & scCtrl) text += QCoreApplication::translate("ShortCutText", "Ctrl+");
+  if (shortCut & scAlt) text += QCoreApplication::translate("ShortCutText", "Alt+");
   const TShortCut key = shortCut & KeyMask;
   if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
     text += QChar(key);
@@ -97,7 +108,7 @@ QString ShortCutText(TShortCut shortCut) {
   else
     for (const TKeyName& name : KeyNames)
       if (name.Code == key && name.Name) {
-        text += QLatin1String(name.Name);
+        text += QCoreApplication::translate("ShortCutText", name.Name);
         break;
       }
   return text;

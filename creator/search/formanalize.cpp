@@ -30,20 +30,19 @@ namespace rizuzu {
 
 namespace {
 
-QString Format(const char* pattern, std::initializer_list<TMessageArg> args) {
-  return QString::fromStdString(FormatText(pattern, args));
-}
+// A count as the user's language writes it.
+std::string Number(qsizetype count) { return QLocale().toString(count).toStdString(); }
 
 }  // namespace
 
 TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam) {
   setObjectName(QStringLiteral("FAnalize"));
   SetHelpContext(this, hcAnalysis);
-  setWindowTitle(QString::fromLatin1(sAnalizeCaption));
+  setWindowTitle(SearchText(sAnalizeCaption));
   setSizeGripEnabled(true);
   resize(560, 420);
 
-  auto* label = new QLabel(QStringLiteral("Analize &log:"), this);
+  auto* label = new QLabel(tr("Analize &log:"), this);
   mLog = new QPlainTextEdit(this);
   mLog->setObjectName(QStringLiteral("mLog"));
   mLog->setReadOnly(true);
@@ -60,17 +59,17 @@ TFAnalize::TFAnalize(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam
   pbProgress->setRange(0, 1);
   pbProgress->setValue(0);
   pbProgress->setTextVisible(false);
-  btnStart = new QPushButton(QStringLiteral("&Start"), this);
+  btnStart = new QPushButton(tr("&Start"), this);
   btnStart->setObjectName(QStringLiteral("btnStart"));
   btnStart->setDefault(true);
-  btnStop = new QPushButton(QStringLiteral("S&top"), this);
+  btnStop = new QPushButton(tr("S&top"), this);
   btnStop->setObjectName(QStringLiteral("btnStop"));
   btnStop->setEnabled(false);
   connect(btnStart, &QPushButton::clicked, this, &TFAnalize::Start);
   connect(btnStop, &QPushButton::clicked, this, &TFAnalize::Stop);
-  btnStore = new QPushButton(QStringLiteral("Store &pictures"), this);
+  btnStore = new QPushButton(tr("Store &pictures"), this);
   btnStore->setObjectName(QStringLiteral("btnStore"));
-  btnStore->setToolTip(QStringLiteral("Store the pictures linked from files in the schema"));
+  btnStore->setToolTip(tr("Store the pictures linked from files in the schema"));
   btnStore->setEnabled(false);
   connect(btnStore, &QPushButton::clicked, this, &TFAnalize::StorePictures);
 
@@ -104,7 +103,8 @@ QString TFAnalize::Log() const { return mLog->toPlainText(); }
 
 QString TFAnalize::Now() const {
   const QDateTime now = QDateTime::currentDateTime();
-  const QLocale locale = QLocale::system();
+  // In the user's language, which the program made the default locale.
+  const QLocale locale;
   return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
          locale.toString(now.time(), QLocale::LongFormat);
 }
@@ -125,7 +125,7 @@ void TFAnalize::AddWarnings(const QList<TWebImage>& images, const TPageJob& job)
     const QString source = image.Source.toUpper();
     if (reported.contains(source)) continue;
     reported.insert(source);
-    (*FPageWarnings)[job.Slot].append(Format(job.Pattern, {job.QuestionID, image.Source.toStdString()}));
+    (*FPageWarnings)[job.Slot].append(SearchFormat(job.Pattern, {job.QuestionID, image.Source.toStdString()}));
   }
 }
 
@@ -149,7 +149,8 @@ void TFAnalize::CheckPage(const QString& fileName, TPageJob job) {
   // The page keeps a file of its own until its browser has loaded it.
   job.File = QString::fromStdString(TempHtmlFileName());
   QFile::remove(job.File);
-  if (!QFile::rename(fileName, job.File)) throw std::runtime_error("the page cannot be kept for loading");
+  if (!QFile::rename(fileName, job.File))
+    throw std::runtime_error(tr("the page cannot be kept for loading").toStdString());
   FWave.push_back(job);
   if (FWave.size() >= static_cast<std::size_t>(PoolSize())) LoadWave();
 }
@@ -174,7 +175,7 @@ void TFAnalize::LoadWave() {
       // left, and the next page starts afresh.
       browser->stop();
       (*FPageWarnings)[job.Slot].append(
-          Format(job.TimeoutPattern, {job.QuestionID, (browser->Timeout() + 999) / 1000}));
+          SearchFormat(job.TimeoutPattern, {job.QuestionID, (browser->Timeout() + 999) / 1000}));
     } else {
       AddWarnings(browser->Images(), job);
     }
@@ -197,10 +198,10 @@ void TFAnalize::Start() {
   });
   mLog->clear();
   FPagesRead = FPagesLoaded = 0;
-  AddLine(QString::fromLatin1(sAnalizeStarted) + Now());
+  AddLine(SearchFormat(sAnalizeStarted, {Now().toStdString()}));
 
   TStrings errorLines, warningLines;
-  lblInfo->setText(QString::fromLatin1(sCheckingErrors));
+  lblInfo->setText(SearchText(sCheckingErrors));
   lblInfo->repaint();
   ::CheckErrors(&errorLines, &warningLines, FExam);
   QStringList errors, warnings;
@@ -232,7 +233,7 @@ void TFAnalize::Start() {
   });
   for (int i = 1; i <= count && !pageFile.isEmpty() && !FStopRequested; ++i) {
     TQuestion* question = questions.Items(i - 1);
-    lblInfo->setText(Format(sCheckingQuestion, {i, count}));
+    lblInfo->setText(SearchFormat(sCheckingQuestion, {Number(i), Number(count)}));
     lblInfo->repaint();
     const std::string target = pageFile.toStdString();
     try {
@@ -245,7 +246,7 @@ void TFAnalize::Start() {
       CheckPage(pageFile, {static_cast<int>(pageWarnings.size()) - 1, question->ID(), sGradeImage,
                            sGradeTimeout, {}});
     } catch (const std::exception& error) {
-      errors.append(Format(sQuestionPageFailed, {question->ID(), error.what()}));
+      errors.append(SearchFormat(sQuestionPageFailed, {question->ID(), error.what()}));
     }
     checked = i;
     pbProgress->setValue(i);
@@ -255,14 +256,14 @@ void TFAnalize::Start() {
   // The pages still loading belong to questions already counted as checked.
   if (!FWave.empty()) LoadWave();
   for (const QStringList& page : pageWarnings) warnings += page;
-  if (FStopRequested && checked < count) AddLine(Format(sAnalizeStopped, {checked, count}));
+  if (FStopRequested && checked < count) AddLine(SearchCount(sAnalizeStopped, count).arg(checked));
 
   // What works here but not on the candidates' computers.
   FOutsideLinks = FindOutsideLinks(FExam);
   bool storable = false;
   for (const TOutsideLink& link : FOutsideLinks) {
     const bool own = !link.Place.OwnItem.isEmpty();
-    warnings.append(Format(own ? sOwnPathLink : sOutsideLink,
+    warnings.append(SearchFormat(own ? sOwnPathLink : sOutsideLink,
                            {link.Where.toStdString(), link.Link.toStdString()}));
     storable = storable || own || !link.Place.File.isEmpty();
   }
@@ -270,14 +271,14 @@ void TFAnalize::Start() {
 
   QStringList lines;
   if (!errors.isEmpty() || !warnings.isEmpty()) {
-    for (const QString& error : errors) lines.append(Format(sErrorLine, {error.toStdString()}));
+    for (const QString& error : errors) lines.append(SearchFormat(sErrorLine, {error.toStdString()}));
     for (const QString& warning : warnings)
-      lines.append(Format(sWarningLine, {warning.toStdString()}));
-    lines.append(Format(sTotals, {static_cast<int>(errors.size()), static_cast<int>(warnings.size())}));
+      lines.append(SearchFormat(sWarningLine, {warning.toStdString()}));
+    lines.append(SearchFormat(sTotals, {Number(errors.size()), Number(warnings.size())}));
   } else {
-    lines.append(QString::fromLatin1(sNothingFound));
+    lines.append(SearchText(sNothingFound));
   }
-  lines.append(QString::fromLatin1(sAnalizeFinished) + Now());
+  lines.append(SearchFormat(sAnalizeFinished, {Now().toStdString()}));
   AddLine(lines.join(QLatin1Char('\n')));
 }
 
@@ -287,8 +288,8 @@ void TFAnalize::StorePictures() {
   const int changed = StoreOutsideLinks(FExam, FOutsideLinks, &errors);
   FOutsideLinks.clear();
   btnStore->setEnabled(false);
-  for (const QString& error : errors) AddLine(Format(sErrorLine, {error.toStdString()}));
-  AddLine(Format(sStoredLinks, {changed}));
+  for (const QString& error : errors) AddLine(SearchFormat(sErrorLine, {error.toStdString()}));
+  AddLine(SearchCount(sStoredLinks, changed));
 }
 
 void ShowAnalize(QWidget* parent, TExam* exam) {

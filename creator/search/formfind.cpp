@@ -52,7 +52,7 @@ QString ResultCaption(TFindKind kind, void* item) {
     case fkQuestion: text = Joined(static_cast<TQuestion*>(item)->Text()); break;
     case fkAnswer: {
       const TStrings& lines = static_cast<TAnswer*>(item)->Text();
-      text = lines.empty() ? QStringLiteral("[none]") : Joined(lines);
+      text = lines.empty() ? TFFind::tr("[none]") : Joined(lines);
       break;
     }
     case fkHelpItem: text = QString::fromStdString(static_cast<THelpItem*>(item)->Title()); break;
@@ -60,16 +60,12 @@ QString ResultCaption(TFindKind kind, void* item) {
   return CutCaption(text, ListCaptionLimit);
 }
 
-QString Format(const char* pattern, std::initializer_list<TMessageArg> args) {
-  return QString::fromStdString(FormatText(pattern, args));
-}
-
 }  // namespace
 
 TFFind::TFFind(QWidget* parent, TExam* exam) : TFormEx(parent), FExam(exam) {
   setObjectName(QStringLiteral("FFind"));
   SetHelpContext(this, hcFind);
-  setWindowTitle(QString::fromLatin1(sFindCaption));
+  setWindowTitle(SearchText(sFindCaption));
   CreateControls();
   ReadOptions();
 
@@ -106,17 +102,17 @@ void TFFind::CreateControls() {
   auto* findTab = new QWidget(pcFind);
   findTab->setObjectName(QStringLiteral("tsFind"));
   auto* findLayout = new QVBoxLayout(findTab);
-  auto* label = new QLabel(QStringLiteral("&Text to find:"), findTab);
+  auto* label = new QLabel(tr("&Text to find:"), findTab);
   cbFind = new QComboBox(findTab);
   cbFind->setObjectName(QStringLiteral("cbFind"));
   cbFind->setEditable(true);
   cbFind->setInsertPolicy(QComboBox::NoInsert);
   cbFind->setMaxVisibleItems(20);
   label->setBuddy(cbFind);
-  cbCss = new QCheckBox(QStringLiteral("&Case sensitive"), findTab);
+  cbCss = new QCheckBox(tr("&Case sensitive"), findTab);
   cbCss->setObjectName(QStringLiteral("cbCss"));
   // Kept between uses, but the search does not look at whole words: not shown.
-  cbWwo = new QCheckBox(QStringLiteral("&Whole words only"), findTab);
+  cbWwo = new QCheckBox(tr("&Whole words only"), findTab);
   cbWwo->setObjectName(QStringLiteral("cbWwo"));
   cbWwo->hide();
   findLayout->addWidget(label);
@@ -124,37 +120,37 @@ void TFFind::CreateControls() {
   findLayout->addWidget(cbCss);
   findLayout->addWidget(cbWwo);
   findLayout->addStretch(1);
-  pcFind->addTab(findTab, QStringLiteral("Find"));
+  pcFind->addTab(findTab, tr("Find"));
 
   auto* optionsTab = new QWidget(pcFind);
   optionsTab->setObjectName(QStringLiteral("tsOptions"));
   auto* optionsLayout = new QHBoxLayout(optionsTab);
-  auto* scope = new QGroupBox(QStringLiteral(" Scope "), optionsTab);
+  auto* scope = new QGroupBox(tr(" Scope "), optionsTab);
   auto* scopeLayout = new QVBoxLayout(scope);
-  auto box = [scope, scopeLayout](const char* name, const char* text) {
-    auto* check = new QCheckBox(QString::fromLatin1(text), scope);
+  auto box = [scope, scopeLayout](const char* name, const QString& text) {
+    auto* check = new QCheckBox(text, scope);
     check->setObjectName(QString::fromLatin1(name));
     scopeLayout->addWidget(check);
     return check;
   };
-  cbCategories = box("cbCategories", "&Categories");
-  cbQuestions = box("cbQuestions", "&Questions");
-  cbAnswers = box("cbAnswers", "&Answers");
-  cbHelpItems = box("cbHelpItems", "&Help Items");
-  auto* view = new QGroupBox(QStringLiteral(" View "), optionsTab);
+  cbCategories = box("cbCategories", tr("&Categories"));
+  cbQuestions = box("cbQuestions", tr("&Questions"));
+  cbAnswers = box("cbAnswers", tr("&Answers"));
+  cbHelpItems = box("cbHelpItems", tr("&Help Items"));
+  auto* view = new QGroupBox(tr(" View "), optionsTab);
   auto* viewLayout = new QVBoxLayout(view);
-  rbText = new QRadioButton(QStringLiteral("Text"), view);
+  rbText = new QRadioButton(tr("Text"), view);
   rbText->setObjectName(QStringLiteral("rbText"));
-  rbHTML = new QRadioButton(QStringLiteral("HTML"), view);
+  rbHTML = new QRadioButton(tr("HTML"), view);
   rbHTML->setObjectName(QStringLiteral("rbHTML"));
   viewLayout->addWidget(rbText);
   viewLayout->addWidget(rbHTML);
   viewLayout->addStretch(1);
   optionsLayout->addWidget(scope, 1);
   optionsLayout->addWidget(view, 1);
-  pcFind->addTab(optionsTab, QStringLiteral("Options"));
+  pcFind->addTab(optionsTab, tr("Options"));
 
-  btnSearch = new QPushButton(QString::fromLatin1(sSearch), this);
+  btnSearch = new QPushButton(SearchText(sSearch), this);
   btnSearch->setObjectName(QStringLiteral("btnSearch"));
   btnSearch->setDefault(true);
   connect(btnSearch, &QPushButton::clicked, this, &TFFind::Search);
@@ -169,7 +165,9 @@ void TFFind::CreateControls() {
   lvResult = new QTreeWidget(this);
   lvResult->setObjectName(QStringLiteral("lvResult"));
   lvResult->setColumnCount(1);
-  lvResult->setHeaderLabels({QStringLiteral("Items")});
+  lvResult->setHeaderLabels({tr("Items")});
+  // Read out by its column's caption, as a sighted user reads it.
+  lvResult->setAccessibleName(tr("Items"));
   lvResult->setRootIsDecorated(false);
   lvResult->setUniformRowHeights(true);
   lvResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -263,10 +261,10 @@ void TFFind::Search() {
     return;
   }
   FSearching = true;
-  btnSearch->setText(QString::fromLatin1(sStop));
+  btnSearch->setText(SearchText(sStop));
   FSortMode = 0;
   lvResult->headerItem()->setIcon(0, QIcon());
-  sbStatus->showMessage(QString::fromLatin1(sSearching));
+  sbStatus->showMessage(SearchText(sSearching));
   Grow();
   if (isVisible()) QCursor::setPos(btnSearch->mapToGlobal(btnSearch->rect().center()));
   aniSearch->Start();
@@ -283,7 +281,7 @@ void TFFind::Search() {
             [] { QCoreApplication::processEvents(); });
 
   FSearching = false;
-  btnSearch->setText(QString::fromLatin1(sSearch));
+  btnSearch->setText(SearchText(sSearch));
   aniSearch->Stop();
   SetControlsEnabled(true);
   ShowCount();
@@ -309,7 +307,7 @@ void TFFind::AddRow(const TFindText& found) {
 
 void TFFind::ShowCount() {
   const int count = lvResult->topLevelItemCount();
-  sbStatus->showMessage(count > 0 ? Format(sFoundItems, {count}) : QString::fromLatin1(sNoResults));
+  sbStatus->showMessage(count > 0 ? SearchCount(sFoundItems, count) : SearchText(sNoResults));
 }
 
 // ------------------------------------------------------------------ results

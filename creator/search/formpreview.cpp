@@ -21,7 +21,7 @@ TFPreview::TFPreview(QWidget* parent, TExam* exam, TQuestion* question)
     : TFormEx(parent), FExam(exam), FQuestion(question) {
   setObjectName(QStringLiteral("FPreview"));
   SetHelpContext(this, hcPreview);
-  setWindowTitle(QString::fromStdString(FormatText(sPreviewCaption, {exam->Title()})));
+  setWindowTitle(SearchFormat(sPreviewCaption, {exam->Title()}));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
   resize(640, 520);
@@ -32,10 +32,10 @@ TFPreview::TFPreview(QWidget* parent, TExam* exam, TQuestion* question)
   wbPreview->setObjectName(QStringLiteral("wbPreview"));
   wbGrade = new TWebBrowser(pcPreview);
   wbGrade->setObjectName(QStringLiteral("wbGrade"));
-  pcPreview->addTab(wbPreview, QStringLiteral("Question"));
-  pcPreview->addTab(wbGrade, QStringLiteral("Grade"));
+  pcPreview->addTab(wbPreview, tr("Question"));
+  pcPreview->addTab(wbGrade, tr("Grade"));
 
-  btnClose = new QPushButton(QStringLiteral("&Close"), this);
+  btnClose = new QPushButton(tr("&Close"), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
   btnClose->setDefault(true);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
