@@ -84,6 +84,12 @@ QStringList VisibleTexts(QWidget* window) {
   return texts;
 }
 
+// The page as the examiner wrote it, before the engine's scripts changed its markup.
+QString WrittenPage(TFMain& window) {
+  QFile file(window.PageFileName());
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 bool OpenSample(TFMain& window, TModalAnswerer& modal) {
   modal.Expect([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
   window.OpenSchema(SampleSchema());
@@ -134,7 +140,7 @@ private slots:
              QStringLiteral("Verbleibende Zeit"));
 
     QVERIFY(StartTest(window, QStringLiteral("Quick check")));
-    QVERIFY(PageHtml(window).contains(QStringLiteral("class=\"tabheader\">Frage</a>")));
+    QVERIFY(WrittenPage(window).contains(QStringLiteral("class=\"tabheader\">Frage</a>")));
     QVERIFY(Choose(window, {1}) && Click(window, "btnNextItem"));
     QCOMPARE(Action(window, "acMarkItem")->text(), QStringLiteral("Frage &markieren"));
     QVERIFY(Click(window, "btnReviewItems"));
@@ -155,7 +161,10 @@ private slots:
     for (const char* english : {"Student:", "Date:", "Passing Scope:", "Your Scope:", "Grade:",
                                 "Category"})
       QVERIFY2(!page.contains(QLatin1String(english)), english);
-    QVERIFY(PageHtml(window).contains(QStringLiteral("value=\"Ihre Punktzahl:\"")));
+    // The score bars take their words from the page's parameters.
+    const QString written = WrittenPage(window);
+    QVERIFY(written.contains(QStringLiteral("name=\"ScoreStr\" value=\"Ihre Punktzahl:\"")));
+    QVERIFY(written.contains(QStringLiteral("name=\"PassingScoreStr\" value=\"Bestehensgrenze:\"")));
     // 18.12.26 14:05:09, whatever the C library's locale.
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     QVERIFY2(QRegularExpression(QRegularExpression::escape(today) +
