@@ -267,7 +267,7 @@ Das Passwort ist falsch.</translation>
     </message>
     <message>
         <source>Candidate &amp;ID:</source>
-        <translation>Prüflings&amp;nummer:</translation>
+        <translation>&amp;Prüflingsnummer:</translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,9 @@ private slots:
   // headings, German date and percentages.
   void aTestTakenInGerman() {
     TOptions options;
-    options.StudentName = QStringLiteral("Mira Kowal");
+    // A name is shown as typed, never read as markup of the score page.
+    const QString name = QStringLiteral("Mira <i>Kowal</i> & Co");
+    options.StudentName = name;
     TFMain window(options);
     window.show();
     TModalAnswerer modal;
@@ -161,6 +163,7 @@ private slots:
     for (const char* english : {"Student:", "Date:", "Passing Scope:", "Your Scope:", "Grade:",
                                 "Category"})
       QVERIFY2(!page.contains(QLatin1String(english)), english);
+    QVERIFY2(page.contains(name), qPrintable(page));
     // The score bars take their words from the page's parameters.
     const QString written = WrittenPage(window);
     QVERIFY(written.contains(QStringLiteral("name=\"ScoreStr\" value=\"Ihre Punktzahl:\"")));
