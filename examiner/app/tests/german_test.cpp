@@ -151,6 +151,7 @@ private slots:
                  rows[1].endsWith(QStringLiteral("Unvollständig")),
              qPrintable(rows.join(QLatin1Char('|'))));
     ExpectGerman(&window);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(Click(window, "btnReviewItems"));
     QVERIFY(Type(window, QStringLiteral("Paris")) && Click(window, "btnNextItem"));
     QVERIFY(Choose(window, {10}) && Click(window, "btnEndTest") && WaitForPage(window));
@@ -176,6 +177,7 @@ private slots:
                  .hasMatch(),
              qPrintable(page));
     ExpectGerman(&window);
+    if (QTest::currentTestFailed()) return;
 
     QStringList headings, left;
     QString title, date, score, percent, series;
