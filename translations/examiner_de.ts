@@ -675,6 +675,10 @@ Das Passwort ist falsch.</translation>
         <source>The password is kept in the desktop&apos;s keyring.</source>
         <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt.</translation>
     </message>
+    <message>
+        <source>postgresql://server/database</source>
+        <translation>postgresql://server/datenbank</translation>
+    </message>
 </context>
 <context>
     <name>rizuzu::TScoreChart</name>

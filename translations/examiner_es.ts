@@ -675,6 +675,10 @@ La contraseña es incorrecta.</translation>
         <source>The password is kept in the desktop&apos;s keyring.</source>
         <translation>La contraseña se guarda en el llavero del escritorio.</translation>
     </message>
+    <message>
+        <source>postgresql://server/database</source>
+        <translation>postgresql://servidor/base_de_datos</translation>
+    </message>
 </context>
 <context>
     <name>rizuzu::TScoreChart</name>

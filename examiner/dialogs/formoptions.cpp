@@ -245,7 +245,8 @@ QWidget* TFrmOptions::CreateResultsPage() {
   intro->setWordWrap(true);
   ebResultsUrl = new QLineEdit(page);
   ebResultsUrl->setObjectName(QStringLiteral("ebResultsUrl"));
-  ebResultsUrl->setPlaceholderText(QStringLiteral("postgresql://server/database"));
+  // An example address: its words are the reader's.
+  ebResultsUrl->setPlaceholderText(tr("postgresql://server/database"));
   ebResultsUser = new QLineEdit(page);
   ebResultsUser->setObjectName(QStringLiteral("ebResultsUser"));
   ebResultsPassword = new QLineEdit(page);
