@@ -24,6 +24,7 @@
 #include "formhistory.h"
 #include "formmain.h"
 #include "historystore.h"
+#include "pagewords.h"
 #include "scorechart.h"
 #include "testsupport.h"
 #include "webbrowser.h"
@@ -206,6 +207,21 @@ private slots:
     QCOMPARE(series, QStringLiteral("Punkte"));
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('|'))));
     QVERIFY(modal.Unexpected().isEmpty());
+  }
+
+  // A template's word is replaced in its own markup only: the same word in a schema's
+  // text or a candidate's name stays as written.
+  void pageWordsOnlyInTheirMarkup() {
+    const QByteArray page =
+        "<tr><td width=\"20%\">Student:</td><td>Student: Score</td></tr>\n"
+        "<param name=\"ScoreStr\" value=\"Your Score:\">\n"
+        "<td width=\"30%\"><b>Category</b></td><td><b>Category</b></td>\n"
+        "<a class=\"tabheader\">Question</a><p>Question</p>";
+    QCOMPARE(QString::fromUtf8(TranslatePageWords(page)),
+             QStringLiteral("<tr><td width=\"20%\">Schüler:</td><td>Student: Score</td></tr>\n"
+                            "<param name=\"ScoreStr\" value=\"Ihre Punktzahl:\">\n"
+                            "<td width=\"30%\"><b>Kategorie</b></td><td><b>Category</b></td>\n"
+                            "<a class=\"tabheader\">Frage</a><p>Question</p>"));
   }
 
 private:
