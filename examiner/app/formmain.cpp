@@ -95,28 +95,28 @@ QAction* TFMain::NewAction(const char* name, const QString& text) {
 }
 
 void TFMain::CreateActions() {
-  acFileOpenSchema = NewAction("acFileOpenSchema", QStringLiteral("&Open test schema..."));
+  acFileOpenSchema = NewAction("acFileOpenSchema", tr("&Open test schema..."));
   acFileOpenSchema->setShortcut(QKeySequence::Open);
-  acFileCloseSchema = NewAction("acFileCloseSchema", QStringLiteral("&Close test schema"));
-  acExit = NewAction("acExit", QStringLiteral("E&xit"));
-  acPreviousItem = NewAction("acPreviousItem", QStringLiteral("&Previous Item"));
-  acNextItem = NewAction("acNextItem", QStringLiteral("&Next Item"));
+  acFileCloseSchema = NewAction("acFileCloseSchema", tr("&Close test schema"));
+  acExit = NewAction("acExit", tr("E&xit"));
+  acPreviousItem = NewAction("acPreviousItem", tr("&Previous Item"));
+  acNextItem = NewAction("acNextItem", tr("&Next Item"));
   acReviewItems = NewAction("acReviewItems", LoadStr(sItemsReview));
-  acGradeItem = NewAction("acGradeItem", QStringLiteral("&Grade Item"));
+  acGradeItem = NewAction("acGradeItem", tr("&Grade Item"));
   acMarkItem = NewAction("acMarkItem", LoadStr(sMarkItem));
-  acNotes = NewAction("acNotes", QStringLiteral("N&otes..."));
-  acEndTest = NewAction("acEndTest", QStringLiteral("&End Test"));
-  acScopeReport = NewAction("acScopeReport", QStringLiteral("&Scope Report"));
-  acCloseTest = NewAction("acCloseTest", QStringLiteral("&End Test"));
-  acViewAnswers = NewAction("acViewAnswers", QStringLiteral("&View Answers"));
-  acPrintReport = NewAction("acPrintReport", QStringLiteral("Pr&int Report"));
-  acScoreHistory = NewAction("acScoreHistory", QStringLiteral("&Score History"));
-  acStartCustomTest = NewAction("acStartCustomTest", QStringLiteral("&Custom test..."));
-  acPause = NewAction("acPause", QStringLiteral("&Pause"));
-  acOptions = NewAction("acOptions", QStringLiteral("&Options..."));
-  acTimerOn = NewAction("acTimerOn", QStringLiteral("&Timer On"));
+  acNotes = NewAction("acNotes", tr("N&otes..."));
+  acEndTest = NewAction("acEndTest", tr("&End Test"));
+  acScopeReport = NewAction("acScopeReport", tr("&Scope Report"));
+  acCloseTest = NewAction("acCloseTest", tr("&End Test"));
+  acViewAnswers = NewAction("acViewAnswers", tr("&View Answers"));
+  acPrintReport = NewAction("acPrintReport", tr("Pr&int Report"));
+  acScoreHistory = NewAction("acScoreHistory", tr("&Score History"));
+  acStartCustomTest = NewAction("acStartCustomTest", tr("&Custom test..."));
+  acPause = NewAction("acPause", tr("&Pause"));
+  acOptions = NewAction("acOptions", tr("&Options..."));
+  acTimerOn = NewAction("acTimerOn", tr("&Timer On"));
   acTimerOn->setCheckable(true);
-  acAbout = NewAction("acAbout", QStringLiteral("&About..."));
+  acAbout = NewAction("acAbout", tr("&About..."));
   // Both work on the score page only; the score page enables them.
   acPrintReport->setEnabled(false);
   acScoreHistory->setEnabled(false);
@@ -144,16 +144,16 @@ void TFMain::CreateActions() {
 }
 
 void TFMain::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   file->addAction(acFileOpenSchema);
   file->addAction(acFileCloseSchema);
   file->addSeparator();
   file->addAction(acExit);
 
-  QMenu* test = menuBar()->addMenu(QStringLiteral("&Test"));
+  QMenu* test = menuBar()->addMenu(tr("&Test"));
   test->setObjectName(QStringLiteral("mnuTest"));
-  mnuStart = test->addMenu(QStringLiteral("&Start"));
+  mnuStart = test->addMenu(tr("&Start"));
   mnuStart->setObjectName(QStringLiteral("mnuStart"));
   // Long test titles are cut short in the menu; the whole title shows as the tip.
   mnuStart->setToolTipsVisible(true);
@@ -165,15 +165,15 @@ void TFMain::CreateMenus() {
   test->addSeparator();
   test->addAction(acOptions);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   // The manual; F1 opens it on the window's own topic.
-  QAction* content = help->addAction(QStringLiteral("&Content"));
+  QAction* content = help->addAction(tr("&Content"));
   content->setObjectName(QStringLiteral("acContent"));
   connect(content, &QAction::triggered, this, [] { ShowHelpContext(hcContents); });
   SetHelpContext(this, hcExaminerWindow);
   // A schema to try the program on, wherever the suite was installed.
-  QAction* sample = help->addAction(QStringLiteral("Open &Sample Schema"));
+  QAction* sample = help->addAction(tr("Open &Sample Schema"));
   sample->setObjectName(QStringLiteral("acOpenSample"));
   connect(sample, &QAction::triggered, this, &TFMain::OpenSample);
   help->addSeparator();
@@ -259,13 +259,13 @@ void TFMain::CreateControls() {
   time->setContentsMargins(0, 0, 0, 0);
   gTime = new TPieGauge(pnlTime);
   gTime->setObjectName(QStringLiteral("gTime"));
-  gTime->setAccessibleName(QStringLiteral("Time Remaining"));
+  gTime->setAccessibleName(tr("Time Remaining"));
   gTime->setFixedSize(44, 44);
   gTime->setContextMenuPolicy(Qt::ActionsContextMenu);
   gTime->addAction(acTimerOn);
   gTime->addAction(acPause);
   auto* labels = new QVBoxLayout;
-  lblRmng = new QLabel(QStringLiteral("Time Remaining"), pnlTime);
+  lblRmng = new QLabel(tr("Time Remaining"), pnlTime);
   lblRmng->setObjectName(QStringLiteral("lblRmng"));
   lblTime = new QLabel(QStringLiteral("00:00:00"), pnlTime);
   lblTime->setObjectName(QStringLiteral("lblTime"));

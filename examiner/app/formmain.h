@@ -144,6 +144,9 @@ private:
   void ReviewRowActivated(QListWidgetItem* item);
   void SetFeedback(const QString& text, const QColor& color);
   QString ResponseLine(const TTestQuestion& question) const;
+  // The letters of the answers given, or the words for none and for a typed or
+  // pointed answer, in the language chosen.
+  QString ShownLetters(const TTestQuestion& question) const;
 
   // ---------------------------------------------------------------- formmain_clock.cpp
   void RefreshClock();

@@ -9,6 +9,7 @@
 #include "passwordstore.h"
 #include "resultssettings.h"
 #include "messagebox.h"
+#include "pagewords.h"
 #include "stringtable.h"
 #include "timegauge.h"
 
@@ -162,6 +163,7 @@ void TFMain::EditOptions() {
   if (pnlLine->isVisible()) {
     // On the score page the new font and name show on the score page itself.
     FExam.RenderScore(FPageFileName.toStdString());
+    TranslatePageFile(FPageFileName);
     NavigateToPage();
     return;
   }

@@ -20,6 +20,7 @@
 #include "formselectquestions.h"
 #include "func.h"
 #include "messagebox.h"
+#include "pagewords.h"
 #include "scope_exit.h"
 #include "stringtable.h"
 #include "webbrowser.h"
@@ -121,6 +122,7 @@ void TFMain::ShowQuestion() {
     PageTag(sender, tag, value);
   };
   FExam.RenderQuestion(question->Question(), FPageFileName.toStdString());
+  TranslatePageFile(FPageFileName);
 
   acMarkItem->setText(LoadStr(question->Marked() ? sUnmarkItem : sMarkItem));
   acPreviousItem->setEnabled(FCurrentIndex > 0 && !FTest.AdaptiveNode());
@@ -137,10 +139,18 @@ void TFMain::ShowQuestion() {
   NavigateToPage();
 }
 
+QString TFMain::ShownLetters(const TTestQuestion& question) const {
+  // The running test speaks English only (its words go into the history and pxstool's
+  // output as they are); on screen its two words are the table's, translated.
+  const std::string letters = FTest.ResponseLetters(question);
+  if (letters == "[none]") return LoadStr(sNone);
+  if (letters == "Interactive") return LoadStr(sInteractive);
+  return QString::fromStdString(letters);
+}
+
 QString TFMain::ResponseLine(const TTestQuestion& question) const {
-  const QString letters = QString::fromStdString(FTest.ResponseLetters(question));
-  return FormatStr(sYouResponse,
-                   {letters, LoadStr(FTest.IsCorrect(question) ? sCorrect : sIncorrect)});
+  return FormatStr(sYouResponse, {ShownLetters(question),
+                                  LoadStr(FTest.IsCorrect(question) ? sCorrect : sIncorrect)});
 }
 
 void TFMain::SetFeedback(const QString& text, const QColor& color) {
@@ -344,6 +354,7 @@ void TFMain::ShowScore() {
     PageTag(sender, tag, value);
   };
   FExam.RenderScore(FPageFileName.toStdString());
+  TranslatePageFile(FPageFileName);
   NavigateToPage();
 
   FNavigationAttached = false;

@@ -1,6 +1,7 @@
 // Opening a schema: the open dialog, the trial load with the password prompt and the
 // remembered password, validation, the licence, and loading it into the window.
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -49,17 +50,18 @@ QString BrokenPictures(TExam& schema) {
     lines << FormatStr(sBrokenPicture, {question->ID(), QString::fromStdString(question->DisplayID()),
                                         QString::fromStdString(question->Value())});
   }
-  if (broken > Shown) lines << QStringLiteral("... and %1 more.").arg(broken - Shown);
+  if (broken > Shown)
+    lines << QCoreApplication::translate("rizuzu::TFMain", "... and %n more.", nullptr, broken - Shown);
   return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
 void TFMain::FileOpen() {
-  QFileDialog dialog(this, QStringLiteral("Open test schema..."));
+  QFileDialog dialog(this, tr("Open test schema..."));
   dialog.setObjectName(QStringLiteral("OpenDialog"));
-  dialog.setNameFilters({QStringLiteral("Provex Schema Files (*.sch)"),
-                         QStringLiteral("All files (*)")});
+  dialog.setNameFilters({tr("Provex Schema Files (*.sch)"),
+                         tr("All files (*)")});
   dialog.setDefaultSuffix(QStringLiteral("sch"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -73,7 +75,7 @@ void TFMain::FileOpen() {
 void TFMain::OpenSample() {
   const QString sample = SampleSchema();
   if (sample.isEmpty()) {
-    ShowMessageBox(QStringLiteral("The sample schema is not installed with this program."),
+    ShowMessageBox(tr("The sample schema is not installed with this program."),
                    LoadStr(sAppTitle), mbOK | mbIconError, this);
     return;
   }

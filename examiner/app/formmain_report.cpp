@@ -67,7 +67,7 @@ void TFMain::RecordAttempt() {
     store->Close();
   }
   if (recorded && FSender) {
-    SetResultState(QStringLiteral("Sending the result..."));
+    SetResultState(tr("Sending the result..."));
     FSender->SendNow();
   }
 }
@@ -136,7 +136,7 @@ void TFMain::PrintReport() {
   printer.setDocName(QString::fromStdString(FExam.Title()));
   printer.setCreator(LoadStr(sAppTitle));
   QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(QStringLiteral("Print Report"));
+  dialog.setWindowTitle(tr("Print Report"));
   if (dialog.exec() != QDialog::Accepted) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString error;

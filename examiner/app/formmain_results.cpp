@@ -12,14 +12,6 @@
 
 namespace rizuzu {
 
-namespace {
-
-const QString ResultSentText = QStringLiteral("Result sent");
-const QString ResultQueuedText = QStringLiteral(
-    "Result saved on this computer; it will be sent when the results server can be reached");
-
-}  // namespace
-
 void TFMain::StartResults() {
   FSender.reset();
   FResults = ReadResultsSettings();
@@ -54,11 +46,12 @@ bool TFMain::AskCandidate() {
 }
 
 void TFMain::ResultSent(const QString& attemptUuid) {
-  if (attemptUuid == FAttemptUuid && FAttemptRecorded) SetResultState(ResultSentText);
+  if (attemptUuid == FAttemptUuid && FAttemptRecorded) SetResultState(tr("Result sent"));
 }
 
 void TFMain::ResultWaiting(const QString& attemptUuid) {
-  if (attemptUuid == FAttemptUuid && FAttemptRecorded) SetResultState(ResultQueuedText);
+  if (attemptUuid == FAttemptUuid && FAttemptRecorded) SetResultState(tr(
+        "Result saved on this computer; it will be sent when the results server can be reached"));
 }
 
 void TFMain::SetResultState(const QString& text) {

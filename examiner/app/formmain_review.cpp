@@ -42,7 +42,7 @@ void TFMain::FillReviewList() {
     QString state;
     int icon = siNotAnswered;
     if (FReviewMode) {
-      state = QString::fromStdString(FTest.ResponseLetters(question));
+      state = ShownLetters(question);
       icon = FTest.GradeQuestion(question) > 0 ? siRight : siWrong;
     } else if (FTest.IsAnswered(question)) {
       state = LoadStr(sComplete);

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "formmain.h"
 #include "func.h"
@@ -14,6 +15,15 @@
 namespace rizuzu {
 
 namespace {
+
+// The time of day in the locale's own way, to the second: its long time format without
+// the time zone ("HH:mm:ss t" gives "HH:mm:ss", "H:mm:ss (t)" gives "H:mm:ss").
+QString TimeWithSeconds(const QLocale& locale, const QTime& time) {
+  static const QRegularExpression zone(QStringLiteral("\\s*\\(?\\bt+\\b\\)?"));
+  QString format = locale.timeFormat(QLocale::LongFormat);
+  format.remove(zone);
+  return locale.toString(time, format.trimmed());
+}
 
 // The identifier the renderer preset for the answer being rendered; false when none.
 bool PresetID(const std::string& value, int& id) {
@@ -30,13 +40,15 @@ void TFMain::PageTag(TExam* sender, const std::string& tag, std::string& value) 
   if (tag == "{NOW_SHORT_DATE_TIME}") {
     // The desktop's date format, as the Score History shows its dates.
     const QDateTime now = QDateTime::currentDateTime();
-    value = (QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-             now.time().toString(QStringLiteral("HH:mm:ss")))
+    const QLocale locale;
+    value = (locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+             TimeWithSeconds(locale, now.time()))
                 .toStdString();
     return;
   }
   if (tag == "{STUDENT_NAME}") {
-    value = FOptions.StudentName.toStdString();
+    // A name is text: "<" or "&" in it must not become markup of the score page.
+    value = EscapeHtml(FOptions.StudentName.toStdString());
     return;
   }
   if (tag == "[%TEST_RESULT_SCORE%]") {

@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
 
   const TCommandLine line = ParseCommandLine(QCoreApplication::arguments());
   if (!line.Valid) {
-    std::fprintf(stderr, "usage: provex [--maximized | --minimized] [schema.sch]\n");
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QCoreApplication::translate(
+                     "provex", "usage: provex [--maximized | --minimized] [schema.sch]")));
     return 2;
   }
 

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 
 #include "registry.h"
@@ -18,9 +19,8 @@ void WriteBool(const char* name, bool value) {
   RegWriteInteger(TRegRoot::CurrentUser, Key, QString::fromLatin1(name), value ? 1 : 0);
 }
 
-QString ReadText(const char* name, const char* defaultValue) {
-  return RegReadString(TRegRoot::CurrentUser, Key, QString::fromLatin1(name),
-                       QString::fromLatin1(defaultValue));
+QString ReadText(const char* name, const QString& defaultValue) {
+  return RegReadString(TRegRoot::CurrentUser, Key, QString::fromLatin1(name), defaultValue);
 }
 
 void WriteText(const char* name, const QString& value) {
@@ -42,8 +42,10 @@ TOptions ReadOptions() {
   // default, a Windows font, is rarely installed).
   options.FontName = RegReadString(TRegRoot::CurrentUser, Key, QStringLiteral("fontname"),
                                    DesktopFontName());
-  options.FontSize = ReadText("fontsize", "10pt");
-  options.StudentName = ReadText("student", "Student");
+  options.FontSize = ReadText("fontsize", QStringLiteral("10pt"));
+  // Until the candidate names themself, the word for one in the language chosen.
+  options.StudentName =
+      ReadText("student", QCoreApplication::translate("TOptions", "Student"));
   options.TimerOn = ReadBool("timeron");
   return options;
 }

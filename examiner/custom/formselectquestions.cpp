@@ -141,7 +141,7 @@ TFCustomTest::~TFCustomTest() {
 }
 
 void TFCustomTest::BuildControls() {
-  setWindowTitle(QStringLiteral("Custom Test"));
+  setWindowTitle(tr("Custom Test"));
   SetHelpContext(this, hcCustomTest);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -152,8 +152,8 @@ void TFCustomTest::BuildControls() {
   // The page's body margin on the left, its two 50-pixel columns and room for a
   // scroll bar on the right.
   header->setContentsMargins(8, 0, 24, 0);
-  header->addWidget(BoldLabel(QStringLiteral("Category"), FPage1), 1);
-  for (const QString& caption : {QStringLiteral("Items"), QStringLiteral("Max")}) {
+  header->addWidget(BoldLabel(tr("Category"), FPage1), 1);
+  for (const QString& caption : {tr("Items"), tr("Max")}) {
     QLabel* label = BoldLabel(caption, FPage1);
     label->setAlignment(Qt::AlignCenter);
     label->setFixedWidth(50);
@@ -162,11 +162,11 @@ void TFCustomTest::BuildControls() {
   wbCategories = new TWebBrowser(FPage1);
   wbCategories->setObjectName(QStringLiteral("wbCategories"));
   wbCategories->setFixedSize(420, 260);
-  btnSelectAll = new QPushButton(QStringLiteral("&Select All"), FPage1);
+  btnSelectAll = new QPushButton(tr("&Select All"), FPage1);
   btnSelectAll->setObjectName(QStringLiteral("btnSelectAll"));
-  btnClearAll = new QPushButton(QStringLiteral("C&lear All"), FPage1);
+  btnClearAll = new QPushButton(tr("C&lear All"), FPage1);
   btnClearAll->setObjectName(QStringLiteral("btnClearAll"));
-  auto* totalLabel = new QLabel(QStringLiteral("Total Items Selected:"), FPage1);
+  auto* totalLabel = new QLabel(tr("Total Items Selected:"), FPage1);
   mTotal = new QLineEdit(QStringLiteral("0"), FPage1);
   mTotal->setObjectName(QStringLiteral("mTotal"));
   totalLabel->setBuddy(mTotal);
@@ -187,25 +187,25 @@ void TFCustomTest::BuildControls() {
 
   // Page 2: the order of the questions and the clock.
   FPage2 = new QWidget(this);
-  gbItem = new QGroupBox(QStringLiteral(" Item Secuense "), FPage2);
+  gbItem = new QGroupBox(tr(" Item Secuense "), FPage2);
   gbItem->setObjectName(QStringLiteral("gbItem"));
-  rbRandom = new QRadioButton(QStringLiteral("&Random"), gbItem);
+  rbRandom = new QRadioButton(tr("&Random"), gbItem);
   rbRandom->setObjectName(QStringLiteral("rbRandom"));
-  rbGrouped = new QRadioButton(QStringLiteral("&Grouped by Section"), gbItem);
+  rbGrouped = new QRadioButton(tr("&Grouped by Section"), gbItem);
   rbGrouped->setObjectName(QStringLiteral("rbGrouped"));
   rbGrouped->setChecked(true);
   auto* itemLayout = new QVBoxLayout(gbItem);
   itemLayout->addWidget(rbRandom);
   itemLayout->addWidget(rbGrouped);
 
-  gbTimer = new QGroupBox(QStringLiteral(" Timer "), FPage2);
+  gbTimer = new QGroupBox(tr(" Timer "), FPage2);
   gbTimer->setObjectName(QStringLiteral("gbTimer"));
-  rdTimerOff = new QRadioButton(QStringLiteral("&Timer Off"), gbTimer);
+  rdTimerOff = new QRadioButton(tr("&Timer Off"), gbTimer);
   rdTimerOff->setObjectName(QStringLiteral("rdTimerOff"));
-  rbTimerOn = new QRadioButton(QStringLiteral("Timer &On"), gbTimer);
+  rbTimerOn = new QRadioButton(tr("Timer &On"), gbTimer);
   rbTimerOn->setObjectName(QStringLiteral("rbTimerOn"));
   rbTimerOn->setChecked(true);
-  auto* minutesLabel = new QLabel(QStringLiteral("&Minutes Allowed:"), gbTimer);
+  auto* minutesLabel = new QLabel(tr("&Minutes Allowed:"), gbTimer);
   // One spin box is both the minutes field and its up-down.
   ebTScp = new QSpinBox(gbTimer);
   ebTScp->setObjectName(QStringLiteral("ebTScp"));
@@ -227,12 +227,12 @@ void TFCustomTest::BuildControls() {
   page2->addWidget(gbTimer);
 
   // The buttons sit right-aligned under whichever page shows, 4 pixels apart.
-  btnPrevious = new QPushButton(QStringLiteral("&Previous"), this);
+  btnPrevious = new QPushButton(tr("&Previous"), this);
   btnPrevious->setObjectName(QStringLiteral("btnPrevious"));
-  btnNext = new QPushButton(QStringLiteral("&Next"), this);
+  btnNext = new QPushButton(tr("&Next"), this);
   btnNext->setObjectName(QStringLiteral("btnNext"));
   btnNext->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  btnCancel = new QPushButton(tr("&Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(4);
@@ -269,10 +269,10 @@ void TFCustomTest::ShowPage(int page) {
   FPage2->setVisible(page == 2);
   btnPrevious->setEnabled(page == 2);
   if (page == 1) {
-    btnNext->setText(QStringLiteral("&Next"));
+    btnNext->setText(tr("&Next"));
     btnNext->setEnabled(btnClearAll->isEnabled());
   } else {
-    btnNext->setText(QStringLiteral("&Finish"));
+    btnNext->setText(tr("&Finish"));
     btnNext->setEnabled(true);
   }
 }
@@ -405,7 +405,7 @@ void TFCustomTest::Finish() {
   if (!rows) {
     // Starting a test without the chosen counts would lose the candidate's choice.
     QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("The chosen counts could not be read from the page."));
+                         tr("The chosen counts could not be read from the page."));
     return;
   }
 

@@ -47,9 +47,11 @@ QVariant TAttemptsModel::data(const QModelIndex& index, int role) const {
     case colCandidate: return a.Candidate;
     case colScore:
       return role == Qt::ToolTipRole
-                 ? QStringLiteral("%1 of %2, passing %3").arg(a.Score).arg(a.TotalScore).arg(a.PassingScore)
-                 : QString::number(a.Score);
-    case colPassed: return a.Passed ? QStringLiteral("Yes") : QStringLiteral("No");
+                 ? tr("%1 of %2, passing %3")
+                       .arg(QLocale().toString(a.Score), QLocale().toString(a.TotalScore),
+                            QLocale().toString(a.PassingScore))
+                 : QLocale().toString(a.Score);
+    case colPassed: return a.Passed ? tr("Yes") : tr("No");
     case colTimeUsed: return TimeUsedText(a.SecondsUsed);
     default: return {};
   }
@@ -57,9 +59,10 @@ QVariant TAttemptsModel::data(const QModelIndex& index, int role) const {
 
 QVariant TAttemptsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const names[colCount] = {"Date", "Test", "Candidate",
-                                              "Score", "Passed", "Time used"};
-  return section >= 0 && section < colCount ? QString::fromLatin1(names[section]) : QVariant();
+  static const char* const names[colCount] = {QT_TR_NOOP("Date"),  QT_TR_NOOP("Test"),
+                                              QT_TR_NOOP("Candidate"), QT_TR_NOOP("Score"),
+                                              QT_TR_NOOP("Passed"), QT_TR_NOOP("Time used")};
+  return section >= 0 && section < colCount ? tr(names[section]) : QVariant();
 }
 
 void TAttemptsModel::sort(int column, Qt::SortOrder order) {

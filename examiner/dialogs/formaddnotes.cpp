@@ -14,10 +14,10 @@ namespace rizuzu {
 
 TFAddNotes::TFAddNotes(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FAddNotes"));
-  setWindowTitle(QStringLiteral("Notes"));
+  setWindowTitle(tr("Notes"));
   SetHelpContext(this, hcNotes);
 
-  auto* label = new QLabel(QStringLiteral("Text:"), this);
+  auto* label = new QLabel(tr("Text:"), this);
   mText = new QPlainTextEdit(this);
   mText->setObjectName(QStringLiteral("mText"));
   label->setBuddy(mText);

@@ -11,10 +11,10 @@ namespace rizuzu {
 
 TFCandidate::TFCandidate(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FCandidate"));
-  setWindowTitle(QStringLiteral("Candidate"));
+  setWindowTitle(tr("Candidate"));
   auto* intro = new QLabel(
-      QStringLiteral("Your result goes to the class's results server. Please enter your "
-                     "name and your candidate ID."),
+      tr("Your result goes to the class's results server. Please enter your "
+         "name and your candidate ID."),
       this);
   intro->setWordWrap(true);
   ebName = new QLineEdit(this);
@@ -24,8 +24,8 @@ TFCandidate::TFCandidate(QWidget* parent) : QDialog(parent) {
   ebCandidateID->setObjectName(QStringLiteral("ebCandidateID"));
   ebCandidateID->setMaxLength(MaxLength);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Name:"), ebName);
-  form->addRow(QStringLiteral("Candidate &ID:"), ebCandidateID);
+  form->addRow(tr("&Name:"), ebName);
+  form->addRow(tr("Candidate &ID:"), ebCandidateID);
 
   FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   FButtons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));

@@ -26,7 +26,7 @@ void SetLabel(QLabel* label, const QString& text, const QColor& color) {
 
 TFGrade::TFGrade(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FGrade"));
-  setWindowTitle(QStringLiteral("Immediate Feedback"));
+  setWindowTitle(tr("Immediate Feedback"));
   SetHelpContext(this, hcImmediateFeedback);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
 
@@ -46,9 +46,9 @@ TFGrade::TFGrade(QWidget* parent) : QDialog(parent) {
   wbGrade = new TWebBrowser(this);
   wbGrade->setObjectName(QStringLiteral("wbGrade"));
 
-  btnReturn = new QPushButton(QStringLiteral("&Return To Item"), this);
+  btnReturn = new QPushButton(tr("&Return To Item"), this);
   btnReturn->setObjectName(QStringLiteral("btnReturn"));
-  btnNextItem = new QPushButton(QStringLiteral("&Next Item"), this);
+  btnNextItem = new QPushButton(tr("&Next Item"), this);
   btnNextItem->setObjectName(QStringLiteral("btnNextItem"));
   btnNextItem->setDefault(true);
   connect(btnReturn, &QPushButton::clicked, this, &QDialog::reject);

@@ -21,17 +21,13 @@
 
 namespace rizuzu {
 
-namespace {
-
-const QString Caption = QStringLiteral("Score History");
-
-}  // namespace
+QString TFHistory::Caption() { return tr("Score History"); }
 
 TFHistory::TFHistory(THistoryStore& store, const QString& schemaGuid, const QString& schemaTitle,
                      QWidget* parent)
     : TFormEx(parent), FStore(store), FSchemaGuid(schemaGuid) {
   setObjectName(QStringLiteral("FHistory"));
-  setWindowTitle(schemaTitle.isEmpty() ? Caption : Caption + QStringLiteral(" - ") + schemaTitle);
+  setWindowTitle(schemaTitle.isEmpty() ? Caption() : tr("%1 - %2").arg(Caption(), schemaTitle));
   resize(820, 600);
 
   FModel = new TAttemptsModel(this);
@@ -54,8 +50,12 @@ TFHistory::TFHistory(THistoryStore& store, const QString& schemaGuid, const QStr
   header->setStretchLastSection(true);
   const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
   const int widths[TAttemptsModel::colCount] = {18, 22, 18, 8, 7, 9};
-  for (int c = 0; c < TAttemptsModel::colCount; ++c)
-    lvAttempts->setColumnWidth(c, widths[c] * digit + 12);
+  // A heading longer in the language chosen widens its column (room for the arrow).
+  for (int c = 0; c < TAttemptsModel::colCount; ++c) {
+    const QString heading = FModel->headerData(c, Qt::Horizontal).toString();
+    lvAttempts->setColumnWidth(
+        c, std::max(widths[c] * digit + 12, fontMetrics().horizontalAdvance(heading) + 32));
+  }
   // The arrow agrees with "newest first" above the list.
   auto* arrows = new TSortArrowStyle;
   arrows->setParent(header);
@@ -71,11 +71,11 @@ TFHistory::TFHistory(THistoryStore& store, const QString& schemaGuid, const QStr
   auto* categories = new QWidget(this);
   auto* categoriesLayout = new QVBoxLayout(categories);
   categoriesLayout->setContentsMargins(0, 0, 0, 0);
-  lblCategories = new QLabel(QStringLiteral("&Categories of the selected attempt:"), categories);
+  lblCategories = new QLabel(tr("&Categories of the selected attempt:"), categories);
   lvCategories = new QTableWidget(0, 4, categories);
   lvCategories->setObjectName(QStringLiteral("lvCategories"));
-  lvCategories->setHorizontalHeaderLabels({QStringLiteral("Category"), QStringLiteral("Questions"),
-                                           QStringLiteral("Correct"), QStringLiteral("Percent")});
+  lvCategories->setHorizontalHeaderLabels({tr("Category"), tr("Questions"),
+                                           tr("Correct"), tr("Percent")});
   lvCategories->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lvCategories->setSelectionBehavior(QAbstractItemView::SelectRows);
   lvCategories->setTabKeyNavigation(false);
@@ -99,16 +99,16 @@ TFHistory::TFHistory(THistoryStore& store, const QString& schemaGuid, const QStr
   split->setStretchFactor(1, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  btnDelete = buttons->addButton(QStringLiteral("&Delete..."), QDialogButtonBox::ActionRole);
+  btnDelete = buttons->addButton(tr("&Delete..."), QDialogButtonBox::ActionRole);
   btnDelete->setObjectName(QStringLiteral("btnDelete"));
   btnClose = buttons->addButton(QDialogButtonBox::Close);
   btnClose->setObjectName(QStringLiteral("btnClose"));
-  btnClose->setText(QStringLiteral("&Close"));
+  btnClose->setText(tr("&Close"));
   connect(btnDelete, &QPushButton::clicked, this, &TFHistory::DeleteSelected);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   SetButtonMnemonics(buttons);
 
-  auto* attemptsLabel = new QLabel(QStringLiteral("&Attempts, newest first:"), this);
+  auto* attemptsLabel = new QLabel(tr("&Attempts, newest first:"), this);
   attemptsLabel->setBuddy(lvAttempts);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(attemptsLabel);
@@ -130,8 +130,8 @@ bool TFHistory::Reload() {
   bool ok = false;
   QList<TAttempt> attempts = FStore.Attempts(FSchemaGuid, &ok);
   if (!ok) {
-    ShowMessageBox(QStringLiteral("The score history could not be read.\n") + FStore.Error(),
-                   Caption, mbOK | mbIconError, this);
+    ShowMessageBox(tr("The score history could not be read.\n") + FStore.Error(),
+                   Caption(), mbOK | mbIconError, this);
     return false;
   }
   FModel->SetAttempts(std::move(attempts));
@@ -185,8 +185,9 @@ void TFHistory::ShowCategories() {
   lvCategories->setRowCount(int(categories.size()));
   for (int row = 0; row < categories.size(); ++row) {
     const TAttemptCategory& c = categories[row];
-    const QString cells[] = {c.Name, QString::number(c.Questions), QString::number(c.Correct),
-                             QStringLiteral("%1%").arg(c.Percent)};
+    const QLocale locale;
+    const QString cells[] = {c.Name, locale.toString(c.Questions), locale.toString(c.Correct),
+                             tr("%1%", "percent").arg(locale.toString(c.Percent))};
     for (int col = 0; col < 4; ++col) {
       auto* item = new QTableWidgetItem(cells[col]);
       if (col > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -202,13 +203,14 @@ void TFHistory::DeleteSelected() {
   if (ids.isEmpty()) return;
   const QString question =
       ids.size() == 1
-          ? QStringLiteral("Delete the selected attempt from the score history?")
-          : QStringLiteral("Delete the %1 selected attempts from the score history?").arg(ids.size());
-  if (ShowMessageBox(question, Caption, mbYesNo | mbIconQuestion | mbDefButton2, this) != idYes)
+          ? tr("Delete the selected attempt from the score history?")
+          : tr("Delete the %n selected attempts from the score history?", nullptr,
+               int(ids.size()));
+  if (ShowMessageBox(question, Caption(), mbYesNo | mbIconQuestion | mbDefButton2, this) != idYes)
     return;
   if (!FStore.Delete(ids)) {
-    ShowMessageBox(QStringLiteral("The attempts could not be deleted.\n") + FStore.Error(),
-                   Caption, mbOK | mbIconError, this);
+    ShowMessageBox(tr("The attempts could not be deleted.\n") + FStore.Error(),
+                   Caption(), mbOK | mbIconError, this);
     return;
   }
   Reload();

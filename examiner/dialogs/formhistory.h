@@ -37,6 +37,8 @@ public:
   TScoreChart* Chart() const { return chScores; }
 
 protected:
+  // The window's caption, in the language chosen.
+  static QString Caption();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -90,43 +90,50 @@ const QStringList& TFrmOptions::SizeEntries() {
 
 TFrmOptions::TFrmOptions(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmOptions"));
-  setWindowTitle(QStringLiteral("Options"));
+  setWindowTitle(tr("Options"));
   SetHelpContext(this, hcOptions);
 
   auto* tabs = new QTabWidget(this);
   auto* common = new QWidget;
-  tabs->addTab(common, QStringLiteral("Common"));
+  tabs->addTab(common, tr("Common"));
 
   ebStudentName = new QLineEdit(common);
   ebStudentName->setObjectName(QStringLiteral("ebStudentName"));
-  auto* lblStudentName = new QLabel(QStringLiteral("&Student name:"), common);
+  auto* lblStudentName = new QLabel(tr("&Student name:"), common);
   lblStudentName->setBuddy(ebStudentName);
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(lblStudentName);
   nameRow->addWidget(ebStudentName, 1);
 
-  auto* gbFont = new QGroupBox(QStringLiteral(" Font "), common);
+  auto* gbFont = new QGroupBox(tr(" Font "), common);
   cbFont = new QComboBox(gbFont);
   cbFont->setObjectName(QStringLiteral("cbFont"));
   cbFont->addItems(FontFamilies());
   cbSize = new QComboBox(gbFont);
   cbSize->setObjectName(QStringLiteral("cbSize"));
   cbSize->setItemDelegate(new TSizeItemDelegate(cbSize));
-  for (const QString& entry : SizeEntries()) {
+  // The captions in the language chosen; the values after ":" go into the pages as
+  // they are.
+  static const char* const sizeCaptions[] = {QT_TR_NOOP("1 ( 8pt)"), QT_TR_NOOP("2 (10pt)"),
+                                             QT_TR_NOOP("3 (12pt)"), QT_TR_NOOP("4 (14pt)"),
+                                             QT_TR_NOOP("5 (18pt)"), QT_TR_NOOP("6 (24pt)"),
+                                             QT_TR_NOOP("7 (36pt)")};
+  for (qsizetype i = 0; i < SizeEntries().size(); ++i) {
+    const QString& entry = SizeEntries()[i];
     const qsizetype colon = entry.indexOf(QLatin1Char(':'));
-    cbSize->addItem(entry.left(colon), entry.mid(colon + 1));
+    cbSize->addItem(tr(sizeCaptions[i]), entry.mid(colon + 1));
   }
   auto* fontRow = new QHBoxLayout(gbFont);
   fontRow->addWidget(cbFont, 1);
   fontRow->addWidget(cbSize);
 
-  auto* gbTimer = new QGroupBox(QStringLiteral(" Timer "), common);
-  cbTimerOn = new QCheckBox(QStringLiteral("Timer &On"), gbTimer);
+  auto* gbTimer = new QGroupBox(tr(" Timer "), common);
+  cbTimerOn = new QCheckBox(tr("Timer &On"), gbTimer);
   cbTimerOn->setObjectName(QStringLiteral("cbTimerOn"));
   ebTimer = new QSpinBox(gbTimer);
   ebTimer->setObjectName(QStringLiteral("ebTimer"));
   ebTimer->setMinimum(1);
-  lblTimer = new QLabel(QStringLiteral("&Minutes remaining:"), gbTimer);
+  lblTimer = new QLabel(tr("&Minutes remaining:"), gbTimer);
   lblTimer->setObjectName(QStringLiteral("lblTimer"));
   lblTimer->setBuddy(ebTimer);
   auto* timerRow = new QHBoxLayout(gbTimer);
@@ -135,10 +142,10 @@ TFrmOptions::TFrmOptions(QWidget* parent) : QDialog(parent) {
   timerRow->addWidget(lblTimer);
   timerRow->addWidget(ebTimer);
 
-  auto* gbSettings = new QGroupBox(QStringLiteral(" Test settings "), common);
-  cbShowGradeItem = new QCheckBox(QStringLiteral("Show &Grade Item button"), gbSettings);
+  auto* gbSettings = new QGroupBox(tr(" Test settings "), common);
+  cbShowGradeItem = new QCheckBox(tr("Show &Grade Item button"), gbSettings);
   cbShowGradeItem->setObjectName(QStringLiteral("cbShowGradeItem"));
-  cbRandomizeChoices = new QCheckBox(QStringLiteral("&Randomize Choices"), gbSettings);
+  cbRandomizeChoices = new QCheckBox(tr("&Randomize Choices"), gbSettings);
   cbRandomizeChoices->setObjectName(QStringLiteral("cbRandomizeChoices"));
   auto* settingsColumn = new QVBoxLayout(gbSettings);
   settingsColumn->addWidget(cbShowGradeItem);
@@ -150,7 +157,7 @@ TFrmOptions::TFrmOptions(QWidget* parent) : QDialog(parent) {
   commonLayout->addWidget(gbTimer);
   commonLayout->addWidget(gbSettings);
   commonLayout->addStretch(1);
-  tabs->addTab(CreateResultsPage(), QStringLiteral("Results"));
+  tabs->addTab(CreateResultsPage(), tr("Results"));
 
   FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   FButtons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
@@ -232,13 +239,14 @@ QWidget* TFrmOptions::CreateResultsPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("tabResults"));
   auto* intro = new QLabel(
-      QStringLiteral("Finished tests can also go to the class's results server. They are "
-                     "kept on this computer until the server has them."),
+      tr("Finished tests can also go to the class's results server. They are "
+         "kept on this computer until the server has them."),
       page);
   intro->setWordWrap(true);
   ebResultsUrl = new QLineEdit(page);
   ebResultsUrl->setObjectName(QStringLiteral("ebResultsUrl"));
-  ebResultsUrl->setPlaceholderText(QStringLiteral("postgresql://server/database"));
+  // An example address: its words are the reader's.
+  ebResultsUrl->setPlaceholderText(tr("postgresql://server/database"));
   ebResultsUser = new QLineEdit(page);
   ebResultsUser->setObjectName(QStringLiteral("ebResultsUser"));
   ebResultsPassword = new QLineEdit(page);
@@ -248,9 +256,9 @@ QWidget* TFrmOptions::CreateResultsPage() {
   lblResultsNote->setObjectName(QStringLiteral("lblResultsNote"));
   lblResultsNote->setWordWrap(true);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Server &URL:"), ebResultsUrl);
-  form->addRow(QStringLiteral("U&ser:"), ebResultsUser);
-  form->addRow(QStringLiteral("&Password:"), ebResultsPassword);
+  form->addRow(tr("Server &URL:"), ebResultsUrl);
+  form->addRow(tr("U&ser:"), ebResultsUser);
+  form->addRow(tr("&Password:"), ebResultsPassword);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(intro);
   layout->addLayout(form);
@@ -266,13 +274,13 @@ void TFrmOptions::UpdateOK() {
   const QString url = ebResultsUrl ? ebResultsUrl->text().trimmed() : QString();
   TResultsServer server;
   if (!url.isEmpty() && !ParseResultsServer(url, server, &problem) && problem.isEmpty())
-    problem = QStringLiteral("This is not a results server address.");
+    problem = tr("This is not a results server address.");
   if (lblResultsNote) {
     QString note = problem;
     if (note.isEmpty() && FInput.ResultsFromSystem)
-      note = QStringLiteral("The server and user are set by the administrator of this computer.");
+      note = tr("The server and user are set by the administrator of this computer.");
     else if (note.isEmpty())
-      note = QStringLiteral("The password is kept in the desktop's keyring.");
+      note = tr("The password is kept in the desktop's keyring.");
     lblResultsNote->setText(note);
   }
   FButtons->button(QDialogButtonBox::Ok)

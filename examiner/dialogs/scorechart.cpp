@@ -26,10 +26,10 @@ TScoreChart::TScoreChart(QWidget* parent) : QChartView(parent) {
   chart->setMargins(QMargins(4, 4, 4, 4));
 
   FScores = new QLineSeries(chart);
-  FScores->setName(QStringLiteral("Score"));
+  FScores->setName(tr("Score"));
   FScores->setPen(QPen(QColor(0x1f, 0x4e, 0xa8), 2));
   FPassing = new QLineSeries(chart);
-  FPassing->setName(QStringLiteral("Passing score"));
+  FPassing->setName(tr("Passing score"));
   FPassing->setPen(QPen(QColor(0xc0, 0x30, 0x30), 1.5, Qt::DashLine));
   chart->addSeries(FScores);
   chart->addSeries(FPassing);
