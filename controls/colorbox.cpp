@@ -15,22 +15,22 @@ struct TNamedColor {
 };
 
 constexpr std::array<TNamedColor, 16> StandardColors{{
-    {QT_TRANSLATE_NOOP("TColorBox", "Black"), 0x000000},
-    {QT_TRANSLATE_NOOP("TColorBox", "Maroon"), 0x000080},
-    {QT_TRANSLATE_NOOP("TColorBox", "Green"), 0x008000},
-    {QT_TRANSLATE_NOOP("TColorBox", "Olive"), 0x008080},
-    {QT_TRANSLATE_NOOP("TColorBox", "Navy"), 0x800000},
-    {QT_TRANSLATE_NOOP("TColorBox", "Purple"), 0x800080},
-    {QT_TRANSLATE_NOOP("TColorBox", "Teal"), 0x808000},
-    {QT_TRANSLATE_NOOP("TColorBox", "Gray"), 0x808080},
-    {QT_TRANSLATE_NOOP("TColorBox", "Silver"), 0xC0C0C0},
-    {QT_TRANSLATE_NOOP("TColorBox", "Red"), 0x0000FF},
-    {QT_TRANSLATE_NOOP("TColorBox", "Lime"), 0x00FF00},
-    {QT_TRANSLATE_NOOP("TColorBox", "Yellow"), 0x00FFFF},
-    {QT_TRANSLATE_NOOP("TColorBox", "Blue"), 0xFF0000},
-    {QT_TRANSLATE_NOOP("TColorBox", "Fuchsia"), 0xFF00FF},
-    {QT_TRANSLATE_NOOP("TColorBox", "Aqua"), 0xFFFF00},
-    {QT_TRANSLATE_NOOP("TColorBox", "White"), 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Navy"), 0x800000},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Teal"), 0x808000},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Blue"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Aqua"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "White"), 0xFFFFFF},
 }};
 
 QIcon Swatch(TColor value) {

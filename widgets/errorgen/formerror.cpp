@@ -37,15 +37,15 @@ struct TRowInfo {
 // The parameter names are what the maker's page reads; they stay as they always were.
 // The names are shown translated; the parameters stay English.
 constexpr TRowInfo Rows[TFError::RowCount] = {
-    {QT_TRANSLATE_NOOP("TFError", "Error message"), "err"},
-    {QT_TRANSLATE_NOOP("TFError", "File name"), "fn"},
-    {QT_TRANSLATE_NOOP("TFError", "File version"), "fv"},
-    {QT_TRANSLATE_NOOP("TFError", "Product name"), "pn"},
-    {QT_TRANSLATE_NOOP("TFError", "Product version"), "pv"},
-    {QT_TRANSLATE_NOOP("TFError", "Date"), "d"},
-    {QT_TRANSLATE_NOOP("TFError", "Time"), "t"},
-    {QT_TRANSLATE_NOOP("TFError", "OS version"), "win"},
-    {QT_TRANSLATE_NOOP("TFError", "Browser version"), "ie"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Error message"), "err"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "File name"), "fn"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "File version"), "fv"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Product name"), "pn"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Product version"), "pv"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Date"), "d"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Time"), "t"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "OS version"), "win"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Browser version"), "ie"},
 };
 
 constexpr int MaxCommentLength = 512;
