@@ -46,6 +46,7 @@ namespace {
     QT_TRANSLATE_N_NOOP("pxoimpex", "%d line(s) between the answers and \"Answer:\" were left out"),  // 1016
     QT_TRANSLATE_NOOP("pxoimpex", "\"Answer:\" names \"%s\", which is no answer of the question"),  // 1017
     QT_TRANSLATE_NOOP("pxoimpex", "\"Answer:\" part \"%s\" marks answer %s only"),  // 1018
+    QT_TRANSLATE_NOOP("pxoimpex", "... and %d more."),  // 1019
 };
 
 std::string Translate(const char* english, int count) {

@@ -384,6 +384,10 @@
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>... and %d more.</source>
+        <translation>... und %d weitere.</translation>
+    </message>
 </context>
 <context>
     <name>rizuzu::impex::TFileNameEdit</name>

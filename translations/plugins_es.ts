@@ -384,6 +384,10 @@
         <source>unknown error</source>
         <translation>error desconocido</translation>
     </message>
+    <message>
+        <source>... and %d more.</source>
+        <translation>... y %d más.</translation>
+    </message>
 </context>
 <context>
     <name>rizuzu::impex::TFileNameEdit</name>

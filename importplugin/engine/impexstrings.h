@@ -41,6 +41,7 @@ enum TImpexString : int {
   sLinesBeforeAnswer = 1016,
   sAnswerNamesNone = 1017,
   sAnswerPartTooLong = 1018,
+  sMoreFindings = 1019,
 };
 
 // The table in the user's language. The engine is Qt-free, so the plug-in installs
