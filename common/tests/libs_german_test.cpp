@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -97,7 +98,8 @@ class TLibsGermanTest : public QObject {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QDir().mkpath(dir);
-    QVERIFY(window->grab().save(dir + QStringLiteral("/de-") + name + QStringLiteral(".png")));
+    QVERIFY(window->grab().save(dir + QLatin1Char('/') + QFileInfo(QStringLiteral(LIBS_DE_TS)).baseName() +
+                                QLatin1Char('-') + name + QStringLiteral(".png")));
   }
 
   void CheckAllGerman(QWidget* window) {
@@ -139,6 +141,7 @@ private slots:
     TFCalendar calendar;
     calendar.setObjectName(QStringLiteral("calendar"));
     calendar.SetDate(QDate(2026, 3, 5));
+    Shot(&calendar, QStringLiteral("calendar"));
     QCOMPARE(calendar.windowTitle(), QStringLiteral("Kalender"));
     auto* months = calendar.findChild<QComboBox*>();
     QVERIFY(months);
@@ -148,13 +151,13 @@ private slots:
     for (QAbstractButton* b : calendar.findChildren<QAbstractButton*>()) buttons << b->text();
     QVERIFY2(buttons.contains(QStringLiteral("Abb&rechen")), qPrintable(buttons.join(',')));
     CheckAllGerman(&calendar);
-    Shot(&calendar, QStringLiteral("calendar"));
   }
 
   // The error report: rows, headers, buttons; the date and time rows stay in the fixed
   // form the maker's page reads.
   void errorReport() {
     TFError report;
+    Shot(&report, QStringLiteral("errorreport"));
     QCOMPARE(report.windowTitle(), QStringLiteral("Fehlerbericht"));
     auto* rows = report.findChild<QTreeWidget*>("lvReport");
     QVERIFY(rows);
@@ -162,7 +165,6 @@ private slots:
     QCOMPARE(rows->topLevelItem(TFError::rwDate)->text(0), QStringLiteral("Datum"));
     QCOMPARE(report.findChild<QAbstractButton*>("btnOK")->text(), QStringLiteral("&Senden"));
     CheckAllGerman(&report);
-    Shot(&report, QStringLiteral("errorreport"));
   }
 
   // The help window tells a German reader, in German, that the manual is English.
@@ -190,10 +192,10 @@ private slots:
     TTPXSScoreResultPage page(control);
     page.setObjectName(QStringLiteral("scorePage"));
     page.UpdatePropertyPage();
+    Shot(&page, QStringLiteral("scoreproperties"));
     QCOMPARE(page.windowTitle(), QStringLiteral("Eigenschaften"));
     QCOMPARE(page.cbPassColor->itemText(0), QStringLiteral("Schwarz"));
     CheckAllGerman(&page);
-    Shot(&page, QStringLiteral("scoreproperties"));
   }
 
   // The About box's facts: the memory in German digits.

@@ -1,5 +1,7 @@
 #include "formerror.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -88,7 +90,6 @@ TFError::TFError(QWidget* parent) : QDialog(parent) {
   lvReport->setSortingEnabled(false);
   lvReport->header()->setSectionsClickable(false);
   lvReport->header()->setStretchLastSection(false);
-  lvReport->setColumnWidth(0, 120);
   lvReport->setColumnWidth(1, 280);
   lvReport->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (const TRowInfo& row : Rows)
@@ -100,9 +101,16 @@ TFError::TFError(QWidget* parent) : QDialog(parent) {
   SetItemValue(rwOSVersion, OSVersionText());
   const QString engine = WebEngineVersionText();
   SetItemValue(rwWebEngineVersion, engine.isEmpty() ? tr("Unknown") : engine);
+  // The names' column is as wide as its longest name (in some languages more than the
+  // 120 pixels the English names need), so that no name is cut.
+  int nameWidth = std::max(120, lvReport->header()->sectionSizeHint(0));
+  for (int row = 0; row < RowCount; ++row)
+    nameWidth = std::max(nameWidth, lvReport->fontMetrics().horizontalAdvance(
+                                        lvReport->topLevelItem(row)->text(0)) + 16);
+  lvReport->setColumnWidth(0, nameWidth);
   // Room for the nine rows without a scroll bar.
   const int rowHeight = lvReport->sizeHintForRow(0) > 0 ? lvReport->sizeHintForRow(0) : 18;
-  lvReport->setFixedSize(120 + 280 + 2 * lvReport->frameWidth() + 4,
+  lvReport->setFixedSize(nameWidth + 280 + 2 * lvReport->frameWidth() + 4,
                          lvReport->header()->sizeHint().height() + RowCount * rowHeight +
                              2 * lvReport->frameWidth() + 4);
 
