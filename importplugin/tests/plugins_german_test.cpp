@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibrary>
@@ -65,6 +66,16 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
   QFile file(dir.filePath(name));
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
   return file.fileName();
+}
+
+// A picture of the page in its parent, for looking at, when RIZUZU_SHOTS_DIR names a folder.
+void Shot(QWidget* parent, const QString& name) {
+  const QString dir = qEnvironmentVariable("RIZUZU_SHOTS_DIR");
+  if (dir.isEmpty()) return;
+  parent->show();
+  QDir().mkpath(dir);
+  parent->grab().save(dir + QLatin1Char('/') + QFileInfo(QStringLiteral(PLUGINS_DE_TS)).baseName() +
+                      QLatin1Char('-') + name + QStringLiteral(".png"));
 }
 
 }  // namespace
@@ -133,6 +144,8 @@ private slots:
     QStringList texts;
     auto* page = static_cast<QWidget*>(FImpex.CreatePageExt(&parent, 0, &exam, Collect, &texts));
     QVERIFY(page);
+    page->setGeometry(0, 0, 520, 300);
+    Shot(&parent, QStringLiteral("textimport"));
     const QStringList shown = PageTexts(page);
     for (const char* german : {"Text&datei für den Import auswählen:", " Optionen ",
                                "Nummer der Frage als ID verwenden"})
@@ -163,6 +176,9 @@ private slots:
     QStringList texts;
     auto* page = static_cast<QWidget*>(FImpex.CreatePageExt(&parent, 1, &exam, Collect, &texts));
     QVERIFY(page);
+    parent.resize(520, 300);
+    page->setGeometry(0, 0, 520, 300);
+    Shot(&parent, QStringLiteral("merge"));
     const QStringList shown = PageTexts(page);
     for (const char* german : {"Objekte für den Import auswählen:", "Hilfeelemente", "Einfache Tests"})
       QVERIFY2(shown.contains(QString::fromUtf8(german)), qPrintable(shown.join(QLatin1Char('|'))));
@@ -177,6 +193,19 @@ private slots:
     QStringList texts;
     auto* page = static_cast<QWidget*>(FExchange.CreatePageExt(&parent, 0, &exam, Collect, &texts));
     QVERIFY(page);
+    page->setGeometry(0, 0, 520, 300);
+    Shot(&parent, QStringLiteral("giftimport"));
+    // The export pages, for looking at.
+    for (int action : {2, 4}) {
+      QWidget exportParent;
+      exportParent.resize(520, 300);
+      QStringList ignored;
+      auto* other = static_cast<QWidget*>(FExchange.CreatePageExt(&exportParent, action, &exam, Collect, &ignored));
+      QVERIFY(other);
+      other->setGeometry(0, 0, 520, 300);
+      Shot(&exportParent, QStringLiteral("export%1").arg(action));
+      FExchange.DestroyPageExt(other);
+    }
     const QStringList shown = PageTexts(page);
     for (const char* german : {"&GIFT-Datei für den Import:", "&Durchsuchen...",
                                "Aus den importierten Fragen einen einfachen &Test erstellen"})
