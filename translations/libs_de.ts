@@ -255,6 +255,57 @@ Die Fragen des Tests in der Reihenfolge, in der der Prüfling sie erhält. Hinzu
     </message>
 </context>
 <context>
+    <name>SchemaProperties</name>
+    <message>
+        <source>Schema</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Author, title and version of a schema</source>
+        <translation>Autor, Titel und Version eines Schemas</translation>
+    </message>
+    <message>
+        <source>%s of a schema</source>
+        <translation>%s eines Schemas</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Erstellt:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Autor: %1
+Title: %2
+Version: %3/%4</source>
+        <translation>Autor: %1
+Titel: %2
+Version: %3/%4</translation>
+    </message>
+</context>
+<context>
     <name>SystemInfo</name>
     <message>
         <source>kernel %1</source>

@@ -255,6 +255,57 @@ Las preguntas de la prueba, en el orden en que las recibe el candidato. Agregar 
     </message>
 </context>
 <context>
+    <name>SchemaProperties</name>
+    <message>
+        <source>Schema</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Author, title and version of a schema</source>
+        <translation>Autor, título y versión de un esquema</translation>
+    </message>
+    <message>
+        <source>%s of a schema</source>
+        <translation>%s de un esquema</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabricante:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Derechos de autor:</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creado:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Autor: %1
+Title: %2
+Version: %3/%4</source>
+        <translation>Autor: %1
+Título: %2
+Versión: %3/%4</translation>
+    </message>
+</context>
+<context>
     <name>SystemInfo</name>
     <message>
         <source>kernel %1</source>
