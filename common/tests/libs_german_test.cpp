@@ -176,6 +176,9 @@ private slots:
     QVERIFY(!note->isHidden());
     QCOMPARE(note->text(), QStringLiteral("Das Handbuch ist nur auf Englisch verfügbar."));
     QCOMPARE(help.windowTitle(), QStringLiteral("Hilfe"));
+    // The fields' pop-ups that the help table holds are German too.
+    QVERIFY2(HelpPopupText(hcQuestionType).startsWith(QStringLiteral("Typ\n\nWie der Prüfling antwortet:")),
+             qPrintable(HelpPopupText(hcQuestionType)));
     CheckAllGerman(&help);
     if (!qEnvironmentVariableIsEmpty("RIZUZU_SHOTS_DIR")) {
       help.show();
@@ -195,6 +198,10 @@ private slots:
     Shot(&page, QStringLiteral("scoreproperties"));
     QCOMPARE(page.windowTitle(), QStringLiteral("Eigenschaften"));
     QCOMPARE(page.cbPassColor->itemText(0), QStringLiteral("Schwarz"));
+    // What a screen reader says of a section's bar.
+    TSectionResult section;
+    section.SetScore(40);
+    QCOMPARE(section.accessibleName(), QStringLiteral("Punktzahl: 40 / 1000, Bestehensgrenze: 0"));
     CheckAllGerman(&page);
   }
 
