@@ -1,5 +1,7 @@
 #include "pageprint.h"
 
+#include <QCoreApplication>
+
 #include <QEventLoop>
 #include <QLocale>
 #include <QMarginsF>
@@ -60,7 +62,7 @@ QPageLayout LocalePageLayout(const QLocale& locale) {
 bool PrintPage(QWebEngineView& view, QPrinter& printer, QString* error, int timeoutMs) {
   QWebEnginePage* page = view.page();
   if (!page) {
-    if (error) *error = QStringLiteral("There is no page to print.");
+    if (error) *error = QCoreApplication::translate("PagePrint", "There is no page to print.");
     return false;
   }
   QEventLoop loop;
@@ -82,7 +84,7 @@ bool PrintPage(QWebEngineView& view, QPrinter& printer, QString* error, int time
     const bool finished = Wait(loop, done, timeoutMs);
     *alive = false;
     if (!finished || pdf.isEmpty()) {
-      if (error) *error = QStringLiteral("The page could not be turned into a PDF.");
+      if (error) *error = QCoreApplication::translate("PagePrint", "The page could not be turned into a PDF.");
       return false;
     }
     QSaveFile file(printer.outputFileName());
@@ -104,7 +106,7 @@ bool PrintPage(QWebEngineView& view, QPrinter& printer, QString* error, int time
   const bool ended = Wait(loop, done, timeoutMs);
   QObject::disconnect(finished);
   if (!ended || !success) {
-    if (error) *error = QStringLiteral("The printer did not take the page.");
+    if (error) *error = QCoreApplication::translate("PagePrint", "The printer did not take the page.");
     return false;
   }
   return true;

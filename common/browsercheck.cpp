@@ -5,6 +5,7 @@
 
 #include "messagebox.h"
 #include "messages.h"
+#include "messagetr.h"
 
 namespace rizuzu {
 
@@ -17,6 +18,7 @@ bool WebEngineVersionSupported(const QString& version) {
 
 bool CheckWebEngineVersion(QWidget* owner) {
   if (WebEngineVersionSupported(QString::fromLatin1(qWebEngineVersion()))) return true;
+  InstallMessageTranslation();
   ShowMessageBox(QString::fromUtf8(FormatMessage(1006)), QString::fromUtf8(FormatMessage(1005)),
                  mbOK | mbIconError, owner);
   return false;

@@ -103,7 +103,7 @@ QString TCalendarEx::CellText(int col, int row) const {
   if (row == 0) {
     // QLocale counts Monday 1 ... Sunday 7.
     const int weekday = (col + FStartOfWeek) % GridSize;
-    return QLocale::system().dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat).left(1);
+    return QLocale().standaloneDayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat).left(1);
   }
   const int day = DayOfCell(col, row);
   return day ? QString::number(day) : QString();

@@ -32,18 +32,18 @@ double SerialFromDate(const QDate& date) {
 }
 
 TFCalendar::TFCalendar(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Calendar"));
+  setWindowTitle(tr("Calendar"));
   setFont(QFont(QStringLiteral("Tahoma"), 8));
   // The grid's inner area is a whole number of cells: 7 x 32 by 7 x 16 pixels.
   setFixedSize(273, 224);
 
-  GroupBox1 = new QGroupBox(QStringLiteral(" &Date "), this);
+  GroupBox1 = new QGroupBox(tr(" &Date "), this);
   GroupBox1->setGeometry(8, 4, 258, 180);
 
   cbMonth = new QComboBox(GroupBox1);
   cbMonth->setGeometry(16, 22, 138, 24);
   for (int month = 1; month <= 12; ++month)
-    cbMonth->addItem(QLocale::system().monthName(month, QLocale::LongFormat));
+    cbMonth->addItem(QLocale().standaloneMonthName(month, QLocale::LongFormat));
   cbMonth->setMaxVisibleItems(12);
 
   meYear = new QSpinBox(GroupBox1);
@@ -61,10 +61,10 @@ TFCalendar::TFCalendar(QWidget* parent) : QDialog(parent) {
   clMain->setGeometry(1, 1, 224, 112);
   clMain->SetStartOfWeek(1);
 
-  btnOK = new QPushButton(QStringLiteral("&OK"), this);
+  btnOK = new QPushButton(tr("&OK"), this);
   btnOK->setGeometry(110, 192, 75, 25);
   btnOK->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  btnCancel = new QPushButton(tr("&Cancel"), this);
   btnCancel->setGeometry(191, 192, 75, 25);
 
   ShowControlsOf(clMain->CalendarDate());

@@ -1,6 +1,9 @@
 #include "formabout.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QLocale>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QJsonArray>
@@ -41,7 +44,8 @@ QStringList AboutFields() {
   fields[afOSVersion] = OSVersionText();
   fields[afWebEngineVersion] = WebEngineVersionText();
   if (const std::uint64_t memory = PhysicalMemory())
-    fields[afMemory] = QStringLiteral("%1 KB").arg(memory / 1024);
+    fields[afMemory] = QCoreApplication::translate("TFAbout", "%1 KB")
+                          .arg(QLocale().toString(static_cast<qulonglong>(memory / 1024)));
   return fields;
 }
 
@@ -73,6 +77,26 @@ TFAbout::TFAbout(const QString& argument, QWidget* parent) : QDialog(parent) {
   script.setWorldId(QWebEngineScript::MainWorld);
   script.setRunsOnSubFrames(false);
   wbAbout->page()->scripts().insert(script);
+  // The page's own words in the user's language, set by the page where it finds them.
+  const QJsonObject words{{QStringLiteral("title"), tr("About %1")},
+                          {QStringLiteral("lblVersion"), tr("Version:")},
+                          {QStringLiteral("lblOS"), tr("OS version:")},
+                          {QStringLiteral("lblEngine"), tr("Browser version:")},
+                          {QStringLiteral("lblMemory"), tr("Physical Memory:")},
+                          {QStringLiteral("notice"),
+                           tr("This program is protected by copyright law and international treaties. "
+                              "Copying or distributing this program, or any part of it, without the "
+                              "written permission of the copyright holder is forbidden and will be "
+                              "prosecuted to the full extent of the law.")},
+                          {QStringLiteral("ok"), tr("OK")}};
+  QWebEngineScript wordsScript;
+  wordsScript.setName(QStringLiteral("rizuzu-about-words"));
+  wordsScript.setSourceCode(QStringLiteral("window.aboutWords = %1;")
+                                .arg(QString::fromUtf8(QJsonDocument(words).toJson(QJsonDocument::Compact))));
+  wordsScript.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  wordsScript.setWorldId(QWebEngineScript::MainWorld);
+  wordsScript.setRunsOnSubFrames(false);
+  wbAbout->page()->scripts().insert(wordsScript);
 
   connect(wbAbout, &QWebEngineView::titleChanged, this, &QWidget::setWindowTitle);
   connect(wbAbout->page(), &QWebEnginePage::windowCloseRequested, this, &QDialog::accept);

@@ -17,37 +17,47 @@ struct TMessage {
   const char* Text;
 };
 
+// lupdate reads the texts from this marker; the table itself stays free of Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 // The wording is the one authors have always seen in their logs; keep it as it is.
 constexpr TMessage Messages[] = {
     // The browser check; the page engine is named for what runs our pages here.
-    {1005, "Error"},
-    {1006, "Qt WebEngine version 6.4 or higner requested."},
-    {2000, "No predefined tests found"},
-    {2001, "Test %s don't have a questions"},
-    {2002, "No predefined categories found"},
-    {2003, "Category %s don't have a questions"},
-    {2004, "No questions found"},
-    {2005, "Question %d don't have a answers"},
-    {2006, "Question %d don't assotiated with a category"},
-    {2007, "Question %d don't have a grade"},
-    {2008, "Question %d don't have a Display ID"},
-    {2009, "Question %d is multianswer-aware have less that two answers"},
-    {2010, "Question %d is multianswer-aware have less that two current answers"},
-    {2011, "Question %d is singleanswer-aware have more that one current answer"},
-    {2012, "Question %d is multianswer-aware has %d current answers instead %d"},
-    {2013, "Question %d is text-aware, but one ore more answers have zero cost"},
-    {2014, "Question %d is PointOnPicture-aware have invalid link to image file"},
-    {2015, "Question %d is PointOnPicture-aware has %d current answers instead %d"},
-    {2016, "Question %d is PointOnPicture-aware haven't count of needed answers"},
+    {1005, QT_TRANSLATE_NOOP("Messages", "Error")},
+    {1006, QT_TRANSLATE_NOOP("Messages", "Qt WebEngine version 6.4 or higner requested.")},
+    {2000, QT_TRANSLATE_NOOP("Messages", "No predefined tests found")},
+    {2001, QT_TRANSLATE_NOOP("Messages", "Test %s don't have a questions")},
+    {2002, QT_TRANSLATE_NOOP("Messages", "No predefined categories found")},
+    {2003, QT_TRANSLATE_NOOP("Messages", "Category %s don't have a questions")},
+    {2004, QT_TRANSLATE_NOOP("Messages", "No questions found")},
+    {2005, QT_TRANSLATE_NOOP("Messages", "Question %d don't have a answers")},
+    {2006, QT_TRANSLATE_NOOP("Messages", "Question %d don't assotiated with a category")},
+    {2007, QT_TRANSLATE_NOOP("Messages", "Question %d don't have a grade")},
+    {2008, QT_TRANSLATE_NOOP("Messages", "Question %d don't have a Display ID")},
+    {2009, QT_TRANSLATE_NOOP("Messages", "Question %d is multianswer-aware have less that two answers")},
+    {2010, QT_TRANSLATE_NOOP("Messages", "Question %d is multianswer-aware have less that two current answers")},
+    {2011, QT_TRANSLATE_NOOP("Messages", "Question %d is singleanswer-aware have more that one current answer")},
+    {2012, QT_TRANSLATE_NOOP("Messages", "Question %d is multianswer-aware has %d current answers instead %d")},
+    {2013, QT_TRANSLATE_NOOP("Messages", "Question %d is text-aware, but one ore more answers have zero cost")},
+    {2014, QT_TRANSLATE_NOOP("Messages", "Question %d is PointOnPicture-aware have invalid link to image file")},
+    {2015, QT_TRANSLATE_NOOP("Messages", "Question %d is PointOnPicture-aware has %d current answers instead %d")},
+    {2016, QT_TRANSLATE_NOOP("Messages", "Question %d is PointOnPicture-aware haven't count of needed answers")},
     {2017,
-     "Category %s have defaut value of questions %d is more that category have questions: %d."},
-    {2018, "Answer %d have invalid value for PointOnPicture-aware question"},
-    {2019, "Total scope is less that passin scope"},
-    {2020, "No predefined tests found and custom test disabled."},
-    {2021, "Question %d don't have a current answers"},
-    {2022, "Question %d is text-aware, but one ore more answers haven't value"},
-    {2023, "Answers for text-aware question %d, has different cost"},
+     QT_TRANSLATE_NOOP("Messages", "Category %s have defaut value of questions %d is more that category have questions: %d.")},
+    {2018, QT_TRANSLATE_NOOP("Messages", "Answer %d have invalid value for PointOnPicture-aware question")},
+    {2019, QT_TRANSLATE_NOOP("Messages", "Total scope is less that passin scope")},
+    {2020, QT_TRANSLATE_NOOP("Messages", "No predefined tests found and custom test disabled.")},
+    {2021, QT_TRANSLATE_NOOP("Messages", "Question %d don't have a current answers")},
+    {2022, QT_TRANSLATE_NOOP("Messages", "Question %d is text-aware, but one ore more answers haven't value")},
+    {2023, QT_TRANSLATE_NOOP("Messages", "Answers for text-aware question %d, has different cost")},
 };
+
+TMessageTranslator& Translator() {
+  static TMessageTranslator translator = nullptr;
+  return translator;
+}
 
 void Append(std::string& out, const TMessageArg& arg) {
   if (arg.IsText())
@@ -84,9 +94,13 @@ std::string FormatText(std::string_view pattern, std::initializer_list<TMessageA
   return out;
 }
 
+void SetMessageTranslator(TMessageTranslator translator) { Translator() = translator; }
+
 std::string FormatMessage(int id, std::initializer_list<TMessageArg> args) {
   const char* text = MessageText(id);
-  return text ? FormatText(text, args) : std::string();
+  if (!text) return {};
+  if (const TMessageTranslator translate = Translator()) return FormatText(translate(text), args);
+  return FormatText(text, args);
 }
 
 }  // namespace rizuzu

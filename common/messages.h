@@ -33,7 +33,14 @@ const char* MessageText(int id);
 // without an argument gives nothing; any other "%" sequence stays as it is.
 std::string FormatText(std::string_view pattern, std::initializer_list<TMessageArg> args);
 
-// MessageText(id) filled with args; the empty text for an unknown number.
+// The user's language for the table: a translator gets the English text and answers
+// it translated (placeholders kept, in the same order). The validation is Qt-free, so
+// the window library installs Qt's translation (InstallMessageTranslation); without
+// one the texts stay English, as pxstool's check prints them unless it installs one.
+using TMessageTranslator = std::string (*)(const char* text);
+void SetMessageTranslator(TMessageTranslator translator);
+
+// MessageText(id), translated, filled with args; the empty text for an unknown number.
 std::string FormatMessage(int id, std::initializer_list<TMessageArg> args = {});
 
 }  // namespace rizuzu

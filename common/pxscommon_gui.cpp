@@ -6,6 +6,15 @@
 #include "browsercheck.h"
 #include "clndr.h"
 #include "formabout.h"
+#include "messagetr.h"
+
+namespace {
+
+// CheckErrors' messages follow the program's language from the moment the library
+// is loaded.
+[[maybe_unused]] const bool MessagesTranslated = (rizuzu::InstallMessageTranslation(), true);
+
+}  // namespace
 
 extern "C" void ShowAbout(QWidget* Parent) {
   rizuzu::TFAbout about(rizuzu::AboutArgument(rizuzu::AboutFields()), Parent);

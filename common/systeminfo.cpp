@@ -1,5 +1,6 @@
 #include "systeminfo.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
@@ -14,7 +15,7 @@ QString OSVersionText() {
   QString kernel = QSysInfo::kernelVersion();
   if (kernel.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0) kernel.clear();
   if (kernel.isEmpty()) return product;
-  const QString kernelText = QStringLiteral("kernel %1").arg(kernel);
+  const QString kernelText = QCoreApplication::translate("SystemInfo", "kernel %1").arg(kernel);
   return product.isEmpty() ? kernelText : product + QStringLiteral(", ") + kernelText;
 }
 

@@ -31,23 +31,23 @@ TTPXSScoreResultPage::TTPXSScoreResultPage(TPXSScoreResult& target, QWidget* par
       btnBox(new QDialogButtonBox(
           QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this)),
       FTarget(target) {
-  setWindowTitle(QStringLiteral("Properties"));
+  setWindowTitle(tr("Properties"));
   cbFontSize->setEditable(true);
   cbFontSize->addItems({QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12"),
                         QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18")});
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Passing Scope display value:"), ebPassingScoreStr);
-  form->addRow(QStringLiteral("Scope display value:"), ebScoreStr);
-  form->addRow(QStringLiteral("Max Panel value:"), udScoreMax);
-  form->addRow(QStringLiteral("Passing Scope value:"), ebPassingScore);
-  form->addRow(QStringLiteral("Scope value:"), ebScore);
-  form->addRow(QStringLiteral("Passing Scope color:"), cbPassingScoreColor);
-  form->addRow(QStringLiteral("Pass color:"), cbPassColor);
-  form->addRow(QStringLiteral("Fail color:"), cbFailColor);
-  form->addRow(QStringLiteral("Background color:"), cbCanvasColor);
-  form->addRow(QStringLiteral("Font name:"), cbFontName);
-  form->addRow(QStringLiteral("Font size:"), cbFontSize);
+  form->addRow(tr("Passing Scope display value:"), ebPassingScoreStr);
+  form->addRow(tr("Scope display value:"), ebScoreStr);
+  form->addRow(tr("Max Panel value:"), udScoreMax);
+  form->addRow(tr("Passing Scope value:"), ebPassingScore);
+  form->addRow(tr("Scope value:"), ebScore);
+  form->addRow(tr("Passing Scope color:"), cbPassingScoreColor);
+  form->addRow(tr("Pass color:"), cbPassColor);
+  form->addRow(tr("Fail color:"), cbFailColor);
+  form->addRow(tr("Background color:"), cbCanvasColor);
+  form->addRow(tr("Font name:"), cbFontName);
+  form->addRow(tr("Font size:"), cbFontSize);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(btnBox);
@@ -58,9 +58,9 @@ TTPXSScoreResultPage::TTPXSScoreResultPage(TPXSScoreResult& target, QWidget* par
   });
   connect(btnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // Alt letters for keyboard users; the captions stay the standard ones.
-  btnBox->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-  btnBox->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
-  btnBox->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
+  btnBox->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+  btnBox->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
+  btnBox->button(QDialogButtonBox::Apply)->setText(tr("&Apply"));
   connect(btnBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
           &TTPXSScoreResultPage::Apply);
   UpdatePropertyPage();

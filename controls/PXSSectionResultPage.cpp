@@ -23,14 +23,14 @@ TTPXSSectionResultPage::TTPXSSectionResultPage(TPXSSectionResult& target, QWidge
       btnBox(new QDialogButtonBox(
           QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this)),
       FTarget(target) {
-  setWindowTitle(QStringLiteral("Properties"));
+  setWindowTitle(tr("Properties"));
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Max Panel value:"), udScoreMax);
-  form->addRow(QStringLiteral("Passing Scope value:"), udPassingScore);
-  form->addRow(QStringLiteral("Scope value:"), udScore);
-  form->addRow(QStringLiteral("Pass color:"), cbPassColor);
-  form->addRow(QStringLiteral("Fail color:"), cbFailColor);
-  form->addRow(QStringLiteral("Background color:"), cbCanvasColor);
+  form->addRow(tr("Max Panel value:"), udScoreMax);
+  form->addRow(tr("Passing Scope value:"), udPassingScore);
+  form->addRow(tr("Scope value:"), udScore);
+  form->addRow(tr("Pass color:"), cbPassColor);
+  form->addRow(tr("Fail color:"), cbFailColor);
+  form->addRow(tr("Background color:"), cbCanvasColor);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(btnBox);
@@ -41,9 +41,9 @@ TTPXSSectionResultPage::TTPXSSectionResultPage(TPXSSectionResult& target, QWidge
   });
   connect(btnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // Alt letters for keyboard users; the captions stay the standard ones.
-  btnBox->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-  btnBox->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
-  btnBox->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
+  btnBox->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+  btnBox->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
+  btnBox->button(QDialogButtonBox::Apply)->setText(tr("&Apply"));
   connect(btnBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
           &TTPXSSectionResultPage::Apply);
   UpdatePropertyPage();

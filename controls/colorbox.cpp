@@ -15,10 +15,22 @@ struct TNamedColor {
 };
 
 constexpr std::array<TNamedColor, 16> StandardColors{{
-    {"Black", 0x000000},  {"Maroon", 0x000080}, {"Green", 0x008000},   {"Olive", 0x008080},
-    {"Navy", 0x800000},   {"Purple", 0x800080}, {"Teal", 0x808000},    {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},    {"Lime", 0x00FF00},    {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},   {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Navy"), 0x800000},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Teal"), 0x808000},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Blue"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "Aqua"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("rizuzu::TColorBox", "White"), 0xFFFFFF},
 }};
 
 QIcon Swatch(TColor value) {
@@ -31,8 +43,8 @@ QIcon Swatch(TColor value) {
 
 TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
   for (const TNamedColor& color : StandardColors)
-    addItem(Swatch(color.Value), QLatin1String(color.Name), color.Value);
-  addItem(QStringLiteral("Custom..."));
+    addItem(Swatch(color.Value), tr(color.Name), color.Value);
+  addItem(tr("Custom..."));
   connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (itemData(index).isValid())
       FLastIndex = index;

@@ -1,5 +1,7 @@
 #include "pxsproperty.h"
 
+#include <QCoreApplication>
+
 namespace rizuzu {
 
 const TPXSPropertyInfo* FindPXSProperty(std::span<const TPXSPropertyInfo> table,
@@ -55,14 +57,14 @@ bool Fail(QString* error, const QString& message) {
 }
 
 bool UnknownProperty(const QString& name, QString* error) {
-  return Fail(error, QStringLiteral("Unknown property \"%1\".").arg(name));
+  return Fail(error, QCoreApplication::translate("PXSProperty", "Unknown property \"%1\".").arg(name));
 }
 
 bool CheckWritable(const TPXSPropertyInfo* info, const QString& name, QString* error) {
   if (!info)
     return UnknownProperty(name, error);
   if (info->ReadOnly)
-    return Fail(error, QStringLiteral("Property \"%1\" is read only.").arg(QLatin1String(info->Name)));
+    return Fail(error, QCoreApplication::translate("PXSProperty", "Property \"%1\" is read only.").arg(QLatin1String(info->Name)));
   return true;
 }
 
@@ -70,7 +72,7 @@ bool TextToInteger(const QString& name, const QString& text, qint32& value, QStr
   bool ok = false;
   const int converted = text.trimmed().toInt(&ok, 10);
   if (!ok)
-    return Fail(error, QStringLiteral("\"%1\" is not a valid integer value for property %2.")
+    return Fail(error, QCoreApplication::translate("PXSProperty", "\"%1\" is not a valid integer value for property %2.")
                            .arg(text, name));
   value = converted;
   return true;
@@ -90,7 +92,7 @@ bool TextToBoolean(const QString& name, const QString& text, bool& value, QStrin
   bool ok = false;
   const int number = trimmed.toInt(&ok, 10);
   if (!ok)
-    return Fail(error, QStringLiteral("\"%1\" is not a valid boolean value for property %2.")
+    return Fail(error, QCoreApplication::translate("PXSProperty", "\"%1\" is not a valid boolean value for property %2.")
                            .arg(text, name));
   value = number != 0;
   return true;

@@ -204,7 +204,7 @@ void TSectionResult::paintEvent(QPaintEvent*) {
 
 void TSectionResult::Changed() {
   // The bar draws no captions; a screen reader gets the score bar's words.
-  setAccessibleName(QStringLiteral("Score: %1 / %2, Passing Score: %3")
+  setAccessibleName(tr("Score: %1 / %2, Passing Score: %3")
                         .arg(FValues.Score)
                         .arg(FValues.ScoreMax)
                         .arg(FValues.PassingScore));

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
@@ -17,7 +19,7 @@ namespace rizuzu {
 
 TFHelp::TFHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("FHelp"));
-  setWindowTitle(QStringLiteral("Help"));
+  setWindowTitle(tr("Help"));
   // F1 inside the manual opens its contents.
   SetHelpContext(this, hcContents);
   auto* layout = new QVBoxLayout(this);
@@ -27,15 +29,28 @@ TFHelp::TFHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* bar = new QToolBar(this);
   bar->setObjectName(QStringLiteral("tbHelp"));
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  acContents = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"));
+  acContents = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Contents"));
   acContents->setObjectName(QStringLiteral("acContents"));
-  acBack = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"));
+  acBack = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"));
   acBack->setObjectName(QStringLiteral("acBack"));
   acBack->setShortcut(QKeySequence::Back);
-  acForward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"));
+  acForward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"));
   acForward->setObjectName(QStringLiteral("acForward"));
   acForward->setShortcut(QKeySequence::Forward);
   layout->addWidget(bar);
+
+  // The manual is written in English only; a reader of another language is told so
+  // in that language before the English pages.
+  lblManualLanguage = new QLabel(tr("The manual is available in English only."), this);
+  lblManualLanguage->setObjectName(QStringLiteral("lblManualLanguage"));
+  lblManualLanguage->setWordWrap(true);
+  lblManualLanguage->setFrameShape(QFrame::StyledPanel);
+  lblManualLanguage->setBackgroundRole(QPalette::ToolTipBase);
+  lblManualLanguage->setForegroundRole(QPalette::ToolTipText);
+  lblManualLanguage->setAutoFillBackground(true);
+  lblManualLanguage->setMargin(4);
+  lblManualLanguage->setVisible(!UserReadsEnglish());
+  layout->addWidget(lblManualLanguage);
 
   wbHelp = new TWebBrowser(this);
   wbHelp->setObjectName(QStringLiteral("wbHelp"));
@@ -60,7 +75,7 @@ TFHelp::TFHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(wbHelp, &TWebBrowser::BeforeNavigate, this, &TFHelp::BeforeNavigate);
   connect(wbHelp, &QWebEngineView::urlChanged, this, &TFHelp::UpdateButtons);
   connect(wbHelp, &QWebEngineView::titleChanged, this, [this](const QString& title) {
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : QStringLiteral("Help - ") + title);
+    setWindowTitle(title.isEmpty() ? tr("Help") : tr("Help - %1").arg(title));
   });
   UpdateButtons();
 
@@ -69,6 +84,13 @@ TFHelp::TFHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     const QSize size(std::min(820, desk.width() - 40), std::min(640, desk.height() - 60));
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, desk));
   }
+}
+
+bool TFHelp::UserReadsEnglish() {
+  // The program's language is the default locale's (set at start-up from the choice
+  // in the options or from the desktop).
+  const QLocale::Language language = QLocale().language();
+  return language == QLocale::English || language == QLocale::C;
 }
 
 bool TFHelp::InManual(const QString& url) {

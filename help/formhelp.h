@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAction;
+class QLabel;
 
 namespace rizuzu {
 
@@ -23,6 +24,9 @@ public:
 
   // Whether url lies inside the manual.
   static bool InManual(const QString& url);
+  // Whether the program speaks English to the user; otherwise the window notes that
+  // the manual is in English only.
+  static bool UserReadsEnglish();
 
 private:
   void BeforeNavigate(const QString& url, bool* cancel);
@@ -32,6 +36,7 @@ private:
   QAction* acBack = nullptr;
   QAction* acForward = nullptr;
   QAction* acContents = nullptr;
+  QLabel* lblManualLanguage = nullptr;
 };
 
 }  // namespace rizuzu

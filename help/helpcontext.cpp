@@ -1,5 +1,6 @@
 #include "helpcontext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -81,50 +82,59 @@ const TContextEntry Contexts[] = {
     {hcLicenceAgreement, "exam-start.html#licence", nullptr},
 
     {hcCategoryCaption, "editor-category.html#caption",
+     QT_TRANSLATE_NOOP("HelpContext",
      "Caption\n\nThe name of the category. Candidates see it on the custom test page, "
      "where they choose how many questions to take from each category, and on the score "
-     "page beside the category's result. It must not be empty."},
+     "page beside the category's result. It must not be empty.")},
     {hcCategoryQuestions, "editor-category.html#questions",
+     QT_TRANSLATE_NOOP("HelpContext",
      "Questions\n\nHow many questions of this category the custom test page offers at "
      "first (0 to 32767). The candidate may change the number there. It may not exceed "
-     "the number of questions the category holds: the analysis reports that as an error."},
+     "the number of questions the category holds: the analysis reports that as an error.")},
     {hcQuestionID, "editor-question.html#id",
+     QT_TRANSLATE_NOOP("HelpContext",
      "ID\n\nThe label shown before the question text, normally its number, as in "
      "\"12. How many ...\". The candidate's list of items shows it in brackets. It may be "
-     "any text; an empty label is reported by the analysis as a warning."},
+     "any text; an empty label is reported by the analysis as a warning.")},
     {hcQuestionCategory, "editor-question.html#category",
+     QT_TRANSLATE_NOOP("HelpContext",
      "Category\n\nThe category the question belongs to. A custom test draws its questions "
      "by category, and the score page shows a result for each category. A question "
-     "without a category cannot be used: the analysis reports it as an error."},
+     "without a category cannot be used: the analysis reports it as an error.")},
     {hcQuestionType, "editor-question.html#type",
+     QT_TRANSLATE_NOOP("HelpContext",
      "Type\n\nHow the candidate answers:\n"
      "Single-answer: one choice among the answers.\n"
      "Multi-answers: several choices.\n"
      "Text: a typed text, compared without regard to case.\n"
      "Case-sensitive text: a typed text that must match exactly.\n"
-     "Point on pictute: clicks on a picture, each inside one of the answers' areas."},
+     "Point on pictute: clicks on a picture, each inside one of the answers' areas.")},
     {hcCaptionOrValue, "tests.html#caption",
+     QT_TRANSLATE_NOOP("HelpContext",
      "Caption or value\n\nIn the simple and adaptive test editors: the name of the test. "
      "The candidate starts the test by this name from the Start menu of the examiner. "
      "It must not be empty.\n\n"
      "In the question editor: for a point-on-picture question, the JPEG picture the "
      "candidate clicks on, as a file path or as a link to a binary data item of this "
-     "schema (sch://{TEST_PATH}{TEST_FILE_NAME}/name.jpg). Other types leave it empty."},
+     "schema (sch://{TEST_PATH}{TEST_FILE_NAME}/name.jpg). Other types leave it empty.")},
     {hcQuestionAnswers, "editor-question.html#answers",
+     QT_TRANSLATE_NOOP("HelpContext",
      "Answers\n\nMulti-answers: how many choices the candidate must tick for the question "
      "to count as answered; 0 lets any number of choices count. Point on pictute: how "
      "many points the candidate marks; the question needs exactly that many answers, "
-     "one area each."},
+     "one area each.")},
     {hcAllAnswersMustBeCorrect, "editor-question.html#allcorrect",
+     QT_TRANSLATE_NOOP("HelpContext",
      "All answers must be correct\n\nFor multi-answers and point-on-picture questions. "
      "When ticked, one wrong choice or one point outside every area makes the whole "
      "question score 0. When clear, each right choice or point earns its answer's cost "
      "and wrong ones add their own cost (which may be negative). Adaptive tests always "
-     "grade this strictly."},
+     "grade this strictly.")},
     {hcTestQuestions, "editor-simpletest.html#questions",
+     QT_TRANSLATE_NOOP("HelpContext",
      "Questions\n\nThe questions of the test, in the order the candidate gets them. Add "
      "picks questions from the schema (a question is listed once), Delete removes the "
-     "selected row, Up and Down move it. A test needs at least one question."},
+     "selected row, Up and Down move it. A test needs at least one question.")},
 };
 
 const TContextEntry* Find(int context) {
@@ -151,7 +161,7 @@ QString HelpTopicUrl(int context) {
 
 QString HelpPopupText(int context) {
   const TContextEntry* entry = Find(context);
-  return entry && entry->Popup ? QString::fromUtf8(entry->Popup) : QString();
+  return entry && entry->Popup ? QCoreApplication::translate("HelpContext", entry->Popup) : QString();
 }
 
 QList<int> HelpContexts() {

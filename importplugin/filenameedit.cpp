@@ -33,7 +33,7 @@ TFileNameEdit::TFileNameEdit(const QString& extension, QWidget* parent)
   FButton = new QToolButton(this);
   FButton->setObjectName(QStringLiteral("feFileNameButton"));
   FButton->setText(QStringLiteral("..."));
-  FButton->setToolTip(QStringLiteral("Browse"));
+  FButton->setToolTip(tr("Browse"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);

@@ -5,6 +5,7 @@
 #include <new>
 #include <exception>
 #include <vector>
+#include <QCoreApplication>
 #include <QObject>
 
 #include "impexstrings.h"
@@ -87,11 +88,11 @@ RIZUZU_PLUGIN_EXPORT void ExtStart(void* Page) {
     page->Start();
   } catch (const std::bad_alloc&) {
     // The import works on a copy: the open schema is as it was.
-    page->NotifyText(5, FormatStr(sImportFailed, {"not enough memory"}));
+    page->NotifyText(5, FormatStr(sImportFailed, {QCoreApplication::translate("pxoimpex", "not enough memory").toStdString()}));
   } catch (const std::exception& e) {
     page->NotifyText(5, FormatStr(sImportFailed, {e.what()}));
   } catch (...) {
-    page->NotifyText(5, FormatStr(sImportFailed, {"unknown error"}));
+    page->NotifyText(5, FormatStr(sImportFailed, {QCoreApplication::translate("pxoimpex", "unknown error").toStdString()}));
   }
 }
 

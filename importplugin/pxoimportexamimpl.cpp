@@ -45,7 +45,7 @@ TPXOImportExam::TPXOImportExam(QWidget* parent, TExam* exam, TExtCallback callba
                                void* callbackData)
     : TPXOPage(parent, exam, callback, callbackData), FSource(std::make_unique<TExam>()) {
   setObjectName(QStringLiteral("PXOImportExam"));
-  lbl = new QLabel(QStringLiteral("&Select test shema file for import:"), this);
+  lbl = new QLabel(tr("&Select test shema file for import:"), this);
   lbl->setObjectName(QStringLiteral("lbl"));
   feFileName = new TFileNameEdit(QStringLiteral(".sch"), this);
   feFileName->setObjectName(QStringLiteral("feFileName"));
@@ -55,9 +55,9 @@ TPXOImportExam::TPXOImportExam(QWidget* parent, TExam* exam, TExtCallback callba
   lblStatus->setWordWrap(true);
   lblStatus->hide();
 
-  gbOptions = new QGroupBox(QStringLiteral(" Options "), this);
+  gbOptions = new QGroupBox(tr(" Options "), this);
   gbOptions->setObjectName(QStringLiteral("gbOptions"));
-  auto* select = new QLabel(QStringLiteral("Select objects for import:"), gbOptions);
+  auto* select = new QLabel(tr("Select objects for import:"), gbOptions);
   tvOptions = new QTreeWidget(gbOptions);
   tvOptions->setObjectName(QStringLiteral("tvOptions"));
   select->setBuddy(tvOptions);

@@ -17,15 +17,15 @@ TPXOImportText::TPXOImportText(QWidget* parent, TExam* exam, TExtCallback callba
                                void* callbackData)
     : TPXOPage(parent, exam, callback, callbackData) {
   setObjectName(QStringLiteral("PXOImportText"));
-  lbl = new QLabel(QStringLiteral("&Select text file for import:"), this);
+  lbl = new QLabel(tr("&Select text file for import:"), this);
   lbl->setObjectName(QStringLiteral("lbl"));
   feFileName = new TFileNameEdit(QStringLiteral(".txt"), this);
   feFileName->setObjectName(QStringLiteral("feFileName"));
   lbl->setBuddy(feFileName);
 
-  gbOptions = new QGroupBox(QStringLiteral(" Options "), this);
+  gbOptions = new QGroupBox(tr(" Options "), this);
   gbOptions->setObjectName(QStringLiteral("gbOptions"));
-  auto* category = new QLabel(QStringLiteral("Assing questions to category:"), gbOptions);
+  auto* category = new QLabel(tr("Assing questions to category:"), gbOptions);
   cbCategories = new QComboBox(gbOptions);
   cbCategories->setObjectName(QStringLiteral("cbCategories"));
   category->setBuddy(cbCategories);

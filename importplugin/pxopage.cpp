@@ -15,7 +15,7 @@ TPXOPage::TPXOPage(QWidget* parent, TExam* exam, TExtCallback callback, void* ca
 
 QWidget* TPXOPage::FormatLink(int topic) {
   setProperty("HelpTopic", topic);
-  auto* link = new QLabel(QStringLiteral("<a href=\"#format\">Format...</a>"), this);
+  auto* link = new QLabel(QStringLiteral("<a href=\"#format\">%1</a>").arg(tr("Format...").toHtmlEscaped()), this);
   link->setObjectName(QStringLiteral("lblFormat"));
   link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   // The host's help hook answers F1 with the topic named above.

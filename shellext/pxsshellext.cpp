@@ -1,6 +1,23 @@
 #include "pxsshellext.h"
 
 #include "schemaproperties.h"
+#include "shelltext.h"
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+namespace {
+
+// The words the GNOME Files extension shows besides the labels; it asks for them by
+// their English text through pxs_text. lupdate reads them here.
+[[maybe_unused]] const char* const ColumnTexts[] = {
+    QT_TRANSLATE_NOOP("SchemaProperties", "Schema"),
+    QT_TRANSLATE_NOOP("SchemaProperties", "Author, title and version of a schema"),
+    QT_TRANSLATE_NOOP("SchemaProperties", "%s of a schema"),
+};
+
+}  // namespace
 
 struct PxsSchema {
   rizuzu::TSchemaProperties Properties;
@@ -32,3 +49,5 @@ const char* pxs_schema_property_value(const PxsSchema* schema, int index) {
 const char* pxs_schema_info_tip(const PxsSchema* schema) {
   return schema ? schema->Properties.InfoTip.c_str() : "";
 }
+
+const char* pxs_text(const char* english) { return rizuzu::ShellText(english); }

@@ -22,6 +22,10 @@ const char* pxs_schema_property_value(const PxsSchema* schema, int index);
 /* "Autor: ...\nTitle: ...\nVersion: created/version". */
 const char* pxs_schema_info_tip(const PxsSchema* schema);
 
+/* One of the extension's own words ("Schema", the columns' descriptions) in the user's
+ * language, by its English text; the English text when there is no translation. */
+const char* pxs_text(const char* english);
+
 #ifdef __cplusplus
 }
 #endif

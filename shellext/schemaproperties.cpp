@@ -8,6 +8,12 @@
 #include "exam.h"
 #include "safefile.h"
 #include "schemalimits.h"
+#include "shelltext.h"
+
+// lupdate reads the texts from this marker; the library has no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
 
 namespace rizuzu {
 
@@ -53,13 +59,32 @@ std::string Cut64(const std::string& text) {
 
 const char* SchemaPropertyLabel(int index) {
   static const char* const labels[SchemaPropertyCount] = {
-      "Manufacturer:", "Title:", "Copyright:", "Web:", "Created:", "Version:", "Description:"};
-  return index >= 0 && index < SchemaPropertyCount ? labels[index] : "";
+      QT_TRANSLATE_NOOP("SchemaProperties", "Manufacturer:"),
+      QT_TRANSLATE_NOOP("SchemaProperties", "Title:"),
+      QT_TRANSLATE_NOOP("SchemaProperties", "Copyright:"),
+      QT_TRANSLATE_NOOP("SchemaProperties", "Web:"),
+      QT_TRANSLATE_NOOP("SchemaProperties", "Created:"),
+      QT_TRANSLATE_NOOP("SchemaProperties", "Version:"),
+      QT_TRANSLATE_NOOP("SchemaProperties", "Description:")};
+  return index >= 0 && index < SchemaPropertyCount ? ShellText(labels[index]) : "";
 }
 
 std::string SchemaInfoTip(const TExam& exam) {
-  return "Autor: " + Cut64(exam.Manufacturer()) + "\nTitle: " + Cut64(exam.Title()) +
-         "\nVersion: " + exam.Created() + "/" + std::to_string(exam.Version());
+  const std::string values[] = {Cut64(exam.Manufacturer()), Cut64(exam.Title()), exam.Created(),
+                                std::to_string(exam.Version())};
+  const std::string_view pattern = ShellText(
+      QT_TRANSLATE_NOOP("SchemaProperties", "Autor: %1\nTitle: %2\nVersion: %3/%4"));
+  // One pass, so a "%2" inside a title stays as it is.
+  std::string tip;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '4') {
+      tip += values[pattern[i + 1] - '1'];
+      ++i;
+    } else {
+      tip += pattern[i];
+    }
+  }
+  return tip;
 }
 
 bool LoadSchemaHeader(const std::string& fileName, TExam& exam) {

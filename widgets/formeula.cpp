@@ -11,14 +11,14 @@ namespace rizuzu {
 
 TFEula::TFEula(QWidget* parent) : TFormEx(parent) {
   setObjectName(QStringLiteral("FEula"));
-  setWindowTitle(QStringLiteral("License Agreement"));
+  setWindowTitle(tr("License Agreement"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
 
   wbEULA = new TWebBrowser(this);
   wbEULA->setObjectName(QStringLiteral("wbEULA"));
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* accept = buttons->addButton(QStringLiteral("&Accept"), QDialogButtonBox::AcceptRole);
+  QPushButton* accept = buttons->addButton(tr("&Accept"), QDialogButtonBox::AcceptRole);
   accept->setObjectName(QStringLiteral("btnAccept"));
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
   cancel->setObjectName(QStringLiteral("btnCancel"));

@@ -36,7 +36,7 @@ QImage ToImage(const TPicture& picture) {
 TFInteractive::TFInteractive(QWidget* parent)
     : QDialog(parent), FPageFileName(QString::fromStdString(TempHtmlFileName())) {
   setObjectName(QStringLiteral("FInteractive"));
-  setWindowTitle(QStringLiteral("Interactive Item"));
+  setWindowTitle(tr("Interactive Item"));
   SetHelpContext(this, hcInteractiveItem);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
@@ -64,10 +64,10 @@ TFInteractive::TFInteractive(QWidget* parent)
   FSplitter->setStretchFactor(0, 3);
   FSplitter->setStretchFactor(1, 1);
 
-  btnOK = new QPushButton(QStringLiteral("&OK"), this);
+  btnOK = new QPushButton(tr("&OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  btnCancel = new QPushButton(tr("&Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

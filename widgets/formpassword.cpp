@@ -13,9 +13,9 @@ namespace rizuzu {
 
 TFFormPassword::TFFormPassword(QWidget* parent) : TFormEx(parent) {
   setObjectName(QStringLiteral("FormPassword"));
-  setWindowTitle(QStringLiteral("Password"));
+  setWindowTitle(tr("Password"));
 
-  auto* prompt = new QLabel(QStringLiteral("Enter password to open file:"), this);
+  auto* prompt = new QLabel(tr("Enter password to open file:"), this);
   lblFile = new QLabel(this);
   lblFile->setObjectName(QStringLiteral("lblFile"));
   lblFile->setTextFormat(Qt::PlainText);
@@ -26,7 +26,7 @@ TFFormPassword::TFFormPassword(QWidget* parent) : TFormEx(parent) {
   ebPass->setEchoMode(QLineEdit::Password);
   // One "*" per character, whatever the style's own mask character is.
   ebPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-  cbSavePassword = new QCheckBox(QStringLiteral("Save password"), this);
+  cbSavePassword = new QCheckBox(tr("Save password"), this);
   cbSavePassword->setObjectName(QStringLiteral("cbSavePassword"));
   cbSavePassword->setEnabled(false);
 

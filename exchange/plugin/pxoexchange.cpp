@@ -1,4 +1,5 @@
 // The six exports of the exchange plug-in.
+#include <QCoreApplication>
 #include <QWidget>
 #include <set>
 
@@ -25,6 +26,22 @@ TPXOExchangePage* Find(void* handle) {
 // Strings 100-109 (a name and a description an action); icon 400 imports, 401 exports.
 const TExtInfo kInfo[ActionCount] = {
     {100, 101, 400}, {102, 103, 400}, {104, 105, 401}, {106, 107, 400}, {108, 109, 401},
+};
+
+// The wizard reads the names and descriptions from resources/strings.txt and shows
+// them translated under the plug-in's name as context; lupdate finds them here. A new
+// entry of strings.txt belongs here too.
+[[maybe_unused]] const char* const kStringSources[] = {
+    QT_TRANSLATE_NOOP("pxoexchange", "Import GIFT"),  // 100
+    QT_TRANSLATE_NOOP("pxoexchange", "Import questions from a GIFT text file: choices, short answers, true/false, categories and feedback."),  // 101
+    QT_TRANSLATE_NOOP("pxoexchange", "Import Aiken"),  // 102
+    QT_TRANSLATE_NOOP("pxoexchange", "Import single-choice questions from an Aiken text file."),  // 103
+    QT_TRANSLATE_NOOP("pxoexchange", "Export GIFT"),  // 104
+    QT_TRANSLATE_NOOP("pxoexchange", "Write every question GIFT can hold to a GIFT text file."),  // 105
+    QT_TRANSLATE_NOOP("pxoexchange", "Import QTI 3.0 content package"),  // 106
+    QT_TRANSLATE_NOOP("pxoexchange", "Import assessment items, pictures and tests from a QTI 3.0 content package (ZIP)."),  // 107
+    QT_TRANSLATE_NOOP("pxoexchange", "Export QTI 3.0 content package"),  // 108
+    QT_TRANSLATE_NOOP("pxoexchange", "Write every question, its pictures and the simple tests as a QTI 3.0 content package (ZIP)."),  // 109
 };
 
 }  // namespace

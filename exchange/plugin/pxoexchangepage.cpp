@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -29,27 +31,57 @@ struct TActionText {
 };
 
 const TActionText kActions[ActionCount] = {
-    {136, "&GIFT file to import:", "GIFT files (*.gift *.txt);;All files (*)",
+    {136, QT_TRANSLATE_NOOP("TPXOExchangePage", "&GIFT file to import:"), QT_TRANSLATE_NOOP("TPXOExchangePage", "GIFT files (*.gift *.txt);;All files (*)"),
+     QT_TRANSLATE_NOOP("TPXOExchangePage",
      "Single and multiple choice, short answers and true/false questions come in; their "
      "weights become costs and their feedback the grade text. \"$CATEGORY:\" lines make "
-     "categories. Matching, numeric and essay questions are listed in the report."},
-    {137, "&Aiken file to import:", "Aiken files (*.txt);;All files (*)",
+     "categories. Matching, numeric and essay questions are listed in the report.")},
+    {137, QT_TRANSLATE_NOOP("TPXOExchangePage", "&Aiken file to import:"), QT_TRANSLATE_NOOP("TPXOExchangePage", "Aiken files (*.txt);;All files (*)"),
+     QT_TRANSLATE_NOOP("TPXOExchangePage",
      "Each question with its options A, B, C ... and its ANSWER line becomes a single-choice "
-     "question. Blocks that break the format are listed in the report with their line."},
-    {138, "&GIFT file to write:", "GIFT files (*.gift);;All files (*)",
+     "question. Blocks that break the format are listed in the report with their line.")},
+    {138, QT_TRANSLATE_NOOP("TPXOExchangePage", "&GIFT file to write:"), QT_TRANSLATE_NOOP("TPXOExchangePage", "GIFT files (*.gift);;All files (*)"),
+     QT_TRANSLATE_NOOP("TPXOExchangePage",
      "Single and multiple choice and text questions are written with their categories and "
      "grade texts. Point-on-picture questions cannot be written as GIFT and are listed in "
-     "the report."},
-    {139, "&Content package to import:", "QTI content packages (*.zip);;All files (*)",
+     "the report.")},
+    {139, QT_TRANSLATE_NOOP("TPXOExchangePage", "&Content package to import:"), QT_TRANSLATE_NOOP("TPXOExchangePage", "QTI content packages (*.zip);;All files (*)"),
+     QT_TRANSLATE_NOOP("TPXOExchangePage",
      "Choice, text entry, select point and hotspot items come in with their costs and "
      "pictures; each section of a test becomes a simple test. Other items are listed in the "
-     "report."},
-    {140, "&Content package to write:", "QTI content packages (*.zip);;All files (*)",
+     "report.")},
+    {140, QT_TRANSLATE_NOOP("TPXOExchangePage", "&Content package to write:"), QT_TRANSLATE_NOOP("TPXOExchangePage", "QTI content packages (*.zip);;All files (*)"),
+     QT_TRANSLATE_NOOP("TPXOExchangePage",
      "Every question becomes an assessment item, every embedded file a package file and "
-     "every simple test an assessment test."},
+     "every simple test an assessment test.")},
 };
 
 }  // namespace
+
+std::string Summary(const TReport& report, bool imported) {
+  const char* frame = imported ? QT_TRANSLATE_NOOP("TPXOExchangePage", "Imported %1.")
+                               : QT_TRANSLATE_NOOP("TPXOExchangePage", "Exported %1.");
+  const QString words = QCoreApplication::translate("TPXOExchangePage", frame);
+  // English is the exchange library's own wording, singular and plural included.
+  if (words == QLatin1String(frame)) return report.Summary(imported);
+  QStringList parts;
+  parts << QCoreApplication::translate("TPXOExchangePage", "%n question(s)", nullptr, report.Questions)
+        << QCoreApplication::translate("TPXOExchangePage", "%n answer(s)", nullptr, report.Answers);
+  if (report.Categories)
+    parts << (imported ? QCoreApplication::translate("TPXOExchangePage", "%n new category(ies)", nullptr,
+                                                     report.Categories)
+                       : QCoreApplication::translate("TPXOExchangePage", "%n category(ies)", nullptr,
+                                                     report.Categories));
+  if (report.SimpleTests)
+    parts << QCoreApplication::translate("TPXOExchangePage", "%n simple test(s)", nullptr, report.SimpleTests);
+  if (report.Pictures)
+    parts << QCoreApplication::translate("TPXOExchangePage", "%n picture(s)", nullptr, report.Pictures);
+  QString text = words.arg(parts.join(QStringLiteral(", ")));
+  const int skipped = static_cast<int>(report.Skipped.size()) + report.MoreSkipped;
+  if (!report.Skipped.empty())
+    text += QCoreApplication::translate("TPXOExchangePage", " Skipped %n.", nullptr, skipped);
+  return text.toStdString();
+}
 
 std::string FinalReport(const std::string& head, const TReport& report) {
   // The wizard takes 255 bytes: the counts always, the findings while they fit, each cut
@@ -57,13 +89,15 @@ std::string FinalReport(const std::string& head, const TReport& report) {
   constexpr std::size_t kMax = 255;
   std::string text = head;
   std::vector<std::string> findings;
-  for (const std::string& s : report.Skipped) findings.push_back("Skipped " + s);
+  const std::string skipped = QCoreApplication::translate("TPXOExchangePage", "Skipped %1").toStdString();
+  for (const std::string& s : report.Skipped) findings.push_back(QString::fromStdString(skipped).arg(QString::fromStdString(s)).toStdString());
   for (const std::string& n : report.Notes) findings.push_back(n);
   // Findings beyond those the report keeps are counted, not listed.
   const std::size_t total = findings.size() + static_cast<std::size_t>(report.MoreFindings);
   std::size_t shown = 0;
   for (const std::string& f : findings) {
-    const std::string more = " ... and " + std::to_string(total - shown) + " more.";
+    const std::string more =
+        QCoreApplication::translate("TPXOExchangePage", " ... and %1 more.").arg(total - shown).toStdString();
     if (text.size() + 1 + f.size() + (shown + 1 < total ? more.size() : 0) > kMax) {
       text += more;
       break;
@@ -85,32 +119,32 @@ TPXOExchangePage::TPXOExchangePage(QWidget* parent, TAction action, TExam* exam,
   setObjectName("TPXOExchangePage");
   const TActionText& t = kActions[static_cast<int>(action)];
   auto* layout = new QVBoxLayout(this);
-  auto* caption = new QLabel(QString::fromUtf8(t.FileCaption), this);
+  auto* caption = new QLabel(QCoreApplication::translate("TPXOExchangePage", t.FileCaption), this);
   layout->addWidget(caption);
   auto* row = new QHBoxLayout;
   ebFile = new QLineEdit(this);
   ebFile->setObjectName("ebFile");
   caption->setBuddy(ebFile);
-  btnBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
+  btnBrowse = new QPushButton(QCoreApplication::translate("TPXOExchangePage", "&Browse..."), this);
   btnBrowse->setObjectName("btnBrowse");
   row->addWidget(ebFile);
   row->addWidget(btnBrowse);
   layout->addLayout(row);
-  auto* what = new QLabel(QString::fromUtf8(t.What), this);
+  auto* what = new QLabel(QCoreApplication::translate("TPXOExchangePage", t.What), this);
   what->setWordWrap(true);
   layout->addWidget(what);
   if (Importing()) {
-    auto* options = new QGroupBox(QStringLiteral(" Options "), this);
+    auto* options = new QGroupBox(QCoreApplication::translate("TPXOExchangePage", " Options "), this);
     auto* optionsLayout = new QVBoxLayout(options);
     if (action == TAction::ImportGift || action == TAction::ImportAiken) {
       // Questions the file does not place in a category go to this one; without a
       // category the schema would not pass the analysis.
-      auto* label = new QLabel(QStringLiteral("Assing questions to category:"), options);
+      auto* label = new QLabel(QCoreApplication::translate("TPXOExchangePage", "Assing questions to category:"), options);
       cbCategories = new QComboBox(options);
       cbCategories->setObjectName("cbCategories");
       cbCategories->setEditable(true);
       cbCategories->setInsertPolicy(QComboBox::NoInsert);
-      cbCategories->lineEdit()->setPlaceholderText(QStringLiteral("(none)"));
+      cbCategories->lineEdit()->setPlaceholderText(QCoreApplication::translate("TPXOExchangePage", "(none)"));
       label->setBuddy(cbCategories);
       // Kept by ID: the import replaces the schema's items with new ones.
       for (const TCategory* c : *exam->Categories())
@@ -122,29 +156,30 @@ TPXOExchangePage::TPXOExchangePage(QWidget* parent, TAction action, TExam* exam,
       optionsLayout->addWidget(label);
       optionsLayout->addWidget(cbCategories);
     }
-    cbMakeTest = new QCheckBox(QStringLiteral("&Make a simple test of the imported questions"), options);
+    cbMakeTest = new QCheckBox(QCoreApplication::translate("TPXOExchangePage", "&Make a simple test of the imported questions"), options);
     cbMakeTest->setObjectName("cbMakeTest");
     optionsLayout->addWidget(cbMakeTest);
-    auto* note = new QLabel(QStringLiteral("The schema changes only when the whole file has been "
-                                           "read; the report lists every item left out."), options);
+    auto* note = new QLabel(QCoreApplication::translate("TPXOExchangePage", "The schema changes only when the whole file has been "
+                                                          "read; the report lists every item left out."),
+                           options);
     note->setWordWrap(true);
     optionsLayout->addWidget(note);
     layout->addWidget(options);
   } else {
-    auto* options = new QGroupBox(QStringLiteral(" Options "), this);
+    auto* options = new QGroupBox(QCoreApplication::translate("TPXOExchangePage", " Options "), this);
     auto* optionsLayout = new QVBoxLayout(options);
     cbExportOption = new QCheckBox(
         action == TAction::ExportGift
-            ? QStringLiteral("Write &case-sensitive text questions as short answers")
-            : QStringLiteral("Write the simple tests as &assessment tests"),
+            ? QCoreApplication::translate("TPXOExchangePage", "Write &case-sensitive text questions as short answers")
+            : QCoreApplication::translate("TPXOExchangePage", "Write the simple tests as &assessment tests"),
         options);
     cbExportOption->setObjectName("cbExportOption");
     cbExportOption->setChecked(true);
     optionsLayout->addWidget(cbExportOption);
     auto* note = new QLabel(action == TAction::ExportGift
-                                ? QStringLiteral("GIFT compares short answers without case; left "
+                                ? QCoreApplication::translate("TPXOExchangePage", "GIFT compares short answers without case; left "
                                                  "out, such questions are listed in the report.")
-                                : QStringLiteral("Each simple test becomes a test of one section."),
+                                : QCoreApplication::translate("TPXOExchangePage", "Each simple test becomes a test of one section."),
                             options);
     note->setWordWrap(true);
     optionsLayout->addWidget(note);
@@ -153,7 +188,9 @@ TPXOExchangePage::TPXOExchangePage(QWidget* parent, TAction action, TExam* exam,
   layout->addStretch(1);
   // F1 on the page and the "Format..." link open the manual's page of the format.
   setProperty("HelpTopic", t.HelpTopic);
-  auto* format = new QLabel(QStringLiteral("<a href=\"#format\">Format...</a>"), this);
+  auto* format = new QLabel(QStringLiteral("<a href=\"#format\">%1</a>")
+                                 .arg(QCoreApplication::translate("TPXOExchangePage", "Format...").toHtmlEscaped()),
+                             this);
   format->setObjectName("lblFormat");
   format->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(format, &QLabel::linkActivated, this, [this] {
@@ -205,10 +242,10 @@ void TPXOExchangePage::CheckInput() {
 
 void TPXOExchangePage::Browse() {
   const TActionText& t = kActions[static_cast<int>(FAction)];
-  const QString filter = QString::fromUtf8(t.Filter);
+  const QString filter = QCoreApplication::translate("TPXOExchangePage", t.Filter);
   const QString name = Importing()
-                           ? QFileDialog::getOpenFileName(this, QStringLiteral("Open"), ebFile->text(), filter)
-                           : QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), ebFile->text(), filter);
+                           ? QFileDialog::getOpenFileName(this, QCoreApplication::translate("TPXOExchangePage", "Open"), ebFile->text(), filter)
+                           : QFileDialog::getSaveFileName(this, QCoreApplication::translate("TPXOExchangePage", "Save As"), ebFile->text(), filter);
   if (!name.isEmpty()) ebFile->setText(name);
 }
 
@@ -237,7 +274,9 @@ void TPXOExchangePage::Start() {
   std::int32_t max = 100, position = 0;
   Send(2, &max);
   Send(3, &position);
-  SendText(1, (Importing() ? "Reading " : "Writing ") + name + "...");
+  SendText(1, (Importing() ? QCoreApplication::translate("TPXOExchangePage", "Reading %1...") : QCoreApplication::translate("TPXOExchangePage", "Writing %1..."))
+                  .arg(QFileInfo(ebFile->text()).fileName())
+                  .toStdString());
   const TProgress progress = [&](int done, int total) {
     std::int32_t at = total > 0 ? static_cast<std::int32_t>(std::int64_t{done} * 100 / total) : 100;
     if (at != position) {
@@ -277,14 +316,16 @@ void TPXOExchangePage::Start() {
       Send(3, &position);
     }
   } catch (const std::exception& e) {
-    const std::string head = Importing() ? "Nothing was imported. " : "Nothing was written. ";
+    const std::string head = (Importing() ? QCoreApplication::translate("TPXOExchangePage", "Nothing was imported. ")
+                                           : QCoreApplication::translate("TPXOExchangePage", "Nothing was written. "))
+                                  .toStdString();
     const std::string text = FinalReport(head + e.what(), TReport());
     char buffer[256] = {};
     std::memcpy(buffer, text.data(), text.size());
     Send(5, buffer);
     return;
   }
-  const std::string text = FinalReport(report.Summary(Importing()), report);
+  const std::string text = FinalReport(Summary(report, Importing()), report);
   char buffer[256] = {};
   std::memcpy(buffer, text.data(), text.size());
   Send(5, buffer);

@@ -47,6 +47,8 @@ private:
   QCheckBox* cbExportOption = nullptr;  // export: the one choice its format offers
 };
 
+// The report's first line, the counts, in the user's language.
+std::string Summary(const TReport& report, bool imported);
 // The text of code 5: the counts first, then as many findings as 255 bytes hold.
 std::string FinalReport(const std::string& head, const TReport& report);
 

@@ -1,6 +1,7 @@
 #include "impexstrings.h"
 
 #include <charconv>
+#include <system_error>
 #include <string_view>
 #include <unordered_map>
 
@@ -36,12 +37,25 @@ const std::unordered_map<int, std::string>& Table() {
   return table;
 }
 
+TStringTranslator& Translator() {
+  static TStringTranslator translator = nullptr;
+  return translator;
+}
+
+std::string Translated(int id, int count) {
+  auto it = Table().find(id);
+  if (it == Table().end()) return {};
+  const TStringTranslator translate = Translator();
+  return translate ? translate(it->second.c_str(), count) : it->second;
+}
+
 }  // namespace
 
-std::string LoadStr(int id) {
-  auto it = Table().find(id);
-  return it == Table().end() ? std::string() : it->second;
-}
+void SetStringTranslator(TStringTranslator translator) { Translator() = translator; }
+
+bool IsCountedStr(int id) { return id == sImportedCounts || id == sLinesBeforeAnswer; }
+
+std::string LoadStr(int id) { return Translated(id, -1); }
 
 std::string Format(const std::string& format, std::initializer_list<std::string> args) {
   std::string result;
@@ -65,7 +79,12 @@ std::string Format(const std::string& format, std::initializer_list<std::string>
 }
 
 std::string FormatStr(int id, std::initializer_list<std::string> args) {
-  return Format(LoadStr(id), args);
+  int count = -1;
+  if (IsCountedStr(id) && args.size() > 0) {
+    const std::string& first = *args.begin();
+    if (std::from_chars(first.data(), first.data() + first.size(), count).ec != std::errc()) count = -1;
+  }
+  return Format(Translated(id, count), args);
 }
 
 }  // namespace rizuzu::impex

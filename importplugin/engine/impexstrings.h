@@ -41,9 +41,21 @@ enum TImpexString : int {
   sLinesBeforeAnswer = 1016,
   sAnswerNamesNone = 1017,
   sAnswerPartTooLong = 1018,
+  sMoreFindings = 1019,
 };
 
-// The text of a number; empty when the table has none.
+// The table in the user's language. The engine is Qt-free, so the plug-in installs
+// Qt's translation here: the translator gets an entry's English text and, for an entry
+// that counts something, the count its plural form depends on (-1 otherwise), and
+// answers the text translated with the same placeholders in the same order. Without a
+// translator the texts stay English.
+using TStringTranslator = std::string (*)(const char* english, int count);
+void SetStringTranslator(TStringTranslator translator);
+
+// The entries whose first argument is a count that the wording depends on.
+bool IsCountedStr(int id);
+
+// The text of a number, translated; empty when the table has none.
 std::string LoadStr(int id);
 
 // The format routine of the messages: each %s and %d takes the next argument as it

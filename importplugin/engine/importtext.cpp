@@ -158,7 +158,7 @@ std::string FitReport(const TTextImportResult& result) {
   std::string text = result.Summary;
   const std::size_t total = result.Findings.size() + static_cast<std::size_t>(result.MoreFindings);
   for (std::size_t shown = 0; shown < total; ++shown) {
-    const std::string more = "\n... and " + std::to_string(total - shown) + " more.";
+    const std::string more = "\n" + FormatStr(sMoreFindings, {std::to_string(total - shown)});
     const bool last = shown + 1 == total;
     if (shown < result.Findings.size()) {
       const std::string& f = result.Findings[shown];

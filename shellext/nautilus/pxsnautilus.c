@@ -77,13 +77,15 @@ static GList* get_columns(NautilusColumnProvider* provider) {
   (void)provider;
   GList* columns = NULL;
   columns = g_list_append(columns, nautilus_column_new("RizuzuSchema::info", INFO_ATTRIBUTE,
-                                                       "Schema", "Author, title and version of a schema"));
+                                                       pxs_text("Schema"),
+                                                       pxs_text("Author, title and version of a schema")));
   for (int i = 0; i < pxs_schema_property_count(); ++i) {
     /* The column's name is the page's label without its colon. */
     char* label = g_strdup(pxs_schema_property_label(i));
     label[strcspn(label, ":")] = '\0';
     char* name = g_strconcat("RizuzuSchema::", field_attributes[i], NULL);
-    char* description = g_strdup_printf("%s of a schema", label);
+    /* The translation keeps the one %s; it comes from our own table. */
+    char* description = g_strdup_printf(pxs_text("%s of a schema"), label);
     columns = g_list_append(columns, nautilus_column_new(name, field_attributes[i], label, description));
     g_free(description);
     g_free(name);
@@ -107,7 +109,7 @@ static GList* get_models(NautilusPropertiesModelProvider* provider, GList* files
     g_free(value);
   }
   pxs_schema_close(schema);
-  NautilusPropertiesModel* model = nautilus_properties_model_new("Schema", G_LIST_MODEL(items));
+  NautilusPropertiesModel* model = nautilus_properties_model_new(pxs_text("Schema"), G_LIST_MODEL(items));
   g_object_unref(items);
   return g_list_append(NULL, model);
 }

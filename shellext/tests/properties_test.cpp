@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -70,6 +71,64 @@ TEST_F(PropertiesTest, FieldsAndInfoTextOfASchema) {
   EXPECT_STREQ(pxs_schema_property_value(schema.get(), -1), "");
   EXPECT_STREQ(pxs_schema_property_value(nullptr, 0), "");
   EXPECT_STREQ(pxs_schema_info_tip(nullptr), "");
+}
+
+// The file manager is no Qt program: the extension finds the user's language itself,
+// as gettext does, and shows its words in German or Spanish.
+TEST_F(PropertiesTest, WordsInTheUsersLanguage) {
+  TExam exam;
+  exam.SetManufacturer("Provex Software");
+  exam.SetTitle("Geography %2 basics");
+  exam.SaveToFile(Path("a.sch"), "");
+
+  const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  std::string saved[4];
+  bool had[4];
+  for (int i = 0; i < 4; ++i) {
+    const char* value = std::getenv(names[i]);
+    had[i] = value != nullptr;
+    if (value) saved[i] = value;
+  }
+  struct TCase {
+    const char* Language;
+    const char* All;
+    const char* Messages;
+    const char* Lang;
+    const char* Label;
+    const char* Title;
+  };
+  const TCase cases[] = {
+      {"", "", "", "de_DE.UTF-8", "Hersteller:", "Titel: "},
+      {"", "", "es_ES.UTF-8", "de_DE.UTF-8", "Fabricante:", "Título: "},
+      {"es:de", "", "", "de_AT.UTF-8@euro", "Fabricante:", "Título: "},
+      {"de", "C.UTF-8", "", "es_ES.UTF-8", "Manufacturer:", "Title: "},  // C ignores LANGUAGE
+      {"", "", "", "fr_FR.UTF-8", "Manufacturer:", "Title: "},          // no French words
+      {"", "", "", "", "Manufacturer:", "Title: "},
+  };
+  for (const TCase& c : cases) {
+    ::setenv("LANGUAGE", c.Language, 1);
+    ::setenv("LC_ALL", c.All, 1);
+    ::setenv("LC_MESSAGES", c.Messages, 1);
+    ::setenv("LANG", c.Lang, 1);
+    EXPECT_STREQ(pxs_schema_property_label(0), c.Label) << c.Lang;
+    // The info text is made when the file manager opens the schema.
+    TSchemaPtr schema(pxs_schema_open(Path("a.sch").c_str()));
+    ASSERT_TRUE(schema);
+    const std::string tip = pxs_schema_info_tip(schema.get());
+    EXPECT_NE(tip.find(std::string("\n") + c.Title + "Geography %2 basics\n"), std::string::npos) << tip;
+    EXPECT_EQ(tip.rfind("Autor: Provex Software\n", 0), 0u) << tip;
+  }
+  ::setenv("LANGUAGE", "", 1);
+  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  EXPECT_STREQ(pxs_text("%s of a schema"), "%s eines Schemas");
+  EXPECT_STREQ(pxs_text("Schema"), "Schema");
+  EXPECT_STREQ(pxs_text("no such text"), "no such text");
+  for (int i = 0; i < 4; ++i) {
+    if (had[i])
+      ::setenv(names[i], saved[i].c_str(), 1);
+    else
+      ::unsetenv(names[i]);
+  }
 }
 
 TEST(InfoTip, LongTextsAreCutAt64Characters) {

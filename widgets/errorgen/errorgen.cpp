@@ -1,5 +1,6 @@
 #include "errorgen.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <cxxabi.h>
 #include <exception>
@@ -32,7 +33,7 @@ bool TErrorApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ReportLater(QString::fromUtf8(error.what()));
   } catch (...) {
-    ReportLater(QStringLiteral("Unknown error"));
+    ReportLater(QCoreApplication::translate("ErrorReport", "Unknown error"));
   }
   return false;
 }

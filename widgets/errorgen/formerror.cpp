@@ -1,6 +1,9 @@
 #include "formerror.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -34,10 +37,17 @@ struct TRowInfo {
 };
 
 // The parameter names are what the maker's page reads; they stay as they always were.
+// The names are shown translated; the parameters stay English.
 constexpr TRowInfo Rows[TFError::RowCount] = {
-    {"Error message", "err"},   {"File name", "fn"},     {"File version", "fv"},
-    {"Product name", "pn"},     {"Product version", "pv"}, {"Date", "d"},
-    {"Time", "t"},              {"OS version", "win"},   {"Browser version", "ie"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Error message"), "err"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "File name"), "fn"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "File version"), "fv"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Product name"), "pn"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Product version"), "pv"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Date"), "d"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Time"), "t"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "OS version"), "win"},
+    {QT_TRANSLATE_NOOP("rizuzu::TFError", "Browser version"), "ie"},
 };
 
 constexpr int MaxCommentLength = 512;
@@ -60,7 +70,7 @@ QString AnswerText(QNetworkReply* reply, const QByteArray& data) {
 
 TFError::TFError(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TFError"));
-  setWindowTitle(QStringLiteral("Error report"));
+  setWindowTitle(tr("Error report"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   const TFileVersionInfo info;
@@ -68,37 +78,43 @@ TFError::TFError(QWidget* parent) : QDialog(parent) {
   lblApp = new QLabel(this);
   lblApp->setTextFormat(Qt::PlainText);
   lblApp->setWordWrap(true);
-  lblApp->setText(QStringLiteral("\"%1\" will send this information across the internet. Is this OK?")
+  lblApp->setText(tr("\"%1\" will send this information across the internet. Is this OK?")
                       .arg(Text(info.FileDescription())));
 
   lvReport = new QTreeWidget(this);
   lvReport->setObjectName(QStringLiteral("lvReport"));
   lvReport->setAccessibleName(windowTitle());
   lvReport->setColumnCount(2);
-  lvReport->setHeaderLabels({QStringLiteral("Item Name"), QStringLiteral("Value")});
+  lvReport->setHeaderLabels({tr("Item Name"), tr("Value")});
   lvReport->setRootIsDecorated(false);
   lvReport->setSortingEnabled(false);
   lvReport->header()->setSectionsClickable(false);
   lvReport->header()->setStretchLastSection(false);
-  lvReport->setColumnWidth(0, 120);
   lvReport->setColumnWidth(1, 280);
   lvReport->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (const TRowInfo& row : Rows)
-    new QTreeWidgetItem(lvReport, {QString::fromLatin1(row.Name), QString()});
+    new QTreeWidgetItem(lvReport, {tr(row.Name), QString()});
   SetItemValue(rwFileName, Text(info.FileDescription()));
   SetItemValue(rwFileVersion, Text(info.FileVersion()));
   SetItemValue(rwProductName, Text(info.ProductName()));
   SetItemValue(rwProductVersion, Text(info.ProductVersion()));
   SetItemValue(rwOSVersion, OSVersionText());
   const QString engine = WebEngineVersionText();
-  SetItemValue(rwWebEngineVersion, engine.isEmpty() ? QStringLiteral("Unknown") : engine);
+  SetItemValue(rwWebEngineVersion, engine.isEmpty() ? tr("Unknown") : engine);
+  // The names' column is as wide as its longest name (in some languages more than the
+  // 120 pixels the English names need), so that no name is cut.
+  int nameWidth = std::max(120, lvReport->header()->sectionSizeHint(0));
+  for (int row = 0; row < RowCount; ++row)
+    nameWidth = std::max(nameWidth, lvReport->fontMetrics().horizontalAdvance(
+                                        lvReport->topLevelItem(row)->text(0)) + 16);
+  lvReport->setColumnWidth(0, nameWidth);
   // Room for the nine rows without a scroll bar.
   const int rowHeight = lvReport->sizeHintForRow(0) > 0 ? lvReport->sizeHintForRow(0) : 18;
-  lvReport->setFixedSize(120 + 280 + 2 * lvReport->frameWidth() + 4,
+  lvReport->setFixedSize(nameWidth + 280 + 2 * lvReport->frameWidth() + 4,
                          lvReport->header()->sizeHint().height() + RowCount * rowHeight +
                              2 * lvReport->frameWidth() + 4);
 
-  lblComment = new QLabel(QStringLiteral("Your comment:"), this);
+  lblComment = new QLabel(tr("Your comment:"), this);
   mComment = new QPlainTextEdit(this);
   mComment->setObjectName(QStringLiteral("mComment"));
   mComment->setTabChangesFocus(true);
@@ -115,10 +131,10 @@ TFError::TFError(QWidget* parent) : QDialog(parent) {
     mComment->setTextCursor(cursor);
   });
 
-  btnOK = new QPushButton(QStringLiteral("&Send"), this);
+  btnOK = new QPushButton(tr("&Send"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  btnCancel = new QPushButton(tr("&Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   connect(btnOK, &QPushButton::clicked, this, &TFError::Send);
   connect(btnCancel, &QPushButton::clicked, this, &TFError::reject);
