@@ -92,7 +92,12 @@ QString TPluginLibrary::String(int id) {
       }
     }
   }
-  return FStrings.value(id);
+  // The plug-in's translations are in the program's translator, under the plug-in's
+  // name (its resource folder) as context, the English entry as source.
+  const QString text = FStrings.value(id);
+  if (text.isEmpty()) return text;
+  const QString context = ResourceFolder().section(QLatin1Char('/'), -2, -2);
+  return QCoreApplication::translate(context.toUtf8().constData(), text.toUtf8().constData());
 }
 
 QIcon TPluginLibrary::Icon(int id) const {
