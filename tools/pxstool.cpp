@@ -1,6 +1,7 @@
 // pxstool: the schema core on the command line, for authors who script their item
 // banks and for tests.
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -10,6 +11,12 @@
 #include "commands.h"
 #include "files.h"
 #include "options.h"
+
+#ifdef PXSTOOL_WITH_I18N
+#include <QCoreApplication>
+
+#include "language.h"
+#endif
 
 #ifndef PXSTOOL_VERSION
 #define PXSTOOL_VERSION "unknown"
@@ -126,6 +133,16 @@ int main(int argc, char** argv) {
   Reserve = std::malloc(16u << 20);
   std::set_new_handler(OnOutOfMemory);
   CheckStdoutWrites();
+#ifdef PXSTOOL_WITH_I18N
+  // One application object for the whole run: the translations hang on it (messages
+  // in the user's language), and the commands that read databases need it. Qt sets
+  // the C library's locale from the environment; the machine output keeps the one the
+  // program had, so numbers stay "1.5" whatever the desktop's language.
+  const std::string cLocale = std::setlocale(LC_ALL, nullptr);
+  QCoreApplication app(argc, argv);
+  std::setlocale(LC_ALL, cLocale.c_str());
+  rizuzu::InstallTranslations();
+#endif
   int status = kExitOk;
   try {
     status = Run(Args(argv + 1, argv + argc));

@@ -1,0 +1,214 @@
+// The examiner under the pseudo-languages: its window (empty, on a question, on the
+// score page) and every dialog of its keyboard audit show only translated texts, none
+// cut off; and under the right-to-left one the window comes up mirrored.
+
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "formaddnotes.h"
+#include "formeula.h"
+#include "formgrade.h"
+#include "forminteractive.h"
+#include "formmain.h"
+#include "formoptions.h"
+#include "formpassword.h"
+#include "formselectquestions.h"
+#include "language.h"
+#include "options.h"
+#include "pseudoaudit.h"
+#include "pseudoshots.h"
+#include "testsupport.h"
+
+using namespace rizuzu;
+using namespace testsupport;
+
+namespace {
+
+bool Activate(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
+// The words of the test's own schema and answers (testsupport's TSchema), and the
+// language names, which are shown in their own language on purpose.
+const QSet<QString> Exempt = {"General", "One", "Three", "A", "Window", "test", "schema",
+                              "Ann", "English", "Deutsch", "Español"};
+
+using TDialogFactory = std::function<QDialog*(QWidget* parent)>;
+
+struct TDialogs {
+  TSchema Schema;
+  TTest Test;
+  bool TimerOn = true;
+  TQuestion* Picture = nullptr;
+  QString Page;
+
+  TDialogs() {
+    const int c = Schema.AddCategory("General", 1);
+    Schema.AddSimpleTest("One", {Schema.AddChoice(c, TQuestionType::qtSingle, {1, 0})});
+    Picture = Schema.AddQuestion(c, TQuestionType::qtPointOnPicture, {{"0.0:20.20", 1}}, 1);
+    Page = RunFolder() + "/pseudo-page.html";
+    QFile file(Page);
+    file.open(QIODevice::WriteOnly);
+    file.write("<html><body><p>[A page]</p></body></html>");
+  }
+
+  QMap<QString, TDialogFactory> All() {
+    return {
+        {"Options",
+         [](QWidget* p) {
+           auto* d = new TFrmOptions(p);
+           TOptionsValues values;
+           values.StudentName = QStringLiteral("Ann");
+           d->SetValues(values);
+           return d;
+         }},
+        {"Notes", [](QWidget* p) { return new TFAddNotes(p); }},
+        {"Password", [](QWidget* p) { return new TFFormPassword(p); }},
+        {"Immediate Feedback",
+         [this](QWidget* p) {
+           auto* d = new TFGrade(p);
+           d->SetNextItemEnabled(true);
+           d->SetPage(Page);
+           return d;
+         }},
+        {"License Agreement",
+         [this](QWidget* p) {
+           auto* d = new TFEula(p);
+           d->SetPage(Page);
+           return d;
+         }},
+        {"Interactive Item",
+         [this](QWidget* p) {
+           auto* d = new TFInteractive(p);
+           d->SetQuestion(Picture);
+           return d;
+         }},
+        {"Custom test", [this](QWidget* p) { return new TFCustomTest(Schema.Exam(), Test, TimerOn, p); }},
+    };
+  }
+};
+
+void Audit(QWidget* window, QStringList& texts, QStringList& fit) {
+  const QList<QTabWidget*> pages = window->findChildren<QTabWidget*>();
+  texts << pseudoaudit::AuditTexts(window, Exempt);
+  fit << pseudoaudit::AuditFit(window);
+  for (QTabWidget* tabs : pages)
+    for (int tab = 1; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      texts << pseudoaudit::AuditTexts(window, Exempt);
+      fit << pseudoaudit::AuditFit(window);
+    }
+}
+
+}  // namespace
+
+class TPseudoExaminerTest : public QObject {
+  Q_OBJECT
+
+  QString FFile;
+  QString FLanguage;
+
+  // The window on the second of three questions.
+  bool OpenOnSecondQuestion(TFMain& window, TModalAnswerer& modal) {
+    window.show();
+    modal.Expect([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });  // licence
+    window.OpenSchema(FFile);
+    modal.Clear();
+    if (!StartTest(window, "Three") || !Click(window, "btnNextItem")) return false;
+    return WaitForPage(window) && Activate(&window);
+  }
+
+private slots:
+  void initTestCase() {
+    // As the program does at start-up; RIZUZU_LANGUAGE names the pseudo-language.
+    FLanguage = InstallTranslations();
+    QVERIFY2(PseudoLanguages().contains(FLanguage), qPrintable(FLanguage));
+    TSchema s;
+    const int c = s.AddCategory("General");
+    TQuestion* q1 = s.AddChoice(c, TQuestionType::qtSingle, {1, 0});
+    TQuestion* q2 = s.AddChoice(c, TQuestionType::qtSingle, {1, 0});
+    TQuestion* q3 = s.AddQuestion(c, TQuestionType::qtText, {{"Paris", 1}});
+    s.AddSimpleTest("Three", {q1, q2, q3});
+    FFile = s.Save("pseudo.sch");
+  }
+
+  void everyWindowIsTranslatedAndFits() {
+    QStringList texts, fit;
+    TOptions options;
+    options.ShowGradeItem = true;
+    TFMain window(options);
+    TModalAnswerer modal;
+    QVERIFY(Activate(&window));
+    Audit(&window, texts, fit);
+    // On a question, then on the score page.
+    QVERIFY(OpenOnSecondQuestion(window, modal));
+    Audit(&window, texts, fit);
+    modal.ExpectMessage(QMessageBox::Yes);
+    QVERIFY(Click(window, "btnEndTest"));
+    QVERIFY(Activate(&window));
+    Audit(&window, texts, fit);
+    // The message box answered on the way: its title and text.
+    for (const QString& message : modal.Messages()) {
+      const QStringList words = pseudoaudit::Untranslated(message, Exempt);
+      if (!words.isEmpty()) texts << QStringLiteral("message box: \"%1\" not translated").arg(message);
+    }
+    QVERIFY(modal.Unexpected().isEmpty());
+
+    TDialogs dialogs;
+    QWidget parent;
+    for (const auto& [title, make] : dialogs.All().asKeyValueRange()) {
+      std::unique_ptr<QDialog> dialog(make(&parent));
+      QVERIFY2(Activate(dialog.get()), qPrintable(title));
+      Audit(dialog.get(), texts, fit);
+    }
+    texts.removeDuplicates();
+    fit.removeDuplicates();
+    for (const QString& problem : texts + fit) qWarning("%s", qPrintable(problem));
+    QVERIFY2(texts.isEmpty() && fit.isEmpty(),
+             qPrintable(QStringLiteral("%1 untranslated, %2 cut off: see the warnings above")
+                            .arg(texts.size())
+                            .arg(fit.size())));
+  }
+
+  void mainWindowIsMirrored() {
+    QCOMPARE(FLanguage, QStringLiteral("x-pseudo-rtl"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    TOptions options;
+    TFMain window(options);
+    TModalAnswerer modal;
+    QVERIFY(OpenOnSecondQuestion(window, modal));
+    QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+    // The first menu of the bar stands at its right end.
+    QMenuBar* bar = window.menuBar();
+    const QList<QAction*> menus = bar->actions();
+    QVERIFY(menus.size() >= 2);
+    QVERIFY(bar->actionGeometry(menus[0]).x() > bar->actionGeometry(menus[1]).x());
+    pseudoshots::Save(&window, "provex-rtl");
+  }
+
+  void mainWindowShot() {
+    TOptions options;
+    TFMain window(options);
+    TModalAnswerer modal;
+    QVERIFY(OpenOnSecondQuestion(window, modal));
+    pseudoshots::Save(&window, QStringLiteral("provex-%1").arg(FLanguage));
+  }
+};
+
+int main(int argc, char** argv) {
+  PrepareProcess("pseudolocale");
+  TPseudoExaminerTest tests;
+  return RunTests(tests, argc, argv, "pseudolocale");
+}
+
+#include "pseudo_examiner_test.moc"
