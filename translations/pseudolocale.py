@@ -89,9 +89,9 @@ def read_messages(paths):
 def write_ts(path, language, contexts, letters, rtl):
     root = ET.Element("TS", version="2.1", language=language, sourcelanguage="en")
     all_contexts = dict(contexts)
-    if rtl:
-        all_contexts = {**contexts, LAYOUT_CONTEXT: contexts.get(LAYOUT_CONTEXT, []) +
-                        [(LAYOUT_SOURCE, LAYOUT_COMMENT, False)]}
+    layout = contexts.get(LAYOUT_CONTEXT, [])
+    if rtl and not any(source == LAYOUT_SOURCE for source, _, _ in layout):
+        all_contexts[LAYOUT_CONTEXT] = layout + [(LAYOUT_SOURCE, LAYOUT_COMMENT, False)]
     for name in sorted(all_contexts):
         ctx = ET.SubElement(root, "context")
         ET.SubElement(ctx, "name").text = name
@@ -104,7 +104,7 @@ def write_ts(path, language, contexts, letters, rtl):
                 ET.SubElement(msg, "comment").text = comment
             translation = ET.SubElement(msg, "translation")
             if name == LAYOUT_CONTEXT and source == LAYOUT_SOURCE:
-                translation.text = "RTL"
+                translation.text = "RTL" if rtl else "LTR"
             elif numerus:
                 # The pseudo-languages have the one plural rule of English: two forms.
                 for _ in range(2):

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFontDatabase>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -39,9 +41,19 @@ bool Activate(QWidget* window) {
 }
 
 // The words of the test's own schema and answers (testsupport's TSchema), and the
-// language names, which are shown in their own language on purpose.
-const QSet<QString> Exempt = {"General", "One", "Three", "A", "Window", "test", "schema",
-                              "Ann", "English", "Deutsch", "Español"};
+// language names, which are shown in their own language on purpose; and the system's
+// font families, which the Options dialog lists. Made once the application exists.
+const QSet<QString>& Exempt() {
+  static const QSet<QString> exempt = [] {
+    QSet<QString> words = {"General", "One", "Three", "A", "Window", "test", "schema",
+                           "Ann", "English", "Deutsch", "Español"};
+    static const QRegularExpression gaps(QStringLiteral("\\P{L}+"));
+    for (const QString& family : QFontDatabase::families())
+      for (const QString& word : family.split(gaps, Qt::SkipEmptyParts)) words << word;
+    return words;
+  }();
+  return exempt;
+}
 
 using TDialogFactory = std::function<QDialog*(QWidget* parent)>;
 
@@ -100,12 +112,12 @@ struct TDialogs {
 
 void Audit(QWidget* window, QStringList& texts, QStringList& fit) {
   const QList<QTabWidget*> pages = window->findChildren<QTabWidget*>();
-  texts << pseudoaudit::AuditTexts(window, Exempt);
+  texts << pseudoaudit::AuditTexts(window, Exempt());
   fit << pseudoaudit::AuditFit(window);
   for (QTabWidget* tabs : pages)
     for (int tab = 1; tab < tabs->count(); ++tab) {
       tabs->setCurrentIndex(tab);
-      texts << pseudoaudit::AuditTexts(window, Exempt);
+      texts << pseudoaudit::AuditTexts(window, Exempt());
       fit << pseudoaudit::AuditFit(window);
     }
 }
@@ -159,7 +171,7 @@ private slots:
     Audit(&window, texts, fit);
     // The message box answered on the way: its title and text.
     for (const QString& message : modal.Messages()) {
-      const QStringList words = pseudoaudit::Untranslated(message, Exempt);
+      const QStringList words = pseudoaudit::Untranslated(message, Exempt());
       if (!words.isEmpty()) texts << QStringLiteral("message box: \"%1\" not translated").arg(message);
     }
     QVERIFY(modal.Unexpected().isEmpty());
