@@ -121,9 +121,8 @@ class TPseudoCreatorTest : public QObject {
 
 private slots:
   void initTestCase() {
-    // As the program does at start-up; RIZUZU_LANGUAGE names the pseudo-language.
+    // As the program does at start-up; RIZUZU_LANGUAGE names the language.
     FLanguage = InstallTranslations();
-    QVERIFY2(PseudoLanguages().contains(FLanguage), qPrintable(FLanguage));
   }
 
   void init() {
@@ -137,6 +136,7 @@ private slots:
   }
 
   void everyWindowIsTranslatedAndFits() {
+    QVERIFY2(FLanguage == QLatin1String("x-pseudo"), qPrintable(FLanguage));
     QStringList texts, fit;
     {
       TFMain window;
@@ -191,6 +191,9 @@ private slots:
     QVERIFY(Activate(&window));
     pseudoshots::Save(&window, QStringLiteral("pxcreator-%1").arg(FLanguage));
     window.Exam().SetModified(false);
+    TFrmLanguage dialog(TLanguageOwner::Creator);
+    QVERIFY(Activate(&dialog));
+    pseudoshots::Save(&dialog, QStringLiteral("pxcreator-language-%1").arg(FLanguage));
   }
 };
 

@@ -142,9 +142,8 @@ class TPseudoExaminerTest : public QObject {
 
 private slots:
   void initTestCase() {
-    // As the program does at start-up; RIZUZU_LANGUAGE names the pseudo-language.
+    // As the program does at start-up; RIZUZU_LANGUAGE names the language.
     FLanguage = InstallTranslations();
-    QVERIFY2(PseudoLanguages().contains(FLanguage), qPrintable(FLanguage));
     TSchema s;
     const int c = s.AddCategory("General");
     TQuestion* q1 = s.AddChoice(c, TQuestionType::qtSingle, {1, 0});
@@ -155,6 +154,7 @@ private slots:
   }
 
   void everyWindowIsTranslatedAndFits() {
+    QVERIFY2(FLanguage == QLatin1String("x-pseudo"), qPrintable(FLanguage));
     QStringList texts, fit;
     TOptions options;
     options.ShowGradeItem = true;
@@ -214,6 +214,9 @@ private slots:
     TModalAnswerer modal;
     QVERIFY(OpenOnSecondQuestion(window, modal));
     pseudoshots::Save(&window, QStringLiteral("provex-%1").arg(FLanguage));
+    TFrmOptions dialog(&window);
+    QVERIFY(Activate(&dialog));
+    pseudoshots::Save(&dialog, QStringLiteral("provex-options-%1").arg(FLanguage));
   }
 };
 
