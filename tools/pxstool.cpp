@@ -127,24 +127,37 @@ void OnOutOfMemory() {
   throw std::bad_alloc();
 }
 
+#ifdef PXSTOOL_WITH_I18N
+// While Qt starts, memory that runs out cannot be reported: an exception does not pass
+// through Qt's code. The reserve is given up for it instead, and the start goes on.
+void OnOutOfMemoryAtStart() {
+  if (!Reserve) throw std::bad_alloc();
+  std::free(Reserve);
+  Reserve = nullptr;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Reserve = std::malloc(16u << 20);
   std::set_new_handler(OnOutOfMemory);
   CheckStdoutWrites();
-#ifdef PXSTOOL_WITH_I18N
-  // One application object for the whole run: the translations hang on it (messages
-  // in the user's language), and the commands that read databases need it. Qt sets
-  // the C library's locale from the environment; the machine output keeps the one the
-  // program had, so numbers stay "1.5" whatever the desktop's language.
-  const std::string cLocale = std::setlocale(LC_ALL, nullptr);
-  QCoreApplication app(argc, argv);
-  std::setlocale(LC_ALL, cLocale.c_str());
-  rizuzu::InstallTranslations();
-#endif
   int status = kExitOk;
   try {
+#ifdef PXSTOOL_WITH_I18N
+    // One application object for the whole run: the translations hang on it (messages
+    // in the user's language), and the commands that read databases need it. It is never
+    // destroyed: its end needs memory, which a run that used all it had no longer has.
+    // Qt sets the C library's locale from the environment; the machine output keeps the
+    // one the program had, so numbers stay "1.5" whatever the desktop's language.
+    const std::string cLocale = std::setlocale(LC_ALL, nullptr);
+    std::set_new_handler(OnOutOfMemoryAtStart);
+    new QCoreApplication(argc, argv);
+    std::setlocale(LC_ALL, cLocale.c_str());
+    rizuzu::InstallTranslations();
+    std::set_new_handler(OnOutOfMemory);
+#endif
     status = Run(Args(argv + 1, argv + argc));
     // Output that never arrived is a failure, whatever the command thought.
     FlushStdout();

@@ -51,12 +51,13 @@ bool Activate(QWidget* window) {
   return QTest::qWaitForWindowActive(window);
 }
 
-// The words of the test's own schema (editortesting's MakeExam), of the template below
-// and the language names, which are shown in their own language on purpose.
+// The words of the test's own schema (editortesting's MakeExam), of the template below,
+// the language names, which are shown in their own language on purpose, and the
+// program's name.
 const QSet<QString> Exempt = {
     "Geography", "History", "Capital", "of", "France", "Kings", "Look", "it", "up", "Name",
     "a", "river", "Where", "is", "the", "tower", "Paris", "Lyon", "Licence", "text",
-    "Template", "English", "Deutsch", "Español", "picture", "jpg"};
+    "Template", "English", "Deutsch", "Español", "picture", "jpg", "Provex", "Creator"};
 
 }  // namespace
 

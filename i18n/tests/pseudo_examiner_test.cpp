@@ -41,12 +41,13 @@ bool Activate(QWidget* window) {
 }
 
 // The words of the test's own schema and answers (testsupport's TSchema), and the
-// language names, which are shown in their own language on purpose; and the system's
+// language names, which are shown in their own language on purpose, the program's name;
+// and the system's
 // font families, which the Options dialog lists. Made once the application exists.
 const QSet<QString>& Exempt() {
   static const QSet<QString> exempt = [] {
-    QSet<QString> words = {"General", "One", "Three", "A", "Window", "test", "schema",
-                           "Ann", "English", "Deutsch", "Español"};
+    QSet<QString> words = {"General", "One", "Three", "A", "Window", "test", "schema", "Ann",
+                           "Paris", "English", "Deutsch", "Español", "Provex", "Examiner"};
     static const QRegularExpression gaps(QStringLiteral("\\P{L}+"));
     for (const QString& family : QFontDatabase::families())
       for (const QString& word : family.split(gaps, Qt::SkipEmptyParts)) words << word;
@@ -122,6 +123,14 @@ void Audit(QWidget* window, QStringList& texts, QStringList& fit) {
     }
 }
 
+// The words the examiner writes into a page, line by line: the schema's own texts and
+// the numbers pass.
+void AuditPage(TFMain& window, const QString& page, QStringList& texts) {
+  for (const QString& line : PageText(window).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    if (!pseudoaudit::Untranslated(line, Exempt()).isEmpty())
+      texts << QStringLiteral("%1: \"%2\" not translated").arg(page, line.simplified());
+}
+
 }  // namespace
 
 class TPseudoExaminerTest : public QObject {
@@ -165,10 +174,13 @@ private slots:
     // On a question, then on the score page.
     QVERIFY(OpenOnSecondQuestion(window, modal));
     Audit(&window, texts, fit);
+    AuditPage(window, QStringLiteral("question page"), texts);
     modal.ExpectMessage(QMessageBox::Yes);
     QVERIFY(Click(window, "btnEndTest"));
     QVERIFY(Activate(&window));
+    QVERIFY(WaitForPage(window));
     Audit(&window, texts, fit);
+    AuditPage(window, QStringLiteral("score page"), texts);
     // The message box answered on the way: its title and text.
     for (const QString& message : modal.Messages()) {
       const QStringList words = pseudoaudit::Untranslated(message, Exempt());
