@@ -46,8 +46,9 @@ bool Activate(QWidget* window) {
 // font families, which the Options dialog lists. Made once the application exists.
 const QSet<QString>& Exempt() {
   static const QSet<QString> exempt = [] {
-    QSet<QString> words = {"General", "One", "Three", "A", "Window", "test", "schema", "Ann",
-                           "Paris", "English", "Deutsch", "Español", "Provex", "Examiner"};
+    // "a", "b": the letters before a question's choices.
+    QSet<QString> words = {"General", "One", "Three", "A", "a", "b", "Window", "test", "schema",
+                           "Ann", "Paris", "English", "Deutsch", "Español", "Provex", "Examiner"};
     static const QRegularExpression gaps(QStringLiteral("\\P{L}+"));
     for (const QString& family : QFontDatabase::families())
       for (const QString& word : family.split(gaps, Qt::SkipEmptyParts)) words << word;
@@ -159,6 +160,20 @@ private slots:
     TQuestion* q2 = s.AddChoice(c, TQuestionType::qtSingle, {1, 0});
     TQuestion* q3 = s.AddQuestion(c, TQuestionType::qtText, {{"Paris", 1}});
     s.AddSimpleTest("Three", {q1, q2, q3});
+    // The schema's own texts as a translation would show them: bracketed, so that only
+    // the words the examiner adds stand out on its pages.
+    TExam& exam = s.Exam();
+    for (int i = 0; i < exam.Questions()->Count(); ++i) {
+      TQuestion* q = exam.Questions()->Items(i);
+      q->SetDisplayID("[" + q->DisplayID() + "]");
+      q->SetText({"<p>[Question " + q->DisplayID() + "]</p>"});
+    }
+    for (int i = 0; i < exam.Answers()->Count(); ++i) {
+      TAnswer* a = exam.Answers()->Items(i);
+      std::vector<std::string> text = a->Text();
+      if (!text.empty()) text.front() = "[" + text.front() + "]";
+      a->SetText(text);
+    }
     FFile = s.Save("pseudo.sch");
   }
 
