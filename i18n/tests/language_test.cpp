@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -168,6 +169,24 @@ private slots:
     // The stored choice is what the program starts in.
     StoreLanguage(TLanguageOwner::Examiner, QStringLiteral("de"));
     QCOMPARE(InstallProgramTranslations(TLanguageOwner::Examiner), QStringLiteral("de"));
+  }
+
+  // pxstool starts in the language too, and what it writes for programs stays the same.
+  void pxstoolMachineOutputIsTheSameInEveryLanguage() {
+    QByteArray english;
+    for (const char* language : {"en", "de", "es", "x-pseudo", "x-pseudo-rtl"}) {
+      QProcess tool;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert(QString::fromLatin1(LanguageVariable), QString::fromLatin1(language));
+      tool.setProcessEnvironment(environment);
+      tool.start(QStringLiteral(PXSTOOL_PATH), {QStringLiteral("dump"), QStringLiteral(SAMPLE_SCHEMA)});
+      QVERIFY(tool.waitForFinished(30000));
+      QCOMPARE(tool.exitCode(), 0);
+      const QByteArray json = tool.readAllStandardOutput();
+      QVERIFY(json.startsWith('{'));
+      if (english.isEmpty()) english = json;
+      QVERIFY2(json == english, language);
+    }
   }
 };
 
