@@ -196,6 +196,13 @@ private slots:
     QVERIFY(WaitForPage(window));
     Audit(&window, texts, fit);
     AuditPage(window, QStringLiteral("score page"), texts);
+    // The Score History with the attempt just ended.
+    modal.Expect([&](QWidget* history) {
+      Audit(history, texts, fit);
+      static_cast<QDialog*>(history)->reject();
+    });
+    QVERIFY(Click(window, "btnScoreHistory"));
+    QTRY_COMPARE(modal.Pending(), 0);
     // The message box answered on the way: its title and text.
     for (const QString& message : modal.Messages()) {
       const QStringList words = pseudoaudit::Untranslated(message, Exempt());
@@ -244,6 +251,19 @@ private slots:
     TFrmOptions dialog(&window);
     QVERIFY(Activate(&dialog));
     pseudoshots::Save(&dialog, QStringLiteral("provex-options-%1").arg(FLanguage));
+    dialog.close();
+    // The score page and the Score History.
+    modal.ExpectMessage(QMessageBox::Yes);
+    QVERIFY(Click(window, "btnEndTest"));
+    QVERIFY(Activate(&window) && WaitForPage(window));
+    pseudoshots::Save(&window, QStringLiteral("provex-score-%1").arg(FLanguage));
+    modal.Expect([this](QWidget* history) {
+      pseudoshots::Save(history, QStringLiteral("provex-history-%1").arg(FLanguage));
+      static_cast<QDialog*>(history)->reject();
+    });
+    QVERIFY(Click(window, "btnScoreHistory"));
+    QTRY_COMPARE(modal.Pending(), 0);
+    QVERIFY(modal.Unexpected().isEmpty());
   }
 };
 

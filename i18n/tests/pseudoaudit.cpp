@@ -1,6 +1,7 @@
 #include "pseudoaudit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -55,8 +56,13 @@ void Check(QStringList& problems, const QString& where, const QString& text,
     problems << QStringLiteral("%1: \"%2\" not translated").arg(where, text.simplified());
 }
 
+// Shown and not scrolled out of sight. A scroll area (a header, a list) paints in its
+// viewport, which is what has a visible region.
 bool Shows(const QWidget* window, const QWidget* widget) {
-  return widget->isVisibleTo(window) && !widget->visibleRegion().isEmpty();
+  if (!widget->isVisibleTo(window)) return false;
+  if (auto* area = qobject_cast<const QAbstractScrollArea*>(widget))
+    return !area->viewport()->visibleRegion().isEmpty();
+  return !widget->visibleRegion().isEmpty();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "pseudoaudit.h"
@@ -50,18 +51,22 @@ private slots:
     auto* check = new QCheckBox(QStringLiteral("[&Çĥéçķ··]"), box);
     auto* combo = new QComboBox(box);
     combo->addItems({QStringLiteral("[Ŏñé·]"), QStringLiteral("Two")});
+    auto* table = new QTableWidget(1, 2, box);
+    table->setHorizontalHeaderLabels({QStringLiteral("[Ƒíŕšţ·]"), QStringLiteral("Second")});
     auto* hidden = new QLabel(QStringLiteral("Hidden"), box);
     hidden->hide();
     auto* row = new QHBoxLayout(box);
     for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(button),
-                       static_cast<QWidget*>(check), static_cast<QWidget*>(combo)})
+                       static_cast<QWidget*>(check), static_cast<QWidget*>(combo),
+                       static_cast<QWidget*>(table)})
       row->addWidget(w);
     (new QHBoxLayout(&dialog))->addWidget(box);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     const QStringList texts = pseudoaudit::AuditTexts(&dialog, {});
-    QCOMPARE(texts.size(), 3);
+    QVERIFY2(texts.size() == 4, qPrintable(texts.join('\n')));
+    QVERIFY(texts.filter(QStringLiteral("QHeaderView")).size() == 1);
     QVERIFY(texts.filter(QStringLiteral("\"Group\"")).size() == 1);
     QVERIFY(texts.filter(QStringLiteral("\"Press here\"")).size() == 1);
     QVERIFY(texts.filter(QStringLiteral("QComboBox: \"Two\"")).size() == 1);
