@@ -206,7 +206,7 @@ private slots:
     // The message box answered on the way: its title and text.
     for (const QString& message : modal.Messages()) {
       const QStringList words = pseudoaudit::Untranslated(message, Exempt());
-      if (!words.isEmpty()) texts << QStringLiteral("message box: \"%1\" not translated").arg(message);
+      if (!words.isEmpty()) texts << QStringLiteral("message box: \"%1\" not translated").arg(message.simplified());
     }
     QVERIFY(modal.Unexpected().isEmpty());
 
