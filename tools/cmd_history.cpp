@@ -84,11 +84,7 @@ int CmdHistory(const Args& given) {
     guid = QString::fromStdString(exam.Guid());
   }
 
-  // Qt SQL finds its SQLite driver through the application object.
-  int argc = 1;
-  char name[] = "pxstool";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
+  // Qt SQL finds its SQLite driver through the application object, which main() made.
   const QString path = database ? QString::fromStdString(*database)
                                 : rizuzu::THistoryStore::DefaultPath();
   QList<rizuzu::TAttempt> attempts;

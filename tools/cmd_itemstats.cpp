@@ -210,10 +210,7 @@ TAttemptRecord RecordOf(const rizuzu::TAttempt& row) {
 #ifdef PXSTOOL_WITH_RESULTS
 void ReadServer(const std::string& url, const std::optional<std::string>& passwordFile,
                 const std::string& guid, std::vector<TAttemptRecord>& attempts) {
-  int argc = 1;
-  char name[] = "pxstool";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
+  // Qt SQL finds its drivers through the application object, which main() made.
   rizuzu::TResultsStore store(ResultsServerOf(url, passwordFile));
   bool ok = store.Open();
   QList<rizuzu::TAttempt> rows;
@@ -226,10 +223,7 @@ void ReadServer(const std::string& url, const std::optional<std::string>& passwo
 #ifdef PXSTOOL_WITH_HISTORY
 void ReadHistory(const std::string& file, const std::string& guid,
                  std::vector<TAttemptRecord>& attempts) {
-  int argc = 1;
-  char name[] = "pxstool";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
+  // Qt SQL finds its drivers through the application object, which main() made.
   rizuzu::THistoryStore store(QString::fromStdString(file));
   bool ok = store.Open(rizuzu::THistoryStore::TMode::ReadOnly);
   QList<rizuzu::TAttempt> rows;

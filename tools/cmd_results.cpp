@@ -112,11 +112,7 @@ int CmdResults(const Args& given) {
     guid = QString::fromStdString(exam.Guid());
   }
 
-  // Qt SQL finds its drivers through the application object.
-  int argc = 1;
-  char name[] = "pxstool";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
+  // Qt SQL finds its drivers through the application object, which main() made.
   const rizuzu::TResultsServer server = ResultsServerOf(*url, passwordFile);
   rizuzu::TResultsStore store(server);
   if (action == "init") {

@@ -1,6 +1,7 @@
 // pxstool: the schema core on the command line, for authors who script their item
 // banks and for tests.
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -10,6 +11,12 @@
 #include "commands.h"
 #include "files.h"
 #include "options.h"
+
+#ifdef PXSTOOL_WITH_I18N
+#include <QCoreApplication>
+
+#include "language.h"
+#endif
 
 #ifndef PXSTOOL_VERSION
 #define PXSTOOL_VERSION "unknown"
@@ -120,6 +127,16 @@ void OnOutOfMemory() {
   throw std::bad_alloc();
 }
 
+#ifdef PXSTOOL_WITH_I18N
+// While Qt starts, memory that runs out cannot be reported: an exception does not pass
+// through Qt's code. The reserve is given up for it instead, and the start goes on.
+void OnOutOfMemoryAtStart() {
+  if (!Reserve) throw std::bad_alloc();
+  std::free(Reserve);
+  Reserve = nullptr;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +145,19 @@ int main(int argc, char** argv) {
   CheckStdoutWrites();
   int status = kExitOk;
   try {
+#ifdef PXSTOOL_WITH_I18N
+    // One application object for the whole run: the translations hang on it (messages
+    // in the user's language), and the commands that read databases need it. It is never
+    // destroyed: its end needs memory, which a run that used all it had no longer has.
+    // Qt sets the C library's locale from the environment; the machine output keeps the
+    // one the program had, so numbers stay "1.5" whatever the desktop's language.
+    const std::string cLocale = std::setlocale(LC_ALL, nullptr);
+    std::set_new_handler(OnOutOfMemoryAtStart);
+    new QCoreApplication(argc, argv);
+    std::setlocale(LC_ALL, cLocale.c_str());
+    rizuzu::InstallTranslations();
+    std::set_new_handler(OnOutOfMemory);
+#endif
     status = Run(Args(argv + 1, argv + argc));
     // Output that never arrived is a failure, whatever the command thought.
     FlushStdout();

@@ -32,6 +32,7 @@
 #include "helpcontext.h"
 #include "helphook.h"
 #include "itemcaption.h"
+#include "languagechoice.h"
 #include "pxscommon_gui.h"
 #include "stringtable.h"
 #include "updown.h"
@@ -164,6 +165,7 @@ void TFMain::CreateMenus() {
   tools->addAction(mnuAnalize);
   tools->addSeparator();
   tools->addAction(mnuClassResults);
+  AddLanguageItem(tools, this, TLanguageOwner::Creator);
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));

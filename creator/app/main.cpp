@@ -8,6 +8,7 @@
 #include "exeditor.h"
 #include "formmain.h"
 #include "helphook.h"
+#include "languagechoice.h"
 #include "webbrowser.h"
 
 using namespace rizuzu;
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   // The page schemes must be known before the web engine starts with the application.
   TWebBrowser::RegisterSchemes();
   TErrorApplication app(argc, argv);
+  // Before the first text is shown: the author's language.
+  InstallProgramTranslations(TLanguageOwner::Creator);
   // The end of the session or Ctrl+C closes the window as File > Exit does; unsaved work
   // goes to a recovery copy, since nobody is there to answer.
   EndOnSignals();

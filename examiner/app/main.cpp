@@ -9,6 +9,7 @@
 #include "examiner_resources.h"
 #include "formmain.h"
 #include "helphook.h"
+#include "languagechoice.h"
 #include "options.h"
 #include "pxscommon_gui.h"
 #include "resources.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
   TWebBrowser::RegisterSchemes();
   RegisterResourceTable(examiner_resources);
   TErrorApplication app(argc, argv);
+  // Before the first text is shown: the candidate's language.
+  InstallProgramTranslations(TLanguageOwner::Examiner);
   // Before the first page: a screen reader must be able to read the pages too.
   EnableWebAccessibility();
   EndOnSignals();

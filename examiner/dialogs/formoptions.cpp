@@ -22,6 +22,7 @@
 
 #include "accessibility.h"
 #include "helpcontext.h"
+#include "languagechoice.h"
 #include "resultsserver.h"
 
 namespace rizuzu {
@@ -156,6 +157,9 @@ TFrmOptions::TFrmOptions(QWidget* parent) : QDialog(parent) {
   commonLayout->addWidget(gbFont);
   commonLayout->addWidget(gbTimer);
   commonLayout->addWidget(gbSettings);
+  auto* gbLanguage = new TLanguageBox(TLanguageOwner::Examiner, common);
+  commonLayout->addWidget(gbLanguage);
+  connect(this, &QDialog::accepted, gbLanguage, &TLanguageBox::Store);
   commonLayout->addStretch(1);
   tabs->addTab(CreateResultsPage(), tr("Results"));
 
