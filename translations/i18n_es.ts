@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>Idi&amp;oma...</translation>
+        <translation>&amp;Idioma...</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>Idi&amp;oma:</translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <source>A new language takes effect when the program is started again.</source>
