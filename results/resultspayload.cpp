@@ -32,14 +32,21 @@ QByteArray AttemptPayload(const TAttempt& a) {
   QJsonArray questions;
   for (qsizetype i = 0; i < a.Questions.size(); ++i) {
     const TAttemptQuestion& q = a.Questions[i];
-    questions.append(QJsonObject{{"position", qint64(i)},
+    QJsonObject question{{"position", qint64(i)},
                                  {"question_id", q.QuestionID},
                                  {"display_id", Cut(q.DisplayID, DisplayID)},
                                  {"category_id", q.CategoryID},
                                  {"grade", q.Grade},
                                  {"max_grade", q.MaxGrade},
                                  {"correct", q.Correct},
-                                 {"response", Cut(q.Response, Response)}});
+                                 {"response", Cut(q.Response, Response)}};
+    // Only where known: a server of the first version, or an older seat, has none.
+    if (q.AnswerIDs) {
+      QJsonArray ids;
+      for (int id : *q.AnswerIDs) ids.append(id);
+      question.insert(QLatin1String("answer_ids"), ids);
+    }
+    questions.append(question);
   }
   const QJsonObject document{
       {"uuid", a.AttemptUuid},
