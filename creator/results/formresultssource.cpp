@@ -62,6 +62,8 @@ TFResultsSource::TFResultsSource(QWidget* parent, std::shared_ptr<TPasswordStore
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   btnOK = buttons->button(QDialogButtonBox::Ok);
   btnOK->setObjectName(QStringLiteral("btnOK"));
+  btnOK->setText(tr("&OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &TFResultsSource::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "a11yaudit.h"
 #include "attemptbuilder.h"
 #include "exam.h"
 #include "formclassresults.h"
@@ -138,6 +139,11 @@ private slots:
       dialog.edUser->setText(FTeacher.User);
       dialog.edPassword->setText(FTeacher.Password);
       dialog.cbRemember->setChecked(true);
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      // Every control named for a screen reader, every Alt letter once.
+      const QStringList problems = a11yaudit::AuditWindow(&dialog);
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
       dialog.accept();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
       const std::unique_ptr<TResultsStore> store = dialog.TakeServer();
