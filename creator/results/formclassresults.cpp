@@ -69,19 +69,19 @@ QString Flags(unsigned flags) {
     unsigned Flag;
     const char* Text;
   } Names[] = {
-      {itemstats::FlagTooHard, QT_TRANSLATE_NOOP("TFClassResults", "too hard")},
-      {itemstats::FlagTooEasy, QT_TRANSLATE_NOOP("TFClassResults", "too easy")},
-      {itemstats::FlagLowDiscrimination, QT_TRANSLATE_NOOP("TFClassResults", "low discrimination")},
-      {itemstats::FlagMisleadingOption, QT_TRANSLATE_NOOP("TFClassResults", "misleading option")},
+      {itemstats::FlagTooHard, QT_TRANSLATE_NOOP("rizuzu::TFClassResults", "too hard")},
+      {itemstats::FlagTooEasy, QT_TRANSLATE_NOOP("rizuzu::TFClassResults", "too easy")},
+      {itemstats::FlagLowDiscrimination, QT_TRANSLATE_NOOP("rizuzu::TFClassResults", "low discrimination")},
+      {itemstats::FlagMisleadingOption, QT_TRANSLATE_NOOP("rizuzu::TFClassResults", "misleading option")},
   };
   QStringList words;
   for (const auto& name : Names)
-    if (flags & name.Flag) words << QCoreApplication::translate("TFClassResults", name.Text);
+    if (flags & name.Flag) words << QCoreApplication::translate("rizuzu::TFClassResults", name.Text);
   return words.join(QStringLiteral(", "));
 }
 
 QString Percent(double share) {
-  return QCoreApplication::translate("TFClassResults", "%1 %").arg(Fixed(share * 100, 0));
+  return QCoreApplication::translate("rizuzu::TFClassResults", "%1 %").arg(Fixed(share * 100, 0));
 }
 
 QString Duration(qint64 seconds) {

@@ -36,7 +36,7 @@ TEST(ResultsTool, InitListAndPasswords) {
 
   TRun run = RunTool({"results", "init", "--database", url}, dir.Path());
   ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_NE(run.Out.find("version 1"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("version 2"), std::string::npos) << run.Out;
   run = RunTool({"results", "init", "--database", url}, dir.Path());
   ASSERT_EQ(run.Status, 0) << run.Err;
   run = RunTool({"results", "list", "--database", url, "--csv"}, dir.Path());
