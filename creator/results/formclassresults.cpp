@@ -36,7 +36,10 @@ namespace {
 constexpr int kIdRole = Qt::UserRole + 1;
 
 QString Fixed(double value, int digits) {
-  return std::isnan(value) ? QStringLiteral("-") : QLocale().toString(value, 'f', digits);
+  if (std::isnan(value)) return QStringLiteral("-");
+  // A figure that rounds to zero reads 0, not -0.
+  if (std::fabs(value) < 0.5 * std::pow(10.0, -digits)) value = 0;
+  return QLocale().toString(value, 'f', digits);
 }
 
 // A cell that sorts by its value, not its text.
@@ -200,7 +203,9 @@ QWidget* TFClassResults::CreateQuestionsPage() {
   layout->addWidget(detail);
   tvOptions = NewTable(page, FOptions, "tvOptions");
   tvOptions->setAccessibleName(tr("Answers of the selected question"));
-  layout->addWidget(tvOptions, 1);
+  // The options in the schema's order until the teacher sorts otherwise.
+  tvOptions->sortByColumn(0, Qt::AscendingOrder);
+  layout->addWidget(tvOptions, 2);
   auto* row = new QHBoxLayout;
   auto* open = new QPushButton(tr("&Edit question..."), page);
   auto* csv = new QPushButton(tr("Export q&uestions (CSV)..."), page);
@@ -343,8 +348,9 @@ void TFClassResults::ShowQuestionDetail() {
   if (!q.Options.empty()) {
     FOptions->setHorizontalHeaderLabels({tr("Answer"), tr("Right"), tr("All"), tr("Upper group"),
                                          tr("Lower group")});
+    int order = 0;
     for (const itemstats::TOptionStats& o : q.Options)
-      FOptions->appendRow({Cell(QString::fromStdString(o.Option)),
+      FOptions->appendRow({Cell(QString::fromStdString(o.Option), order++),
                            Cell(o.Keyed ? tr("yes") : QString()),
                            Cell(Percent(o.Share), o.Share),
                            Cell(Percent(o.UpperShare), o.UpperShare),

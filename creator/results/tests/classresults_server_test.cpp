@@ -35,6 +35,13 @@ namespace {
 
 const QString Database = QStringLiteral("classwindow");
 
+void Shoot(QWidget* window, const QString& name) {
+  const QString folder = qEnvironmentVariable("RIZUZU_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QTest::qWait(100);
+  window->grab().save(folder + QLatin1Char('/') + name);
+}
+
 void AnswerNextMessageBox(QMessageBox::StandardButton button, QString* text = nullptr) {
   QTimer::singleShot(0, [button, text] {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -144,6 +151,7 @@ private slots:
       // Every control named for a screen reader, every Alt letter once.
       const QStringList problems = a11yaudit::AuditWindow(&dialog);
       QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+      Shoot(&dialog, QStringLiteral("class-results-source.png"));
       dialog.accept();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
       const std::unique_ptr<TResultsStore> store = dialog.TakeServer();
@@ -209,6 +217,7 @@ private slots:
       if (window.tvOptions->model()->rowCount() > 0) break;
     }
     QVERIFY(window.tvOptions->model()->rowCount() > 1);
+    Shoot(&window, QStringLiteral("class-results-server-questions.png"));
     QCOMPARE(window.tvOptions->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Upper group"));
 
     window.tcPages->setCurrentIndex(0);
