@@ -65,8 +65,9 @@ const char CategoryColumns[] = "category_id, name, questions, correct, percent";
 // answer_ids last: tables of the first version have none, and read NULL in its place.
 const char QuestionColumns[] =
     "question_id, display_id, category_id, grade, max_grade, correct, response";
-QString AnswerIDsColumn(bool present) {
-  return present ? QStringLiteral("array_to_string(answer_ids, ' ')") : QStringLiteral("NULL");
+QString AnswerIDsColumn(bool present, const QString& table = {}) {
+  return present ? QStringLiteral("array_to_string(%1answer_ids, ' ')").arg(table)
+                 : QStringLiteral("NULL");
 }
 
 }  // namespace
@@ -135,7 +136,7 @@ QList<TAttempt> TResultsStore::AttemptsWithDetails(const QString& schemaGuid, bo
     for (const QString& column : columns.split(QStringLiteral(", ")))
       sql += QStringLiteral("d.") + column + QStringLiteral(", ");
     if (part == 1)
-      sql += AnswerIDsColumn(ids).replace(QStringLiteral("answer_ids"), QStringLiteral("d.answer_ids"));
+      sql += AnswerIDsColumn(ids, QStringLiteral("d."));
     else
       sql.chop(2);
     sql += QStringLiteral(" FROM %1 d JOIN results.attempts a ON a.id = d.attempt_id").arg(table) +

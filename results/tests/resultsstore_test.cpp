@@ -199,6 +199,7 @@ private slots:
     b.SchemaTitle = QString(50000, QLatin1Char('T'));
     b.Questions[2].Response = QString(200000, QLatin1Char('x'));
     b.Candidate = QString(1000, QLatin1Char('n'));
+    b.Questions[1].AnswerIDs = QList<int>(20000, 7);
     QCOMPARE(seat.Record(AttemptPayload(b)), TResultsStore::TRecorded::New);
     TResultsStore teacher(FTeacher);
     const QList<TAttempt> rows = teacher.AttemptsWithDetails(QStringLiteral("{long}"));
@@ -206,6 +207,7 @@ private slots:
     QCOMPARE(rows[0].SchemaTitle.size(), 10000);
     QCOMPARE(rows[0].Candidate.size(), 500);
     QCOMPARE(rows[0].Questions[2].Response.size(), 100000);
+    QCOMPARE(rows[0].Questions[1].AnswerIDs.value_or(QList<int>()).size(), 10000);
   }
 
   void aRefusedResultDoesNotHoldUpTheOthers() {
