@@ -128,6 +128,24 @@ TEST_F(ItemStatsTool, FiguresOfAttemptsTakenThroughTheEngine) {
   for (const nlohmann::json& o : options) names.insert(o["option"].get<std::string>());
   const std::vector<int> ids = fixture::AnswerIDs(exam, *questions[0]);
   EXPECT_EQ(names, (std::set<std::string>{"#" + std::to_string(ids[0]), "#" + std::to_string(ids[1])}));
+
+  // The same choices as letters of the schema's order in a CSV file, in either case,
+  // give the same counts (the groups may differ: ties in score fall by file order).
+  std::string rows = "candidate,question,grade,max,response\n";
+  for (const auto& [candidate, right] : kClass)
+    for (int i = 0; i < 3; ++i)
+      rows += candidate.toStdString() + "," + std::to_string(questions[i]->ID()) + "," +
+              (right[i] ? "1,1,A" : "0,1," + std::string(1, char('b' + i % 3))) + "\n";
+  const std::string csv = Dir / "letters.csv";
+  WriteFile(csv, rows);
+  const TRun letters = RunTool({"item-stats", "--responses", csv, "--schema", Schema, "--json"}, Dir.Path());
+  ASSERT_EQ(letters.Status, 0) << letters.Err;
+  const nlohmann::json fromCsv = nlohmann::json::parse(letters.Out);
+  for (int i = 0; i < 3; ++i)
+    for (int o = 0; o < 4; ++o)
+      for (const char* field : {"option", "keyed", "count"})
+        EXPECT_EQ(fromCsv["questions"][i]["options"][o][field], report["questions"][i]["options"][o][field])
+            << i << " " << o << " " << field;
   EXPECT_EQ(report["questions"][1]["flags"], "low discrimination");
 }
 
