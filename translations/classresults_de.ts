@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>%1 is damaged or no score history: it holds the %2 &quot;%3&quot;, which the program does not make.</source>
-        <translation>%1 ist beschädigt oder kein Ergebnisverlauf: Es enthält %2 „%3“, das das Programm nicht anlegt.</translation>
+        <translation>%1 ist beschädigt oder kein Ergebnisverlauf: Es enthält das Objekt „%3“ (%2), das das Programm nicht anlegt.</translation>
     </message>
 </context>
 <context>
@@ -96,27 +96,27 @@
     </message>
     <message>
         <source>it does not exist.</source>
-        <translation>Sie existiert nicht.</translation>
+        <translation>existiert nicht.</translation>
     </message>
     <message>
         <source>it is not a regular file.</source>
-        <translation>Sie ist keine normale Datei.</translation>
+        <translation>ist keine normale Datei.</translation>
     </message>
     <message>
         <source>it is larger than 4 KiB.</source>
-        <translation>Sie ist größer als 4 KiB.</translation>
+        <translation>ist größer als 4 KiB.</translation>
     </message>
     <message>
         <source>it belongs to another user.</source>
-        <translation>Sie gehört einem anderen Benutzer.</translation>
+        <translation>gehört einem anderen Benutzer.</translation>
     </message>
     <message>
         <source>others may read it; allow only its owner (chmod 600).</source>
-        <translation>Andere können sie lesen; erlauben Sie es nur dem Eigentümer (chmod 600).</translation>
+        <translation>andere können sie lesen; erlauben Sie den Zugriff nur dem Eigentümer (chmod 600).</translation>
     </message>
     <message>
         <source>its first line is empty.</source>
-        <translation>Ihre erste Zeile ist leer.</translation>
+        <translation>die erste Zeile ist leer.</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>%1 is damaged or no score history: it holds the %2 &quot;%3&quot;, which the program does not make.</source>
-        <translation>%1 está dañado o no es un historial de resultados: contiene %2 «%3», que el programa no crea.</translation>
+        <translation>%1 está dañado o no es un historial de resultados: contiene el objeto «%3» (%2), que el programa no crea.</translation>
     </message>
 </context>
 <context>
