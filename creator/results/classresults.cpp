@@ -78,6 +78,8 @@ TClassResults ReadClassResults(const TExam& exam, TResultsStore& server) {
   if (!ok) {
     results.Error = server.Error();
     results.Attempts.clear();
+    // A connection that broke is not tried again: Refresh connects afresh.
+    server.Close();
   }
   results.Report = AnalyseAttempts(exam, results.Attempts);
   return results;

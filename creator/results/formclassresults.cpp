@@ -111,7 +111,7 @@ TFClassResults::TFClassResults(QWidget* parent, const TExam& exam,
       FOpenQuestion(std::move(openQuestion)), FAttempts(new QStandardItemModel(this)),
       FQuestions(new QStandardItemModel(this)), FOptions(new QStandardItemModel(this)) {
   // The server's own rights decide; a button that can only fail is not offered.
-  FMayDelete = FServer->IsTeacher();
+  FMayDelete = FServer && FServer->IsTeacher();
   Build();
 }
 

@@ -228,6 +228,22 @@ private slots:
     QCOMPARE(TResultsStore(FTeacher).Attempts(QString::fromStdString(FExam.Guid())).size(), FAttempts - 1);
   }
 
+  // A connection the server dropped is reported once; the next Refresh connects afresh.
+  void refreshConnectsAfresh() {
+    TFClassResults window(nullptr, FExam, std::make_unique<TResultsStore>(FTeacher), {});
+    const int rows = window.tvAttempts->model()->rowCount();
+    QVERIFY(rows > 0);
+    QVERIFY(Exec(AdminDb(QStringLiteral("look"), Database),
+                 QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity"
+                                " WHERE usename = 'ms_teacher'")));
+    window.Reload();
+    QVERIFY2(window.lbStatus->text().startsWith(QStringLiteral("The results server cannot be read: ")),
+             qPrintable(window.lbStatus->text()));
+    QCOMPARE(window.tvAttempts->model()->rowCount(), 0);
+    window.Reload();
+    QCOMPARE(window.tvAttempts->model()->rowCount(), rows);
+  }
+
   void othersMayNotDelete() {
     TFClassResults window(nullptr, FExam, std::make_unique<TResultsStore>(FReader), {});
     QCOMPARE(window.tvAttempts->model()->rowCount(), FAttempts - 1);
