@@ -63,6 +63,8 @@ QString History() {
       sum += grade;
       a.Questions.append({Schema().Questions()->Items(q)->ID(), QString::number(q + 1), -1, grade,
                           1, grade == 1, grade ? QStringLiteral("a") : QStringLiteral("b")});
+      // The answer chosen, so that every question gets its option table too.
+      a.Questions.last().AnswerIDs = QList<int>{q * 4 + (grade ? 0 : 1 + i % 3)};
     }
     a.Score = sum * 100 / kQuestions;
     a.Passed = a.Score >= 60;

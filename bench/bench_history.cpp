@@ -167,10 +167,17 @@ void BM_RecordAttemptBaseline(benchmark::State& state) {
     }
     sqlite3_finalize(category);
     sqlite3_stmt* question = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO attempt_questions VALUES (?,?,?,?,?,?,?,?,?)", -1, &question, nullptr);
+    // By column names: a statement that no longer fits the table would do nothing, fast.
+    if (sqlite3_prepare_v2(db,
+                           "INSERT INTO attempt_questions (attempt_id, position, question_id,"
+                           " display_id, category_id, grade, max_grade, correct, response,"
+                           " answer_ids) VALUES (?,?,?,?,?,?,?,?,?,?)",
+                           -1, &question, nullptr) != SQLITE_OK)
+      state.SkipWithError("baseline statement does not fit the table");
     for (int i = 0; i < attempt.Questions.size(); ++i) {
       const TAttemptQuestion& q = attempt.Questions[i];
       const QByteArray display = q.DisplayID.toUtf8(), response = q.Response.toUtf8();
+      const QByteArray ids = AnswerIDsText(q.AnswerIDs).toUtf8();
       sqlite3_bind_int64(question, 1, id);
       sqlite3_bind_int(question, 2, i);
       sqlite3_bind_int(question, 3, q.QuestionID);
@@ -180,6 +187,10 @@ void BM_RecordAttemptBaseline(benchmark::State& state) {
       sqlite3_bind_int(question, 7, q.MaxGrade);
       sqlite3_bind_int(question, 8, q.Correct);
       sqlite3_bind_text(question, 9, response.constData(), -1, SQLITE_TRANSIENT);
+      if (q.AnswerIDs)
+        sqlite3_bind_text(question, 10, ids.constData(), -1, SQLITE_TRANSIENT);
+      else
+        sqlite3_bind_null(question, 10);
       sqlite3_step(question);
       sqlite3_reset(question);
     }

@@ -2,9 +2,12 @@
 // One finished test as the score history keeps it: who took which test of which
 // schema, when, with what result, per category and per question.
 
+#include <optional>
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace rizuzu {
 
@@ -32,7 +35,19 @@ struct TAttemptQuestion {
   int MaxGrade = 0;
   bool Correct = false;  // the grade is the question's maximum
   QString Response;      // the response letters the review shows ("ac", "[none]" ...)
+  // Choice questions: the IDs of the answers chosen, which stay the same however the
+  // answers were shuffled for the candidate; empty for a question left blank. None for
+  // other kinds of question and for attempts recorded before the IDs were kept.
+  std::optional<QList<int>> AnswerIDs;
 };
+
+// The stored form of AnswerIDs: IDs separated by blanks ("3 7"), the empty text for a
+// blank, a null text for none.
+QString AnswerIDsText(const std::optional<QList<int>>& ids);
+// None for a null text or one that is not that form (a damaged row).
+std::optional<QList<int>> AnswerIDsFromText(const QString& text);
+// The same of a database value: none for NULL, a blank for an empty text.
+std::optional<QList<int>> AnswerIDsOf(const QVariant& value);
 
 struct TAttempt {
   qint64 ID = 0;  // given by the store

@@ -1,5 +1,7 @@
 #include "attemptbuilder.h"
 
+#include <algorithm>
+
 #include "exam.h"
 #include "test.h"
 
@@ -55,6 +57,16 @@ TAttempt MakeAttempt(const TExam& exam, const TTest& test, const TAttemptContext
     row.MaxGrade = q->MaxScore();
     row.Correct = test.IsCorrect(*question);
     row.Response = Text(test.ResponseLetters(*question));
+    // The letters follow the candidate's (perhaps shuffled) order; the answers' IDs say
+    // which options were chosen, for the class's option tables.
+    if (q->QuestionType() == TQuestionType::qtSingle ||
+        q->QuestionType() == TQuestionType::qtMulti) {
+      QList<int> ids;
+      for (const TTestAnswer* answer : *question->Answers()) ids.append(answer->ID());
+      std::sort(ids.begin(), ids.end());
+      ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+      row.AnswerIDs = std::move(ids);
+    }
     attempt.Questions.append(std::move(row));
   }
   return attempt;

@@ -99,24 +99,24 @@ void THistoryStore::Fail(const QSqlError& error) {
   switch (code) {
     case SqliteBusy:
     case SqliteLocked:
-      Fail(TFailure::Busy, QStringLiteral("%1 is kept locked by another program.").arg(name));
+      Fail(TFailure::Busy, tr("%1 is kept locked by another program.").arg(name));
       return;
     case SqliteReadOnly:
     case SqlitePerm:
-      Fail(TFailure::ReadOnly, QStringLiteral("%1 may not be written.").arg(name));
+      Fail(TFailure::ReadOnly, tr("%1 may not be written.").arg(name));
       return;
     case SqliteCorrupt:
     case SqliteNotADB:
-      Fail(TFailure::Damaged, QStringLiteral("%1 is damaged.").arg(name));
+      Fail(TFailure::Damaged, tr("%1 is damaged.").arg(name));
       return;
     case SqliteFull:
-      Fail(TFailure::Full, QStringLiteral("The disk that holds %1 is full.").arg(name));
+      Fail(TFailure::Full, tr("The disk that holds %1 is full.").arg(name));
       return;
     case SqliteCantOpen:
-      Fail(TFailure::Unavailable, QStringLiteral("%1 cannot be opened.").arg(name));
+      Fail(TFailure::Unavailable, tr("%1 cannot be opened.").arg(name));
       return;
     case SqliteInterrupt:
-      Fail(TFailure::TimedOut, QStringLiteral("%1 did not answer within %2 seconds.")
+      Fail(TFailure::TimedOut, tr("%1 did not answer within %2 seconds.")
                                    .arg(name)
                                    .arg(QueryTimeout() / 1000.0));
       return;
@@ -189,17 +189,17 @@ bool THistoryStore::Connect(TMode mode) {
   if (mode == TMode::ReadOnly) {
     if (!file.exists()) {
       Fail(TFailure::Unavailable,
-           QStringLiteral("%1 does not exist.").arg(QDir::toNativeSeparators(FPath)));
+           tr("%1 does not exist.").arg(QDir::toNativeSeparators(FPath)));
       return false;
     }
   } else if (!QDir().mkpath(file.absolutePath())) {
-    Fail(TFailure::Unavailable, QStringLiteral("The folder %1 cannot be made.")
+    Fail(TFailure::Unavailable, tr("The folder %1 cannot be made.")
                                     .arg(QDir::toNativeSeparators(file.absolutePath())));
     return false;
   }
   if (file.exists() && !file.isFile()) {
     Fail(TFailure::Unavailable,
-         QStringLiteral("%1 is not a file.").arg(QDir::toNativeSeparators(FPath)));
+         tr("%1 is not a file.").arg(QDir::toNativeSeparators(FPath)));
     return false;
   }
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnection);
@@ -213,7 +213,7 @@ bool THistoryStore::Connect(TMode mode) {
     return false;
   }
   if (!WatchStatementTime(db, &FDeadline)) {
-    Fail(TFailure::Unavailable, QStringLiteral("%1 cannot be opened: no SQLite connection.")
+    Fail(TFailure::Unavailable, tr("%1 cannot be opened: no SQLite connection.")
                                     .arg(QDir::toNativeSeparators(FPath)));
     return false;
   }
@@ -248,13 +248,14 @@ bool THistoryStore::Prepare() {
   const int version = SchemaVersion();
   bool known = version >= 0;
   if (known && version > CurrentVersion) {
-    Fail(TFailure::TooNew, QStringLiteral("%1 was written by a later version of the program.")
+    Fail(TFailure::TooNew, tr("%1 was written by a later version of the program.")
                                .arg(QDir::toNativeSeparators(FPath)));
     known = false;
   }
   if (known) known = CheckObjects(version);
   Rollback();
   if (!known) return false;
+  FVersion = version;
   if (FMode == TMode::ReadOnly) {
     // Nobody has recorded anything yet; a reader makes no tables.
     FNoTables = version == 0;
@@ -270,7 +271,9 @@ bool THistoryStore::Prepare() {
   wal.finish();
   // In WAL mode a commit that reached the log survives a crash of the program.
   if (!Exec(QStringLiteral("PRAGMA synchronous = NORMAL"))) return false;
-  return Migrate();
+  if (!Migrate()) return false;
+  FVersion = CurrentVersion;
+  return true;
 }
 
 bool THistoryStore::MoveAside() {
@@ -279,7 +282,7 @@ bool THistoryStore::MoveAside() {
   for (int n = 2; QFile::exists(target); ++n)
     target = FPath + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
   if (!QFile::rename(FPath, target)) {
-    Fail(TFailure::Damaged, QStringLiteral("%1 is damaged and cannot be moved aside.")
+    Fail(TFailure::Damaged, tr("%1 is damaged and cannot be moved aside.")
                                 .arg(QDir::toNativeSeparators(FPath)));
     return false;
   }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QCoreApplication>
 #include <QString>
 
 #include "attempt.h"
@@ -19,6 +20,7 @@ class QSqlQuery;
 namespace rizuzu {
 
 class THistoryStore {
+  Q_DECLARE_TR_FUNCTIONS(THistoryStore)
 public:
   enum class TMode { ReadWrite, ReadOnly };
   enum class TFailure {
@@ -34,7 +36,7 @@ public:
   };
 
   // The schema the current version of the program writes.
-  static constexpr int CurrentVersion = 2;
+  static constexpr int CurrentVersion = 3;
 
   // "history.sqlite" in the suite's data folder: the application data location of the
   // organisation and program the settings are kept under, the same for every program
@@ -136,6 +138,9 @@ private:
   bool FOpen = false;
   // Opened read-only on a database without tables (an empty file, say): no attempts yet.
   bool FNoTables = false;
+  // The version of the open file's tables: a reader does not bring an older file up to
+  // date, so it reads the columns that version has.
+  int FVersion = 0;
   TFailure FFailure = TFailure::None;
   QString FError;
   QString FMovedAside;

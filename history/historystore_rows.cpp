@@ -37,6 +37,14 @@ QDateTime ReadTime(const QVariant& value) {
   return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
+// NULL for none, the stored text otherwise (a null QString would go in as NULL too, so
+// the empty text of a blank is made a real one).
+QVariant AnswerIDsValue(const std::optional<QList<int>>& ids) {
+  if (!ids) return QVariant(QMetaType::fromType<QString>());
+  const QString text = AnswerIDsText(ids);
+  return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
 const QString AttemptColumns = QStringLiteral(
     "SELECT id, schema_guid, schema_title, test_title, test_kind, candidate, started, ended,"
     " seconds_used, score, total_score, passing_score, passed, attempt_uuid, schema_version,"
@@ -89,11 +97,14 @@ bool ReadCategories(QSqlQuery& query, qint64 attemptID, QList<TAttemptCategory>&
   return !query.lastError().isValid();
 }
 
-bool ReadQuestions(QSqlQuery& query, qint64 attemptID, QList<TAttemptQuestion>& questions) {
+// withIDs: the file has the answer_ids column (a damaged older file may not).
+bool ReadQuestions(QSqlQuery& query, qint64 attemptID, QList<TAttemptQuestion>& questions,
+                   bool withIDs = true) {
   query.setForwardOnly(true);
   query.prepare(QStringLiteral(
-      "SELECT question_id, display_id, category_id, grade, max_grade, correct, response"
-      " FROM attempt_questions WHERE attempt_id = ? ORDER BY position"));
+      "SELECT question_id, display_id, category_id, grade, max_grade, correct, response, %1"
+      " FROM attempt_questions WHERE attempt_id = ? ORDER BY position")
+                    .arg(withIDs ? QStringLiteral("answer_ids") : QStringLiteral("NULL")));
   query.addBindValue(attemptID);
   if (!query.exec()) return false;
   while (query.next()) {
@@ -105,6 +116,7 @@ bool ReadQuestions(QSqlQuery& query, qint64 attemptID, QList<TAttemptQuestion>& 
     q.MaxGrade = query.value(4).toInt();
     q.Correct = query.value(5).toInt() != 0;
     q.Response = query.value(6).toString();
+    q.AnswerIDs = AnswerIDsOf(query.value(7));
     questions.append(std::move(q));
   }
   return !query.lastError().isValid();
@@ -114,7 +126,7 @@ bool ReadQuestions(QSqlQuery& query, qint64 attemptID, QList<TAttemptQuestion>& 
 
 bool THistoryStore::Record(TAttempt& attempt, const QByteArray& outgoing) {
   if (!outgoing.isEmpty() && attempt.AttemptUuid.isEmpty()) {
-    Fail(TFailure::Other, QStringLiteral("A result to be sent needs its attempt's UUID."));
+    Fail(TFailure::Other, tr("A result to be sent needs its attempt's UUID."));
     return false;
   }
   if (!FOpen && !Open(TMode::ReadWrite)) return false;
@@ -184,7 +196,8 @@ bool THistoryStore::WriteAttempt(TAttempt& attempt, const QByteArray& outgoing, 
   QSqlQuery question(db);
   question.prepare(QStringLiteral(
       "INSERT INTO attempt_questions (attempt_id, position, question_id, display_id,"
-      " category_id, grade, max_grade, correct, response) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      " category_id, grade, max_grade, correct, response, answer_ids)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   for (qsizetype i = 0; i < attempt.Questions.size(); ++i) {
     const TAttemptQuestion& q = attempt.Questions[i];
     question.bindValue(0, id);
@@ -196,6 +209,7 @@ bool THistoryStore::WriteAttempt(TAttempt& attempt, const QByteArray& outgoing, 
     question.bindValue(6, q.MaxGrade);
     question.bindValue(7, q.Correct ? 1 : 0);
     question.bindValue(8, q.Response);
+    question.bindValue(9, AnswerIDsValue(q.AnswerIDs));
     if (!Exec(question)) {
       rollback();
       return false;
@@ -232,7 +246,7 @@ QList<TAttempt> THistoryStore::Attempts(const QString& schemaGuid, bool* ok) {
   }
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   query.setForwardOnly(true);
-  const QString& columns = AttemptColumns;
+  const QString& columns = FVersion >= 2 ? AttemptColumns : FirstAttemptColumns;
   if (schemaGuid.isEmpty()) {
     query.prepare(columns + QStringLiteral(" ORDER BY ended DESC, id DESC"));
   } else {
@@ -294,7 +308,7 @@ QList<TAttemptQuestion> THistoryStore::Questions(qint64 attemptID, bool* ok) {
   }
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   Arm();
-  if (!ReadQuestions(query, attemptID, questions)) {
+  if (!ReadQuestions(query, attemptID, questions, FVersion >= 3)) {
     Fail(query.lastError());
     return {};
   }
@@ -307,12 +321,18 @@ QHash<qint64, QList<TAttemptQuestion>> THistoryStore::QuestionsOfSchema(const QS
   QHash<qint64, QList<TAttemptQuestion>> result;
   if (ok) *ok = false;
   if (!FOpen) return result;
+  if (FNoTables) {
+    if (ok) *ok = true;
+    return result;
+  }
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   query.setForwardOnly(true);
   query.prepare(QStringLiteral(
       "SELECT q.attempt_id, q.question_id, q.display_id, q.category_id, q.grade, q.max_grade,"
-      " q.correct, q.response FROM attempt_questions q JOIN attempts a ON a.id = q.attempt_id"
-      " WHERE a.schema_guid = ? ORDER BY q.attempt_id, q.position"));
+      " q.correct, q.response, %1 FROM attempt_questions q"
+      " JOIN attempts a ON a.id = q.attempt_id"
+      " WHERE a.schema_guid = ? ORDER BY q.attempt_id, q.position")
+                    .arg(FVersion >= 3 ? QStringLiteral("q.answer_ids") : QStringLiteral("NULL")));
   query.addBindValue(schemaGuid);
   if (!Exec(query)) return result;
   while (query.next()) {
@@ -324,6 +344,7 @@ QHash<qint64, QList<TAttemptQuestion>> THistoryStore::QuestionsOfSchema(const QS
     q.MaxGrade = query.value(5).toInt();
     q.Correct = query.value(6).toInt() != 0;
     q.Response = query.value(7).toString();
+    q.AnswerIDs = AnswerIDsOf(query.value(8));
     result[query.value(0).toLongLong()].append(std::move(q));
   }
   if (ok) *ok = true;
@@ -372,13 +393,18 @@ int THistoryStore::Salvage(const QString& damaged) {
       }
       const bool categories = tables.contains(QStringLiteral("attempt_categories"));
       const bool questions = tables.contains(QStringLiteral("attempt_questions"));
+      // A file of an earlier version has questions without answer IDs.
+      Arm();
+      const bool withIDs =
+          questions && query.exec(QStringLiteral("SELECT answer_ids FROM attempt_questions LIMIT 0"));
+      query.finish();
       for (TAttempt& a : found) {
         // The details of an attempt come whole or not at all.
         QSqlQuery details(db);
         Arm();
         if (!categories || !ReadCategories(details, a.ID, a.Categories)) a.Categories.clear();
         Arm();
-        if (!questions || !ReadQuestions(details, a.ID, a.Questions)) a.Questions.clear();
+        if (!questions || !ReadQuestions(details, a.ID, a.Questions, withIDs)) a.Questions.clear();
       }
     }
     db.close();

@@ -70,6 +70,10 @@ const char* const Steps[] = {
     " payload BLOB NOT NULL,"
     " tries INTEGER NOT NULL DEFAULT 0,"
     " last_error TEXT NOT NULL DEFAULT '');",
+    // 3: the IDs of the answers each candidate chose, which name an option however the
+    // answers were shuffled (the response letters follow the candidate's order). Rows
+    // of earlier versions have none (NULL).
+    "ALTER TABLE attempt_questions ADD COLUMN answer_ids TEXT;",
 };
 static_assert(std::size(Steps) == THistoryStore::CurrentVersion);
 
@@ -142,7 +146,7 @@ bool THistoryStore::CheckObjects(int version) {
     });
     if (!ours) {
       Fail(TFailure::Damaged,
-           QStringLiteral("%1 is damaged or no score history: it holds the %2 \"%3\", which the "
+           tr("%1 is damaged or no score history: it holds the %2 \"%3\", which the "
                           "program does not make.")
                .arg(QDir::toNativeSeparators(FPath), Shown(type), Shown(name)));
       return false;
@@ -167,7 +171,7 @@ bool THistoryStore::Migrate() {
   }
   if (version > CurrentVersion) {
     rollback();
-    Fail(TFailure::TooNew, QStringLiteral("%1 was written by a later version of the program.")
+    Fail(TFailure::TooNew, tr("%1 was written by a later version of the program.")
                                .arg(QDir::toNativeSeparators(FPath)));
     return false;
   }

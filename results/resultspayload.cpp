@@ -14,7 +14,8 @@ QString Time(const QDateTime& time) { return time.toUTC().toString(Qt::ISODateWi
 // someone else's file: a title longer than that is cut here, so that it can never make
 // the server refuse the candidate's result.
 QString Cut(const QString& text, qsizetype length) { return text.left(length); }
-constexpr qsizetype LongText = 10000, Name = 500, DisplayID = 1000, Response = 100000;
+constexpr qsizetype LongText = 10000, Name = 500, DisplayID = 1000, Response = 100000,
+                    AnswerIDs = 10000;
 
 }  // namespace
 
@@ -32,14 +33,21 @@ QByteArray AttemptPayload(const TAttempt& a) {
   QJsonArray questions;
   for (qsizetype i = 0; i < a.Questions.size(); ++i) {
     const TAttemptQuestion& q = a.Questions[i];
-    questions.append(QJsonObject{{"position", qint64(i)},
-                                 {"question_id", q.QuestionID},
-                                 {"display_id", Cut(q.DisplayID, DisplayID)},
-                                 {"category_id", q.CategoryID},
-                                 {"grade", q.Grade},
-                                 {"max_grade", q.MaxGrade},
-                                 {"correct", q.Correct},
-                                 {"response", Cut(q.Response, Response)}});
+    QJsonObject question{{"position", qint64(i)},
+                         {"question_id", q.QuestionID},
+                         {"display_id", Cut(q.DisplayID, DisplayID)},
+                         {"category_id", q.CategoryID},
+                         {"grade", q.Grade},
+                         {"max_grade", q.MaxGrade},
+                         {"correct", q.Correct},
+                         {"response", Cut(q.Response, Response)}};
+    // Only where known: a server of the first version, or an older seat, has none.
+    if (q.AnswerIDs) {
+      QJsonArray ids;
+      for (int id : q.AnswerIDs->mid(0, AnswerIDs)) ids.append(id);
+      question.insert(QLatin1String("answer_ids"), ids);
+    }
+    questions.append(question);
   }
   const QJsonObject document{
       {"uuid", a.AttemptUuid},

@@ -1,5 +1,6 @@
 #include "resultsserver.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -45,11 +46,11 @@ bool ParseResultsServer(const QString& text, TResultsServer& server, QString* er
   const QUrl url(text.trimmed(), QUrl::StrictMode);
   if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") &&
                          url.scheme() != QLatin1String("postgres")))
-    return fail(QStringLiteral("\"%1\" is not a results server address of the form "
+    return fail(QCoreApplication::translate("TResultsServer", "\"%1\" is not a results server address of the form "
                                "postgresql://user@host:port/database.")
                     .arg(url.toDisplayString(QUrl::RemovePassword)));
   if (!url.password().isEmpty())
-    return fail(QStringLiteral("The address carries a password. Keep the password in the "
+    return fail(QCoreApplication::translate("TResultsServer", "The address carries a password. Keep the password in the "
                                "keyring, a password file or PGPASSFILE instead."));
   TResultsServer s;
   s.Host = url.host();
@@ -57,59 +58,59 @@ bool ParseResultsServer(const QString& text, TResultsServer& server, QString* er
   s.User = url.userName();
   s.Database = url.path().mid(1);
   if (s.Database.contains(QLatin1Char('/')))
-    return fail(QStringLiteral("\"%1\" is not a database name.").arg(s.Database));
+    return fail(QCoreApplication::translate("TResultsServer", "\"%1\" is not a database name.").arg(s.Database));
   const QUrlQuery query(url);
   for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
     // Qt's driver turns ';' into blanks between options, so a value may not hold one.
     if (value.contains(QLatin1Char(';')) || value.contains(QChar(0)))
-      return fail(QStringLiteral("The value of %1 may not contain \";\".").arg(key));
+      return fail(QCoreApplication::translate("TResultsServer", "The value of %1 may not contain \";\".").arg(key));
     if (key == QLatin1String("host")) {
       s.Host = value;
     } else if (key == QLatin1String("port")) {
       bool ok = false;
       s.Port = value.toInt(&ok);
       if (!ok || s.Port <= 0 || s.Port > 65535)
-        return fail(QStringLiteral("\"%1\" is not a port number.").arg(value));
+        return fail(QCoreApplication::translate("TResultsServer", "\"%1\" is not a port number.").arg(value));
     } else if (key == QLatin1String("user")) {
       s.User = value;
     } else if (key == QLatin1String("dbname")) {
       s.Database = value;
     } else if (key == QLatin1String("password")) {
-      return fail(QStringLiteral("The address carries a password. Keep the password in the "
+      return fail(QCoreApplication::translate("TResultsServer", "The address carries a password. Keep the password in the "
                                  "keyring, a password file or PGPASSFILE instead."));
     } else if (std::find_if(std::begin(AllowedOptions), std::end(AllowedOptions),
                             [&key](const char* name) { return key == QLatin1String(name); }) !=
                std::end(AllowedOptions)) {
       s.Options.append(key + QLatin1Char('=') + Quoted(value));
     } else {
-      return fail(QStringLiteral("The option \"%1\" is not taken from a results server "
+      return fail(QCoreApplication::translate("TResultsServer", "The option \"%1\" is not taken from a results server "
                                  "address.").arg(key));
     }
   }
-  if (s.Database.isEmpty()) return fail(QStringLiteral("The address names no database."));
+  if (s.Database.isEmpty()) return fail(QCoreApplication::translate("TResultsServer", "The address names no database."));
   server = s;
   return true;
 }
 
 bool ReadPasswordFile(const QString& path, QString& password, QString* error) {
   auto fail = [error, &path](const QString& why) {
-    if (error) *error = QStringLiteral("Password file %1: %2").arg(path, why);
+    if (error) *error = QCoreApplication::translate("TResultsServer", "Password file %1: %2").arg(path, why);
     return false;
   };
   const QFileInfo info(path);
-  if (!info.exists()) return fail(QStringLiteral("it does not exist."));
-  if (!info.isFile()) return fail(QStringLiteral("it is not a regular file."));
-  if (info.size() > 4096) return fail(QStringLiteral("it is larger than 4 KiB."));
-  if (info.ownerId() != ::geteuid()) return fail(QStringLiteral("it belongs to another user."));
+  if (!info.exists()) return fail(QCoreApplication::translate("TResultsServer", "it does not exist."));
+  if (!info.isFile()) return fail(QCoreApplication::translate("TResultsServer", "it is not a regular file."));
+  if (info.size() > 4096) return fail(QCoreApplication::translate("TResultsServer", "it is larger than 4 KiB."));
+  if (info.ownerId() != ::geteuid()) return fail(QCoreApplication::translate("TResultsServer", "it belongs to another user."));
   if (info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                             QFile::ReadOther | QFile::WriteOther | QFile::ExeOther))
-    return fail(QStringLiteral("others may read it; allow only its owner (chmod 600)."));
+    return fail(QCoreApplication::translate("TResultsServer", "others may read it; allow only its owner (chmod 600)."));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
   const QByteArray bytes = file.read(4097);
   password = QString::fromUtf8(bytes.left(bytes.indexOf('\n') < 0 ? bytes.size() : bytes.indexOf('\n')));
   if (password.endsWith(QLatin1Char('\r'))) password.chop(1);
-  if (password.isEmpty()) return fail(QStringLiteral("its first line is empty."));
+  if (password.isEmpty()) return fail(QCoreApplication::translate("TResultsServer", "its first line is empty."));
   return true;
 }
 

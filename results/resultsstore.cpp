@@ -59,7 +59,7 @@ bool TResultsStore::Open() {
   Close();
   FError.clear();
   if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-    Fail(QStringLiteral("The PostgreSQL driver of Qt SQL is not installed."));
+    Fail(tr("The PostgreSQL driver of Qt SQL is not installed."));
     return false;
   }
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), FConnection);

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QCoreApplication>
 #include <QString>
 
 #include "attempt.h"
@@ -17,9 +18,10 @@ class QSqlQuery;
 namespace rizuzu {
 
 class TResultsStore {
+  Q_DECLARE_TR_FUNCTIONS(TResultsStore)
 public:
   // The version of the tables this program makes and reads.
-  static constexpr int CurrentVersion = 1;
+  static constexpr int CurrentVersion = 2;
   // The two group roles Initialize makes. Login roles are made members of them.
   static constexpr char SeatRole[] = "rizuzu_seat";
   static constexpr char TeacherRole[] = "rizuzu_teacher";
@@ -61,6 +63,9 @@ public:
   QList<TAttemptQuestion> Questions(qint64 attemptID, bool* ok = nullptr);
   // Deletes these attempts with their categories and questions, in one transaction.
   bool Delete(const QList<qint64>& attemptIDs);
+  // Whether the connected user may read and delete results: a member of TeacherRole
+  // (or the server's superuser). False also when the server cannot be asked.
+  bool IsTeacher();
 
 private:
   bool Exec(QSqlQuery& query);

@@ -57,12 +57,18 @@ TAttemptQuestion ReadQuestion(const QSqlQuery& q, int at) {
   r.MaxGrade = q.value(at + 4).toInt();
   r.Correct = q.value(at + 5).toBool();
   r.Response = q.value(at + 6).toString();
+  r.AnswerIDs = AnswerIDsOf(q.value(at + 7));
   return r;
 }
 
 const char CategoryColumns[] = "category_id, name, questions, correct, percent";
+// answer_ids last: tables of the first version have none, and read NULL in its place.
 const char QuestionColumns[] =
     "question_id, display_id, category_id, grade, max_grade, correct, response";
+QString AnswerIDsColumn(bool present, const QString& table = {}) {
+  return present ? QStringLiteral("array_to_string(%1answer_ids, ' ')").arg(table)
+                 : QStringLiteral("NULL");
+}
 
 }  // namespace
 
@@ -114,6 +120,7 @@ QList<TAttempt> TResultsStore::AttemptsWithDetails(const QString& schemaGuid, bo
   bool read = false;
   QList<TAttempt> attempts = Attempts(schemaGuid, &read);
   if (!read) return {};
+  const bool ids = SchemaVersion() >= 2;
   QHash<qint64, qsizetype> index;
   for (qsizetype i = 0; i < attempts.size(); ++i) index.insert(attempts[i].ID, i);
   const QString where = schemaGuid.isEmpty()
@@ -128,7 +135,10 @@ QList<TAttempt> TResultsStore::AttemptsWithDetails(const QString& schemaGuid, bo
     QString sql = QStringLiteral("SELECT d.attempt_id, ");
     for (const QString& column : columns.split(QStringLiteral(", ")))
       sql += QStringLiteral("d.") + column + QStringLiteral(", ");
-    sql.chop(2);
+    if (part == 1)
+      sql += AnswerIDsColumn(ids, QStringLiteral("d."));
+    else
+      sql.chop(2);
     sql += QStringLiteral(" FROM %1 d JOIN results.attempts a ON a.id = d.attempt_id").arg(table) +
            where + QStringLiteral(" ORDER BY d.attempt_id, d.position");
     query.prepare(sql);
@@ -170,8 +180,10 @@ QList<TAttemptQuestion> TResultsStore::Questions(qint64 attemptID, bool* ok) {
   if (!FOpen && !Open()) return questions;
   QSqlQuery query(QSqlDatabase::database(FConnection, false));
   query.setForwardOnly(true);
-  query.prepare(QStringLiteral("SELECT %1 FROM results.attempt_questions WHERE attempt_id = ?"
-                               " ORDER BY position").arg(QLatin1String(QuestionColumns)));
+  const bool ids = SchemaVersion() >= 2;
+  query.prepare(QStringLiteral("SELECT %1, %2 FROM results.attempt_questions WHERE attempt_id = ?"
+                               " ORDER BY position")
+                    .arg(QLatin1String(QuestionColumns), AnswerIDsColumn(ids)));
   query.addBindValue(attemptID);
   if (!Exec(query)) return questions;
   while (query.next()) questions.append(ReadQuestion(query, 0));
@@ -201,6 +213,16 @@ bool TResultsStore::Delete(const QList<qint64>& attemptIDs) {
     return false;
   }
   return true;
+}
+
+bool TResultsStore::IsTeacher() {
+  if (!FOpen && !Open()) return false;
+  QSqlQuery query(QSqlDatabase::database(FConnection, false));
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral("SELECT pg_has_role(current_user, ?, 'MEMBER')"));
+  query.addBindValue(QLatin1String(TeacherRole));
+  if (!Exec(query) || !query.next()) return false;
+  return query.value(0).toBool();
 }
 
 }  // namespace rizuzu

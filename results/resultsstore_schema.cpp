@@ -97,6 +97,48 @@ const std::vector<std::vector<const char*>> Steps = {
         "  RETURN true;"
         " END $body$",
     },
+    // 2: the IDs of the answers each candidate chose, which name an option however the
+    // answers were shuffled. Rows of the first version have none (NULL); a seat of the
+    // first version sends none, and the function takes its attempts as before.
+    {
+        "ALTER TABLE results.attempt_questions ADD COLUMN answer_ids integer[]"
+        " CHECK (answer_ids IS NULL OR cardinality(answer_ids) <= 10000)",
+        "CREATE OR REPLACE FUNCTION results.record_attempt(a jsonb) RETURNS boolean"
+        " LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $body$"
+        " DECLARE new_id bigint;"
+        " BEGIN"
+        "  IF octet_length(a::text) > 16777216 THEN"
+        "   RAISE EXCEPTION 'attempt too large';"
+        "  END IF;"
+        "  INSERT INTO results.attempts (attempt_uuid, schema_guid, schema_title, schema_version,"
+        "   test_title, test_kind, candidate, candidate_id, seat, started, ended, seconds_used,"
+        "   score, total_score, passing_score, passed)"
+        "  VALUES ((a->>'uuid')::uuid, a->>'schema_guid', a->>'schema_title',"
+        "   (a->>'schema_version')::integer, a->>'test_title', a->>'test_kind', a->>'candidate',"
+        "   a->>'candidate_id', a->>'seat', (a->>'started')::timestamptz,"
+        "   (a->>'ended')::timestamptz, (a->>'seconds_used')::bigint, (a->>'score')::integer,"
+        "   (a->>'total_score')::integer, (a->>'passing_score')::integer,"
+        "   (a->>'passed')::boolean)"
+        "  ON CONFLICT (attempt_uuid) DO NOTHING"
+        "  RETURNING id INTO new_id;"
+        "  IF new_id IS NULL THEN"
+        "   RETURN false;"
+        "  END IF;"
+        "  INSERT INTO results.attempt_categories (attempt_id, position, category_id, name,"
+        "   questions, correct, percent)"
+        "  SELECT new_id, c.position, c.category_id, c.name, c.questions, c.correct, c.percent"
+        "  FROM jsonb_to_recordset(coalesce(a->'categories', '[]')) AS c(position integer,"
+        "   category_id integer, name text, questions integer, correct integer, percent integer);"
+        "  INSERT INTO results.attempt_questions (attempt_id, position, question_id, display_id,"
+        "   category_id, grade, max_grade, correct, response, answer_ids)"
+        "  SELECT new_id, q.position, q.question_id, q.display_id, q.category_id, q.grade,"
+        "   q.max_grade, q.correct, q.response, q.answer_ids"
+        "  FROM jsonb_to_recordset(coalesce(a->'questions', '[]')) AS q(position integer,"
+        "   question_id integer, display_id text, category_id integer, grade integer,"
+        "   max_grade integer, correct boolean, response text, answer_ids integer[]);"
+        "  RETURN true;"
+        " END $body$",
+    },
 };
 
 // Run after every step, and by every Initialize: rights made good again even where
@@ -164,7 +206,7 @@ bool TResultsStore::Migrate() {
   const int version = SchemaVersion();
   if (version < 0) return false;
   if (version > CurrentVersion) {
-    Fail(QStringLiteral("%1 holds results tables of a later version of the program (%2).")
+    Fail(tr("%1 holds results tables of a later version of the program (%2).")
              .arg(FServer.Display())
              .arg(version));
     return false;

@@ -22,9 +22,11 @@
 #ifdef PXSTOOL_WITH_HISTORY
 #include <QCoreApplication>
 
+#include "attemptstats.h"
 #include "historystore.h"
 #endif
 #ifdef PXSTOOL_WITH_RESULTS
+#include "attemptstats.h"
 #include "resultsargs.h"
 #include "resultsstore.h"
 #endif
@@ -75,11 +77,12 @@ void MatchSchema(std::vector<TAttemptRecord>& attempts, const std::vector<TQuest
       else if (auto t = byTitle.find(item.Question); t != byTitle.end()) q = t->second;
       if (!q) continue;
       item.Question = q->Key;
-      // A choice question's response is its letters ("ac"), as the examiner reports it.
+      // A choice question's response is its letters ("ac"), as the examiner reports it;
+      // the schema's options are the lower-case letters, whatever case the file uses.
       if (q->Kind == TItemKind::Choice && item.Text) {
         for (char c : *item.Text)
           if (std::isalpha(static_cast<unsigned char>(c)))
-            item.Chosen.push_back(std::string(1, static_cast<char>(std::toupper(c))));
+            item.Chosen.push_back(std::string(1, static_cast<char>(std::tolower(c))));
         item.Text.reset();
       }
     }
@@ -192,37 +195,25 @@ void PrintTable(const TReport& report) {
   }
 }
 
-#ifdef PXSTOOL_WITH_HISTORY
-TAttemptRecord RecordOf(const rizuzu::TAttempt& row) {
-  TAttemptRecord attempt;
-  attempt.Candidate = row.Candidate.toStdString();
-  attempt.Score = row.Score;
-  attempt.MaxScore = row.TotalScore;
-  attempt.Passed = row.Passed;
-  // The stored letters follow the order the candidate saw, which may be shuffled: they
-  // cannot name an option, so the stores give grades only.
-  for (const rizuzu::TAttemptQuestion& q : row.Questions)
-    attempt.Items.push_back({std::to_string(q.QuestionID), double(q.Grade), double(q.MaxGrade), {}, {}});
-  return attempt;
-}
-#endif
-
 #ifdef PXSTOOL_WITH_RESULTS
+// The attempts of the schema (all when guid is empty) with the options each candidate
+// chose where the server knows them (see AttemptRecords).
 void ReadServer(const std::string& url, const std::optional<std::string>& passwordFile,
-                const std::string& guid, std::vector<TAttemptRecord>& attempts) {
+                const std::string& guid, const rizuzu::TExam* exam,
+                std::vector<TQuestionInfo>& info, std::vector<TAttemptRecord>& attempts) {
   // Qt SQL finds its drivers through the application object, which main() made.
   rizuzu::TResultsStore store(ResultsServerOf(url, passwordFile));
   bool ok = store.Open();
   QList<rizuzu::TAttempt> rows;
   if (ok) rows = store.AttemptsWithDetails(QString::fromStdString(guid), &ok);
   if (!ok) FailContent("", store.Error().toStdString());
-  for (const rizuzu::TAttempt& row : rows) attempts.push_back(RecordOf(row));
+  attempts = rizuzu::AttemptRecords(rows, exam, &info);
 }
 #endif
 
 #ifdef PXSTOOL_WITH_HISTORY
-void ReadHistory(const std::string& file, const std::string& guid,
-                 std::vector<TAttemptRecord>& attempts) {
+void ReadHistory(const std::string& file, const std::string& guid, const rizuzu::TExam* exam,
+                 std::vector<TQuestionInfo>& info, std::vector<TAttemptRecord>& attempts) {
   // Qt SQL finds its drivers through the application object, which main() made.
   rizuzu::THistoryStore store(QString::fromStdString(file));
   bool ok = store.Open(rizuzu::THistoryStore::TMode::ReadOnly);
@@ -234,8 +225,8 @@ void ReadHistory(const std::string& file, const std::string& guid,
   for (rizuzu::TAttempt& row : rows) {
     if (!ok) break;
     row.Questions = guid.empty() ? store.Questions(row.ID, &ok) : questions.value(row.ID);
-    attempts.push_back(RecordOf(row));
   }
+  if (ok) attempts = rizuzu::AttemptRecords(rows, exam, &info);
   if (!ok) {
     // A file the system will not give is another matter than a damaged one.
     const bool access = store.Failure() == rizuzu::THistoryStore::TFailure::Unavailable;
@@ -275,24 +266,15 @@ int CmdItemStats(const Args& given) {
     if (!ReadResponsesCsv(bytes, attempts, &error)) FailContent(DisplayName(*responses), error);
   } else if (database) {
 #ifdef PXSTOOL_WITH_RESULTS
-    ReadServer(*database, passwordFile, schemaFile ? exam.Guid() : std::string(), attempts);
-    for (TQuestionInfo& q : info) {
-      q.Kind = TItemKind::Unknown;
-      q.Options.clear();
-      q.KeyedOptions.clear();
-    }
+    ReadServer(*database, passwordFile, schemaFile ? exam.Guid() : std::string(),
+               schemaFile ? &exam : nullptr, info, attempts);
 #else
     FailContent("", "this pxstool was built without Qt, which the results server needs");
 #endif
   } else {
 #ifdef PXSTOOL_WITH_HISTORY
-    ReadHistory(*history, schemaFile ? exam.Guid() : std::string(), attempts);
-    // Without the options each candidate picked, a table of them would only show zeros.
-    for (TQuestionInfo& q : info) {
-      q.Kind = TItemKind::Unknown;
-      q.Options.clear();
-      q.KeyedOptions.clear();
-    }
+    ReadHistory(*history, schemaFile ? exam.Guid() : std::string(), schemaFile ? &exam : nullptr,
+                info, attempts);
 #else
     FailContent("", "this pxstool was built without Qt, which the score history needs");
 #endif

@@ -4,8 +4,10 @@
 
 #include <QFileInfo>
 
+#include "attemptstats.h"
 #include "exam.h"
 #include "historystore.h"
+#include "resultsstore.h"
 
 namespace rizuzu {
 
@@ -57,36 +59,34 @@ TClassResults ReadClassResults(const TExam& exam, const QString& historyPath) {
 }
 
 itemstats::TReport AnalyseAttempts(const TExam& exam, const QList<TAttempt>& attempts) {
-  using namespace itemstats;
-  std::vector<TAttemptRecord> records;
-  records.reserve(static_cast<std::size_t>(attempts.size()));
-  for (const TAttempt& attempt : attempts) {
-    TAttemptRecord record;
-    record.Candidate = attempt.Candidate.toStdString();
-    record.Score = attempt.Score;
-    record.MaxScore = attempt.TotalScore;
-    record.Passed = attempt.Passed;
-    for (const TAttemptQuestion& q : attempt.Questions)
-      record.Items.push_back({std::to_string(q.QuestionID), double(q.Grade), double(q.MaxGrade),
-                              {}, {}});
-    records.push_back(std::move(record));
-  }
-  // The history keeps each candidate's letters in the order they saw the answers (which
-  // may be shuffled), so no option table: titles only.
-  std::vector<TQuestionInfo> info;
-  for (const TQuestion* q : *exam.Questions()) {
-    TQuestionInfo i;
-    i.Key = std::to_string(q->ID());
-    i.Title = q->DisplayID().empty() ? i.Key : q->DisplayID();
-    info.push_back(std::move(i));
-  }
-  return Analyse(records, info);
+  std::vector<itemstats::TQuestionInfo> info = SchemaQuestionInfo(exam);
+  for (itemstats::TQuestionInfo& i : info)
+    if (i.Title.empty()) i.Title = i.Key;
+  return itemstats::Analyse(AttemptRecords(attempts, &exam, &info), info);
 }
 
 QString DeleteAttempts(const QString& historyPath, const QList<qint64>& ids) {
   THistoryStore store(historyPath);
   if (!store.Open(THistoryStore::TMode::ReadWrite) || !store.Delete(ids)) return store.Error();
   return {};
+}
+
+TClassResults ReadClassResults(const TExam& exam, TResultsStore& server) {
+  TClassResults results;
+  bool ok = false;
+  results.Attempts = server.AttemptsWithDetails(QString::fromStdString(exam.Guid()), &ok);
+  if (!ok) {
+    results.Error = server.Error();
+    results.Attempts.clear();
+    // A connection that broke is not tried again: Refresh connects afresh.
+    server.Close();
+  }
+  results.Report = AnalyseAttempts(exam, results.Attempts);
+  return results;
+}
+
+QString DeleteAttempts(TResultsStore& server, const QList<qint64>& ids) {
+  return server.Delete(ids) ? QString() : server.Error();
 }
 
 QByteArray AttemptsCsv(const QList<TAttempt>& attempts) {

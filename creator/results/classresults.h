@@ -13,6 +13,7 @@
 namespace rizuzu {
 
 class TExam;
+class TResultsStore;
 
 struct TClassResults {
   QList<TAttempt> Attempts;  // newest first, each with its questions
@@ -27,6 +28,9 @@ TClassResults ReadClassResults(const TExam& exam, const QString& historyPath);
 itemstats::TReport AnalyseAttempts(const TExam& exam, const QList<TAttempt>& attempts);
 // Removes the attempts with these IDs from the history; the reason when it fails.
 QString DeleteAttempts(const QString& historyPath, const QList<qint64>& ids);
+// The same on a results server, in three queries.
+TClassResults ReadClassResults(const TExam& exam, TResultsStore& server);
+QString DeleteAttempts(TResultsStore& server, const QList<qint64>& ids);
 
 // RFC 4180 CSV (CRLF line ends) of the attempts and of the question statistics.
 QByteArray AttemptsCsv(const QList<TAttempt>& attempts);

@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 
 #include "attemptqti.h"
 #include "exam.h"
+#include "resultsstore.h"
 #include "helpcontext.h"
 #include "helphook.h"
 
@@ -34,7 +36,10 @@ namespace {
 constexpr int kIdRole = Qt::UserRole + 1;
 
 QString Fixed(double value, int digits) {
-  return std::isnan(value) ? QStringLiteral("-") : QLocale().toString(value, 'f', digits);
+  if (std::isnan(value)) return QStringLiteral("-");
+  // A figure that rounds to zero reads 0, not -0.
+  if (std::fabs(value) < 0.5 * std::pow(10.0, -digits)) value = 0;
+  return QLocale().toString(value, 'f', digits);
 }
 
 // A cell that sorts by its value, not its text.
@@ -61,6 +66,27 @@ QTableView* NewTable(QWidget* parent, QAbstractItemModel* model, const char* nam
   return view;
 }
 
+// The flags in the words of the user's language, as FlagText gives them in English.
+QString Flags(unsigned flags) {
+  static const struct {
+    unsigned Flag;
+    const char* Text;
+  } Names[] = {
+      {itemstats::FlagTooHard, QT_TRANSLATE_NOOP("rizuzu::TFClassResults", "too hard")},
+      {itemstats::FlagTooEasy, QT_TRANSLATE_NOOP("rizuzu::TFClassResults", "too easy")},
+      {itemstats::FlagLowDiscrimination, QT_TRANSLATE_NOOP("rizuzu::TFClassResults", "low discrimination")},
+      {itemstats::FlagMisleadingOption, QT_TRANSLATE_NOOP("rizuzu::TFClassResults", "misleading option")},
+  };
+  QStringList words;
+  for (const auto& name : Names)
+    if (flags & name.Flag) words << QCoreApplication::translate("rizuzu::TFClassResults", name.Text);
+  return words.join(QStringLiteral(", "));
+}
+
+QString Percent(double share) {
+  return QCoreApplication::translate("rizuzu::TFClassResults", "%1 %").arg(Fixed(share * 100, 0));
+}
+
 QString Duration(qint64 seconds) {
   return QStringLiteral("%1:%2:%3")
       .arg(seconds / 3600)
@@ -75,8 +101,25 @@ TFClassResults::TFClassResults(QWidget* parent, const TExam& exam, const QString
     : TFormEx(parent), FExam(exam), FHistoryPath(historyPath),
       FOpenQuestion(std::move(openQuestion)), FAttempts(new QStandardItemModel(this)),
       FQuestions(new QStandardItemModel(this)), FOptions(new QStandardItemModel(this)) {
+  Build();
+}
+
+TFClassResults::TFClassResults(QWidget* parent, const TExam& exam,
+                               std::unique_ptr<TResultsStore> server,
+                               std::function<void(int)> openQuestion)
+    : TFormEx(parent), FExam(exam), FServer(std::move(server)),
+      FOpenQuestion(std::move(openQuestion)), FAttempts(new QStandardItemModel(this)),
+      FQuestions(new QStandardItemModel(this)), FOptions(new QStandardItemModel(this)) {
+  // The server's own rights decide; a button that can only fail is not offered.
+  FMayDelete = FServer && FServer->IsTeacher();
+  Build();
+}
+
+TFClassResults::~TFClassResults() = default;
+
+void TFClassResults::Build() {
   setObjectName(QStringLiteral("TFClassResults"));
-  setWindowTitle(QStringLiteral("Class Results [%1]").arg(QString::fromStdString(exam.Title())));
+  setWindowTitle(tr("Class Results [%1]").arg(QString::fromStdString(FExam.Title())));
   resize(820, 560);
   SetHelpContext(this, hcClassResults);
 
@@ -87,15 +130,15 @@ TFClassResults::TFClassResults(QWidget* parent, const TExam& exam, const QString
   layout->addWidget(lbStatus);
   tcPages = new QTabWidget(this);
   tcPages->setObjectName(QStringLiteral("tcPages"));
-  tcPages->addTab(CreateAttemptsPage(), QStringLiteral("&Attempts"));
-  tcPages->addTab(CreateTestPage(), QStringLiteral("&Test"));
-  tcPages->addTab(CreateQuestionsPage(), QStringLiteral("&Questions"));
+  tcPages->addTab(CreateAttemptsPage(), tr("&Attempts"));
+  tcPages->addTab(CreateTestPage(), tr("&Test"));
+  tcPages->addTab(CreateQuestionsPage(), tr("&Questions"));
   layout->addWidget(tcPages, 1);
 
   auto* buttons = new QHBoxLayout;
-  auto* refresh = new QPushButton(QStringLiteral("&Refresh"), this);
-  auto* help = new QPushButton(QStringLiteral("&Help"), this);
-  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  auto* refresh = new QPushButton(tr("&Refresh"), this);
+  auto* help = new QPushButton(tr("&Help"), this);
+  auto* close = new QPushButton(tr("&Close"), this);
   close->setDefault(true);
   buttons->addWidget(refresh);
   buttons->addStretch();
@@ -114,13 +157,14 @@ QWidget* TFClassResults::CreateAttemptsPage() {
   auto* layout = new QVBoxLayout(page);
   tvAttempts = NewTable(page, FAttempts, "tvAttempts");
   tvAttempts->sortByColumn(1, Qt::DescendingOrder);  // newest first
-  tvAttempts->setAccessibleName(QStringLiteral("Attempts"));
+  tvAttempts->setAccessibleName(tr("Attempts"));
   layout->addWidget(tvAttempts, 1);
   auto* row = new QHBoxLayout;
-  btnDelete = new QPushButton(QStringLiteral("&Delete"), page);
+  btnDelete = new QPushButton(tr("&Delete"), page);
   btnDelete->setObjectName(QStringLiteral("btnDelete"));
-  auto* csv = new QPushButton(QStringLiteral("Export attempts (CS&V)..."), page);
-  auto* qti = new QPushButton(QStringLiteral("Export results (QT&I)..."), page);
+  btnDelete->setVisible(FMayDelete);
+  auto* csv = new QPushButton(tr("Export attempts (CS&V)..."), page);
+  auto* qti = new QPushButton(tr("Export results (QT&I)..."), page);
   row->addWidget(btnDelete);
   row->addStretch();
   row->addWidget(csv);
@@ -142,7 +186,7 @@ QWidget* TFClassResults::CreateTestPage() {
   layout->addWidget(lbFigures);
   FChartView = new QChartView(page);
   FChartView->setObjectName(QStringLiteral("chScores"));
-  FChartView->setAccessibleName(QStringLiteral("Histogram of scores"));
+  FChartView->setAccessibleName(tr("Histogram of scores"));
   FChartView->setRenderHint(QPainter::Antialiasing);
   layout->addWidget(FChartView, 1);
   return page;
@@ -153,16 +197,18 @@ QWidget* TFClassResults::CreateQuestionsPage() {
   auto* layout = new QVBoxLayout(page);
   tvQuestions = NewTable(page, FQuestions, "tvQuestions");
   tvQuestions->sortByColumn(0, Qt::AscendingOrder);
-  tvQuestions->setAccessibleName(QStringLiteral("Questions"));
+  tvQuestions->setAccessibleName(tr("Questions"));
   layout->addWidget(tvQuestions, 3);
-  auto* detail = new QLabel(QStringLiteral("Answers of the selected question:"), page);
+  auto* detail = new QLabel(tr("Answers of the selected question:"), page);
   layout->addWidget(detail);
   tvOptions = NewTable(page, FOptions, "tvOptions");
-  tvOptions->setAccessibleName(QStringLiteral("Answers of the selected question"));
-  layout->addWidget(tvOptions, 1);
+  tvOptions->setAccessibleName(tr("Answers of the selected question"));
+  // The options in the schema's order until the teacher sorts otherwise.
+  tvOptions->sortByColumn(0, Qt::AscendingOrder);
+  layout->addWidget(tvOptions, 2);
   auto* row = new QHBoxLayout;
-  auto* open = new QPushButton(QStringLiteral("&Edit question..."), page);
-  auto* csv = new QPushButton(QStringLiteral("Export q&uestions (CSV)..."), page);
+  auto* open = new QPushButton(tr("&Edit question..."), page);
+  auto* csv = new QPushButton(tr("Export q&uestions (CSV)..."), page);
   row->addWidget(open);
   row->addStretch();
   row->addWidget(csv);
@@ -176,12 +222,17 @@ QWidget* TFClassResults::CreateQuestionsPage() {
 }
 
 void TFClassResults::Reload() {
-  FResults = ReadClassResults(FExam, FHistoryPath);
-  if (!FResults.Error.isEmpty())
-    lbStatus->setText(QStringLiteral("The score history cannot be read: %1").arg(FResults.Error));
+  FResults = FServer ? ReadClassResults(FExam, *FServer) : ReadClassResults(FExam, FHistoryPath);
+  const int count = static_cast<int>(FResults.Attempts.size());
+  if (FServer && !FResults.Error.isEmpty())
+    lbStatus->setText(tr("The results server cannot be read: %1").arg(FResults.Error));
+  else if (!FResults.Error.isEmpty())
+    lbStatus->setText(tr("The score history cannot be read: %1").arg(FResults.Error));
+  else if (FServer)
+    lbStatus->setText(tr("%n attempts on the results server %1.", nullptr, count)
+                          .arg(FServer->Server().Display()));
   else
-    lbStatus->setText(QStringLiteral("%1 attempts in the score history on this computer.")
-                          .arg(FResults.Attempts.size()));
+    lbStatus->setText(tr("%n attempts in the score history on this computer.", nullptr, count));
   FillAttempts();
   FillTest();
   FillQuestions();
@@ -190,22 +241,22 @@ void TFClassResults::Reload() {
 void TFClassResults::FillAttempts() {
   FAttempts->clear();
   FAttempts->setHorizontalHeaderLabels(
-      {QStringLiteral("Candidate"), QStringLiteral("Date"), QStringLiteral("Test"),
-       QStringLiteral("Score"), QStringLiteral("Passed"), QStringLiteral("Time used")});
+      {tr("Candidate"), tr("Date"), tr("Test"), tr("Score"), tr("Passed"), tr("Time used")});
   for (const TAttempt& a : FResults.Attempts) {
     const QDateTime ended = a.Ended.toLocalTime();
     QList<QStandardItem*> row = {
         Cell(a.Candidate),
         Cell(QLocale().toString(ended, QLocale::ShortFormat), ended),
         Cell(a.TestTitle),
-        Cell(QStringLiteral("%1/%2").arg(a.Score).arg(a.TotalScore), a.Score),
-        Cell(a.Passed ? QStringLiteral("yes") : QStringLiteral("no"), a.Passed),
+        Cell(QStringLiteral("%1/%2").arg(QLocale().toString(a.Score), QLocale().toString(a.TotalScore)),
+             a.Score),
+        Cell(a.Passed ? tr("yes") : tr("no"), a.Passed),
         Cell(Duration(a.SecondsUsed), a.SecondsUsed)};
     row[0]->setData(a.ID, kIdRole);
     FAttempts->appendRow(row);
   }
   tvAttempts->resizeColumnsToContents();
-  btnDelete->setEnabled(!FResults.Attempts.isEmpty());
+  btnDelete->setEnabled(FMayDelete && !FResults.Attempts.isEmpty());
 }
 
 void TFClassResults::FillTest() {
@@ -215,24 +266,24 @@ void TFClassResults::FillTest() {
     text += QStringLiteral("<tr><td>%1</td><td align=right><b>%2</b></td></tr>")
                 .arg(name.toHtmlEscaped(), value.toHtmlEscaped());
   };
-  add(QStringLiteral("Attempts"), QString::number(t.Attempts));
+  add(tr("Attempts"), QLocale().toString(t.Attempts));
   if (t.Attempts > 0) {
-    add(QStringLiteral("Mean"), Fixed(t.Mean, 1));
-    add(QStringLiteral("Median"), Fixed(t.Median, 1));
-    add(QStringLiteral("Standard deviation"), Fixed(t.StdDev, 1));
-    add(QStringLiteral("Minimum"), Fixed(t.Min, 0));
-    add(QStringLiteral("Maximum"), Fixed(t.Max, 0));
-    if (t.PassRate) add(QStringLiteral("Pass rate"), Fixed(*t.PassRate * 100, 0) + QStringLiteral(" %"));
-    add(QStringLiteral("Reliability (alpha)"), Fixed(t.Alpha, 2));
-    add(QStringLiteral("Questions every attempt had"), QString::number(t.AlphaQuestions));
-    add(QStringLiteral("Standard error"), Fixed(t.SEM, 1));
+    add(tr("Mean"), Fixed(t.Mean, 1));
+    add(tr("Median"), Fixed(t.Median, 1));
+    add(tr("Standard deviation"), Fixed(t.StdDev, 1));
+    add(tr("Minimum"), Fixed(t.Min, 0));
+    add(tr("Maximum"), Fixed(t.Max, 0));
+    if (t.PassRate) add(tr("Pass rate"), Percent(*t.PassRate));
+    add(tr("Reliability (alpha)"), Fixed(t.Alpha, 2));
+    add(tr("Questions every attempt had"), QLocale().toString(t.AlphaQuestions));
+    add(tr("Standard error"), Fixed(t.SEM, 1));
   }
   lbFigures->setText(text + QStringLiteral("</table>"));
 
   auto* chart = new QChart;
-  chart->setTitle(QStringLiteral("Scores"));
+  chart->setTitle(tr("Scores"));
   chart->legend()->hide();
-  auto* set = new QBarSet(QStringLiteral("Attempts"));
+  auto* set = new QBarSet(tr("Attempts"));
   QStringList labels;
   int highest = 0;
   for (const itemstats::THistogramBin& bin : t.Histogram) {
@@ -253,7 +304,7 @@ void TFClassResults::FillTest() {
   y->setTickAnchor(0);
   y->setTickInterval(step);
   y->setLabelFormat(QStringLiteral("%d"));
-  x->setTitleText(QStringLiteral("Score from"));
+  x->setTitleText(tr("Score from"));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(x);
@@ -266,20 +317,19 @@ void TFClassResults::FillTest() {
 void TFClassResults::FillQuestions() {
   FQuestions->clear();
   FQuestions->setHorizontalHeaderLabels(
-      {QStringLiteral("Question"), QStringLiteral("Attempts"), QStringLiteral("Facility"),
-       QStringLiteral("Std dev"), QStringLiteral("Discrimination"), QStringLiteral("Upper-lower"),
-       QStringLiteral("Flags")});
+      {tr("Question"), tr("Attempts"), tr("Facility"), tr("Std dev"), tr("Discrimination"),
+       tr("Upper-lower"), tr("Flags")});
   int order = 0;
   for (const itemstats::TQuestionStats& q : FResults.Report.Questions) {
     // The first column sorts in the order the questions first appear.
     QList<QStandardItem*> row = {
         Cell(QString::fromStdString(q.Title.empty() ? q.Key : q.Title), order++),
-        Cell(QString::number(q.Attempts), q.Attempts),
+        Cell(QLocale().toString(q.Attempts), q.Attempts),
         Cell(Fixed(q.Facility, 2), q.Facility),
         Cell(Fixed(q.StdDev, 2), q.StdDev),
         Cell(Fixed(q.Discrimination, 2), q.Discrimination),
         Cell(Fixed(q.UpperLower, 2), q.UpperLower),
-        Cell(QString::fromStdString(itemstats::FlagText(q.Flags)))};
+        Cell(Flags(q.Flags))};
     row[0]->setData(QString::fromStdString(q.Key).toInt(), kIdRole);
     if (q.Flags) row[6]->setForeground(QColor(0xB0, 0x30, 0x20));
     FQuestions->appendRow(row);
@@ -296,20 +346,22 @@ void TFClassResults::ShowQuestionDetail() {
   if (source < 0 || source >= static_cast<int>(FResults.Report.Questions.size())) return;
   const itemstats::TQuestionStats& q = FResults.Report.Questions[static_cast<std::size_t>(source)];
   if (!q.Options.empty()) {
-    FOptions->setHorizontalHeaderLabels({QStringLiteral("Answer"), QStringLiteral("Right"),
-                                         QStringLiteral("All"), QStringLiteral("Upper group"),
-                                         QStringLiteral("Lower group")});
+    FOptions->setHorizontalHeaderLabels({tr("Answer"), tr("Right"), tr("All"), tr("Upper group"),
+                                         tr("Lower group")});
+    int order = 0;
     for (const itemstats::TOptionStats& o : q.Options)
-      FOptions->appendRow({Cell(QString::fromStdString(o.Option)),
-                           Cell(o.Keyed ? QStringLiteral("yes") : QString()),
-                           Cell(Fixed(o.Share * 100, 0) + QStringLiteral(" %"), o.Share),
-                           Cell(Fixed(o.UpperShare * 100, 0) + QStringLiteral(" %"), o.UpperShare),
-                           Cell(Fixed(o.LowerShare * 100, 0) + QStringLiteral(" %"), o.LowerShare)});
+      FOptions->appendRow({Cell(QString::fromStdString(o.Option), order++),
+                           Cell(o.Keyed ? tr("yes") : QString()),
+                           Cell(Percent(o.Share), o.Share),
+                           Cell(Percent(o.UpperShare), o.UpperShare),
+                           Cell(Percent(o.LowerShare), o.LowerShare)});
   } else {
-    FOptions->setHorizontalHeaderLabels({QStringLiteral("Wrong response"), QStringLiteral("Count")});
+    FOptions->setHorizontalHeaderLabels({tr("Wrong response"), tr("Count")});
     for (const itemstats::TResponseCount& r : q.WrongResponses)
-      FOptions->appendRow({Cell(QString::fromStdString(r.Response)), Cell(QString::number(r.Count), r.Count)});
+      FOptions->appendRow({Cell(QString::fromStdString(r.Response)),
+                           Cell(QLocale().toString(r.Count), r.Count)});
   }
+  tvOptions->resizeColumnsToContents();
 }
 
 void TFClassResults::OpenSelectedQuestion() {
@@ -324,13 +376,14 @@ void TFClassResults::DeleteSelected() {
   for (const QModelIndex& index : tvAttempts->selectionModel()->selectedRows(0))
     ids << index.data(kIdRole).toLongLong();
   if (ids.isEmpty()) return;
-  if (QMessageBox::question(this, QStringLiteral("Class Results"),
-                            QStringLiteral("Delete %1 attempt(s) from the score history?").arg(ids.size())) !=
-      QMessageBox::Yes)
-    return;
-  const QString error = DeleteAttempts(FHistoryPath, ids);
+  const int count = static_cast<int>(ids.size());
+  const QString question = FServer
+                               ? tr("Delete %n attempt(s) from the results server?", nullptr, count)
+                               : tr("Delete %n attempt(s) from the score history?", nullptr, count);
+  if (QMessageBox::question(this, tr("Class Results"), question) != QMessageBox::Yes) return;
+  const QString error = FServer ? DeleteAttempts(*FServer, ids) : DeleteAttempts(FHistoryPath, ids);
   if (!error.isEmpty())
-    QMessageBox::warning(this, QStringLiteral("Class Results"), error);
+    QMessageBox::warning(this, tr("Class Results"), error);
   Reload();
 }
 
@@ -338,29 +391,31 @@ bool TFClassResults::WriteFile(const QString& fileName, const QByteArray& bytes)
   QSaveFile file(fileName);
   if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
     return true;
-  QMessageBox::warning(this, QStringLiteral("Class Results"),
-                       QStringLiteral("Cannot write \"%1\": %2").arg(fileName, file.errorString()));
+  QMessageBox::warning(this, tr("Class Results"),
+                       tr("Cannot write \"%1\": %2").arg(fileName, file.errorString()));
   return false;
 }
 
 void TFClassResults::ExportAttempts() {
-  const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Export attempts"), {},
-                                                    QStringLiteral("CSV files (*.csv)"));
+  const QString name = QFileDialog::getSaveFileName(this, tr("Export attempts"), {},
+                                                    tr("CSV files (*.csv)"));
   if (!name.isEmpty()) WriteFile(name, AttemptsCsv(FResults.Attempts));
 }
 
 void TFClassResults::ExportQuestions() {
-  const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Export questions"), {},
-                                                    QStringLiteral("CSV files (*.csv)"));
+  const QString name = QFileDialog::getSaveFileName(this, tr("Export questions"), {},
+                                                    tr("CSV files (*.csv)"));
   if (!name.isEmpty()) WriteFile(name, QuestionsCsv(FResults.Report));
 }
 
 void TFClassResults::ExportQti() {
-  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Export results"));
+  const QString folder = QFileDialog::getExistingDirectory(this, tr("Export results"));
   if (folder.isEmpty()) return;
   for (const TAttempt& attempt : FResults.Attempts) {
     const QString name = QDir(folder).filePath(QStringLiteral("result-%1.xml").arg(attempt.ID));
-    if (!WriteFile(name, AttemptToQtiResult(attempt, QStringLiteral("urn:rizuzu:score-history"))))
+    const QString source = FServer ? QStringLiteral("urn:rizuzu:results-server")
+                                   : QStringLiteral("urn:rizuzu:score-history");
+    if (!WriteFile(name, AttemptToQtiResult(attempt, source)))
       return;
   }
 }

@@ -2,9 +2,11 @@
 // "Class Results": what a class's attempts at the open schema say — the attempts, the
 // test's figures with a histogram of scores, and each question's statistics with its
 // flags; a question's row opens its editor. Read from the score history on this
-// computer; exported as CSV or as QTI results reports.
+// computer or from the class's results server; exported as CSV or as QTI results
+// reports.
 
 #include <functional>
+#include <memory>
 
 #include "classresults.h"
 #include "formex.h"
@@ -19,6 +21,7 @@ class QTableView;
 namespace rizuzu {
 
 class TExam;
+class TResultsStore;
 
 class TFClassResults final : public TFormEx {
   Q_OBJECT
@@ -27,6 +30,11 @@ public:
   // openQuestion opens the editor of the question with this ID (the main window's).
   TFClassResults(QWidget* parent, const TExam& exam, const QString& historyPath,
                  std::function<void(int)> openQuestion);
+  // Over a results server, through a store already connected. Delete is there only for
+  // a login with the teacher role.
+  TFClassResults(QWidget* parent, const TExam& exam, std::unique_ptr<TResultsStore> server,
+                 std::function<void(int)> openQuestion);
+  ~TFClassResults() override;
 
   void Reload();
   const TClassResults& Results() const { return FResults; }
@@ -41,6 +49,7 @@ public:
   QPushButton* btnDelete = nullptr;
 
 private:
+  void Build();
   QWidget* CreateAttemptsPage();
   QWidget* CreateTestPage();
   QWidget* CreateQuestionsPage();
@@ -57,6 +66,8 @@ private:
 
   const TExam& FExam;
   QString FHistoryPath;
+  std::unique_ptr<TResultsStore> FServer;  // none: the score history
+  bool FMayDelete = true;
   std::function<void(int)> FOpenQuestion;
   TClassResults FResults;
   QStandardItemModel* FAttempts;

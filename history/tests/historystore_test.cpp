@@ -191,10 +191,27 @@ private slots:
             " seconds_used INTEGER NOT NULL, score INTEGER NOT NULL, total_score INTEGER NOT NULL,"
             " passing_score INTEGER NOT NULL, passed INTEGER NOT NULL)",
             "INSERT INTO attempts VALUES (NULL, '{A}', 'S', 'T', 'simple', 'Old', "
-            "'2025-01-01T10:00:00.000Z', '2025-01-01T10:10:00.000Z', 600, 5, 10, 5, 1)"})
+            "'2025-01-01T10:00:00.000Z', '2025-01-01T10:10:00.000Z', 600, 5, 10, 5, 1)",
+            "CREATE TABLE attempt_questions (attempt_id INTEGER NOT NULL REFERENCES attempts (id)"
+            " ON DELETE CASCADE, position INTEGER NOT NULL, question_id INTEGER NOT NULL,"
+            " display_id TEXT NOT NULL, category_id INTEGER NOT NULL, grade INTEGER NOT NULL,"
+            " max_grade INTEGER NOT NULL, correct INTEGER NOT NULL, response TEXT NOT NULL,"
+            " PRIMARY KEY (attempt_id, position)) WITHOUT ROWID",
+            "INSERT INTO attempt_questions VALUES (1, 0, 5, '1', 0, 1, 1, 1, 'b')"})
         QVERIFY2(q.exec(QString::fromLatin1(statement)), qPrintable(q.lastError().text()));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+    {
+      // A reader takes the file as it is, with the columns the first version had.
+      THistoryStore reader(FPath);
+      QVERIFY2(reader.Open(THistoryStore::TMode::ReadOnly), qPrintable(reader.Error()));
+      bool ok = false;
+      const QList<TAttempt> rows = reader.Attempts(QStringLiteral("{A}"), &ok);
+      QVERIFY2(ok, qPrintable(reader.Error()));
+      QCOMPARE(rows.size(), 1);
+      QCOMPARE(reader.QuestionsOfSchema(QStringLiteral("{A}"), &ok).value(rows[0].ID).size(), 1);
+      QVERIFY(ok);
+    }
     THistoryStore store(FPath);
     QVERIFY2(store.Open(), qPrintable(store.Error()));
     QCOMPARE(store.SchemaVersion(), THistoryStore::CurrentVersion);
@@ -202,7 +219,56 @@ private slots:
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].Candidate, QStringLiteral("Old"));
     QVERIFY(rows[0].AttemptUuid.isEmpty());
+    const QList<TAttemptQuestion> questions = store.Questions(rows[0].ID);
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(questions[0].Response, QStringLiteral("b"));
+    QVERIFY(!questions[0].AnswerIDs);
     QCOMPARE(store.CountQueued(), 0);
+  }
+
+  // The IDs of the answers chosen: none, a blank and two go in and come out as they
+  // were; a file of the second version is read as it is, and brought up keeps its rows
+  // without IDs.
+  void answerIDsAndFilesWithoutThem() {
+    TAttempt a = MakeRow(QStringLiteral("{A}"), 10, QDateTime::currentDateTimeUtc(), 3);
+    a.Questions[0].AnswerIDs = QList<int>{7, 3};
+    a.Questions[1].AnswerIDs = QList<int>{};
+    {
+      THistoryStore store(FPath);
+      QVERIFY(store.Open());
+      QVERIFY2(store.Record(a), qPrintable(store.Error()));
+      const QList<TAttemptQuestion> back = store.Questions(a.ID);
+      QCOMPARE(back[0].AnswerIDs, std::optional<QList<int>>(QList<int>{7, 3}));
+      QCOMPARE(back[1].AnswerIDs, std::optional<QList<int>>(QList<int>{}));
+      QVERIFY(!back[2].AnswerIDs);
+      QCOMPARE(store.QuestionsOfSchema(QStringLiteral("{A}")).value(a.ID)[0].AnswerIDs,
+               back[0].AnswerIDs);
+    }
+    QCOMPARE(Value(FPath, QStringLiteral("SELECT answer_ids FROM attempt_questions WHERE position = 0")),
+             QVariant(QStringLiteral("7 3")));
+    // The same file as the second version left it.
+    QVERIFY(Run(FPath, {QStringLiteral("ALTER TABLE attempt_questions DROP COLUMN answer_ids"),
+                        QStringLiteral("UPDATE schema_version SET version = 2")}));
+    {
+      THistoryStore reader(FPath);
+      QVERIFY2(reader.Open(THistoryStore::TMode::ReadOnly), qPrintable(reader.Error()));
+      QCOMPARE(reader.SchemaVersion(), 2);
+      bool ok = false;
+      const QList<TAttemptQuestion> old = reader.QuestionsOfSchema(QStringLiteral("{A}"), &ok).value(a.ID);
+      QVERIFY2(ok, qPrintable(reader.Error()));
+      QCOMPARE(old.size(), 3);
+      QVERIFY(!old[0].AnswerIDs && !old[1].AnswerIDs);
+      QCOMPARE(reader.Questions(a.ID, &ok).size(), 3);
+      QVERIFY(ok);
+    }
+    THistoryStore store(FPath);
+    QVERIFY2(store.Open(), qPrintable(store.Error()));
+    QCOMPARE(store.SchemaVersion(), THistoryStore::CurrentVersion);
+    QVERIFY(!store.Questions(a.ID)[0].AnswerIDs);
+    TAttempt next = MakeRow(QStringLiteral("{A}"), 20, QDateTime::currentDateTimeUtc(), 1);
+    next.Questions[0].AnswerIDs = QList<int>{12};
+    QVERIFY(store.Record(next));
+    QCOMPARE(store.Questions(next.ID)[0].AnswerIDs, std::optional<QList<int>>(QList<int>{12}));
   }
 
   void outboxTravelsWithTheAttempt() {

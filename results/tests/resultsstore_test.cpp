@@ -48,7 +48,7 @@ private slots:
     QCOMPARE(Scalar(AdminDb(QStringLiteral("look"), Database),
                     QStringLiteral("SELECT count(*) FROM results.schema_version"))
                  .toInt(),
-             1);
+             TResultsStore::CurrentVersion);
     QSqlDatabase db = AdminDb(QStringLiteral("look"), Database);
     FSeat = MakeLogin(db, QStringLiteral("seat_one"), TResultsStore::SeatRole, Database);
     FTeacher = MakeLogin(db, QStringLiteral("teacher_one"), TResultsStore::TeacherRole, Database);
@@ -111,6 +111,67 @@ private slots:
              0);
   }
 
+  // The IDs of the answers chosen travel with the attempt: two, a blank, none, and none
+  // from a seat of the first version that does not send the key. Tables of the first
+  // version are read without them and brought up keeping their rows.
+  void answerIDsAndFirstVersionTables() {
+    const QString guid = QStringLiteral("{answer-ids}");
+    TAttempt a = Attempt(guid, 3);
+    a.Questions[0].AnswerIDs = QList<int>{12, 5};
+    a.Questions[1].AnswerIDs = QList<int>{};
+    TAttempt old = Attempt(guid, 1);
+    old.Questions[0].AnswerIDs = QList<int>{9};
+    QJsonObject document = QJsonDocument::fromJson(AttemptPayload(old)).object();
+    QJsonArray questions = document.value(QLatin1String("questions")).toArray();
+    QJsonObject first = questions[0].toObject();
+    first.remove(QLatin1String("answer_ids"));
+    questions[0] = first;
+    document.insert(QLatin1String("questions"), questions);
+    TResultsStore seat(FSeat);
+    QCOMPARE(seat.Record(AttemptPayload(a)), TResultsStore::TRecorded::New);
+    QCOMPARE(seat.Record(QJsonDocument(document).toJson()), TResultsStore::TRecorded::New);
+
+    TResultsStore teacher(FTeacher);
+    QVERIFY(teacher.IsTeacher());
+    QVERIFY(!TResultsStore(FSeat).IsTeacher());
+    bool ok = false;
+    QList<TAttempt> rows = teacher.AttemptsWithDetails(guid, &ok);
+    QVERIFY2(ok, qPrintable(teacher.Error()));
+    QCOMPARE(rows.size(), 2);
+    const TAttempt& r = rows[0].AttemptUuid == a.AttemptUuid ? rows[0] : rows[1];
+    const TAttempt& o = rows[0].AttemptUuid == a.AttemptUuid ? rows[1] : rows[0];
+    QCOMPARE(r.Questions[0].AnswerIDs, std::optional<QList<int>>(QList<int>{12, 5}));
+    QCOMPARE(r.Questions[1].AnswerIDs, std::optional<QList<int>>(QList<int>{}));
+    QVERIFY(!r.Questions[2].AnswerIDs);
+    QVERIFY(!o.Questions[0].AnswerIDs);
+    QCOMPARE(teacher.Questions(r.ID)[0].AnswerIDs, r.Questions[0].AnswerIDs);
+
+    // The tables as the first version made them, with these rows in them.
+    QSqlDatabase db = AdminDb(QStringLiteral("look"), Database);
+    QVERIFY(Exec(db, QStringLiteral("ALTER TABLE results.attempt_questions DROP COLUMN answer_ids")));
+    QVERIFY(Exec(db, QStringLiteral("DELETE FROM results.schema_version WHERE version = 2")));
+    TResultsStore reader(FTeacher);
+    rows = reader.AttemptsWithDetails(guid, &ok);
+    QVERIFY2(ok, qPrintable(reader.Error()));
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(!rows[0].Questions[0].AnswerIDs);
+    QCOMPARE(reader.Questions(r.ID, &ok).size(), 3);
+    QVERIFY(ok);
+    TResultsStore admin(Admin(Database));
+    QVERIFY2(admin.Initialize(), qPrintable(admin.Error()));
+    QCOMPARE(admin.SchemaVersion(), TResultsStore::CurrentVersion);
+    QCOMPARE(TResultsStore(FTeacher).AttemptsWithDetails(guid).size(), 2);
+    TAttempt later = Attempt(guid, 1);
+    later.Questions[0].AnswerIDs = QList<int>{4};
+    QCOMPARE(seat.Record(AttemptPayload(later)), TResultsStore::TRecorded::New);
+    TResultsStore after(FTeacher);
+    QVERIFY(after.Delete({r.ID, o.ID}));
+    rows = after.AttemptsWithDetails(guid, &ok);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].Questions[0].AnswerIDs, std::optional<QList<int>>(QList<int>{4}));
+    QVERIFY(after.Delete({rows[0].ID}));
+  }
+
   void badAttemptsAreRefusedWhole() {
     TResultsStore seat(FSeat);
     TAttempt a = Attempt(QStringLiteral("{bad}"), 3);
@@ -138,6 +199,7 @@ private slots:
     b.SchemaTitle = QString(50000, QLatin1Char('T'));
     b.Questions[2].Response = QString(200000, QLatin1Char('x'));
     b.Candidate = QString(1000, QLatin1Char('n'));
+    b.Questions[1].AnswerIDs = QList<int>(20000, 7);
     QCOMPARE(seat.Record(AttemptPayload(b)), TResultsStore::TRecorded::New);
     TResultsStore teacher(FTeacher);
     const QList<TAttempt> rows = teacher.AttemptsWithDetails(QStringLiteral("{long}"));
@@ -145,6 +207,7 @@ private slots:
     QCOMPARE(rows[0].SchemaTitle.size(), 10000);
     QCOMPARE(rows[0].Candidate.size(), 500);
     QCOMPARE(rows[0].Questions[2].Response.size(), 100000);
+    QCOMPARE(rows[0].Questions[1].AnswerIDs.value_or(QList<int>()).size(), 10000);
   }
 
   void aRefusedResultDoesNotHoldUpTheOthers() {

@@ -1,6 +1,8 @@
 // pxstool item-stats end to end: six candidates take a test through the examiner's own
 // engine, their attempts go to a real score history, and the figures pxstool prints
 // are the ones worked out by hand for those answers. Also the CSV way in, and its errors.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +46,7 @@ TEST_F(ItemStatsTool, FiguresOfAttemptsTakenThroughTheEngine) {
 
   THistoryStore store(QString::fromStdString(Db));
   ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+  int shuffled = 0;
   for (const auto& [candidate, right] : kClass) {
     TTest test;
     test.SeedRandom(7);
@@ -62,9 +65,15 @@ TEST_F(ItemStatsTool, FiguresOfAttemptsTakenThroughTheEngine) {
     context.Ended = QDateTime::currentDateTimeUtc();
     context.Started = context.Ended.addSecs(-60);
     TAttempt attempt = MakeAttempt(exam, test, context);
+    for (int i = 0; i < 3; ++i)
+      if (attempt.Questions[i].Response != (right[i] ? "a" : QString(QChar('b' + i % 3))))
+        ++shuffled;
     ASSERT_TRUE(store.Record(attempt)) << store.Error().toStdString();
   }
   store.Close();
+  // The letters the candidates saw differ from the schema's: read as options, they would
+  // have given wrong tables.
+  EXPECT_GT(shuffled, 3);
 
   const TRun run = RunTool({"item-stats", "--history", Db, "--schema", Schema, "--json"}, Dir.Path());
   ASSERT_EQ(run.Status, 0) << run.Err;
@@ -89,9 +98,54 @@ TEST_F(ItemStatsTool, FiguresOfAttemptsTakenThroughTheEngine) {
     EXPECT_EQ(q["attempts"], 6);
     EXPECT_NEAR(q["facility"].get<double>(), facility[i], kTol);
     EXPECT_NEAR(q["discrimination"].get<double>(), discrimination[i], kTol);
-    // The history keeps the letters as each candidate saw them (shuffled): no option table.
-    EXPECT_FALSE(q.contains("options"));
+    // Each wrong candidate chose the (1 + i % 3)th answer of the schema, whatever place
+    // it had on their screen: the options are the schema's letters, "a" the keyed one.
+    ASSERT_EQ(q["options"].size(), 4u);
+    const double right = facility[i];
+    for (int o = 0; o < 4; ++o) {
+      const nlohmann::json& option = q["options"][o];
+      EXPECT_EQ(option["option"], std::string(1, char('a' + o)));
+      EXPECT_EQ(option["keyed"], o == 0);
+      const double share = o == 0 ? right : o == 1 + i % 3 ? 1 - right : 0;
+      EXPECT_NEAR(option["share"].get<double>(), share, kTol) << o;
+    }
   }
+  // D (all right) is in the upper group and E (none) in the lower: of question 3's
+  // options, D chose "a" and E "d".
+  const nlohmann::json& q3 = report["questions"][2]["options"];
+  EXPECT_GT(q3[0]["upper_share"].get<double>(), q3[0]["lower_share"].get<double>());
+  EXPECT_GT(q3[3]["lower_share"].get<double>(), q3[3]["upper_share"].get<double>());
+
+  // Without the schema the options are named by their answers' IDs.
+  const TRun bare = RunTool({"item-stats", "--history", Db, "--json"}, Dir.Path());
+  ASSERT_EQ(bare.Status, 0) << bare.Err;
+  nlohmann::json options;
+  const nlohmann::json bareReport = nlohmann::json::parse(bare.Out);
+  for (const nlohmann::json& q : bareReport["questions"])
+    if (q["question"] == std::to_string(questions[0]->ID())) options = q["options"];
+  ASSERT_EQ(options.size(), 2u);
+  std::set<std::string> names;
+  for (const nlohmann::json& o : options) names.insert(o["option"].get<std::string>());
+  const std::vector<int> ids = fixture::AnswerIDs(exam, *questions[0]);
+  EXPECT_EQ(names, (std::set<std::string>{"#" + std::to_string(ids[0]), "#" + std::to_string(ids[1])}));
+
+  // The same choices as letters of the schema's order in a CSV file, in either case,
+  // give the same counts (the groups may differ: ties in score fall by file order).
+  std::string rows = "candidate,question,grade,max,response\n";
+  for (const auto& [candidate, right] : kClass)
+    for (int i = 0; i < 3; ++i)
+      rows += candidate.toStdString() + "," + std::to_string(questions[i]->ID()) + "," +
+              (right[i] ? "1,1,A" : "0,1," + std::string(1, char('b' + i % 3))) + "\n";
+  const std::string csv = Dir / "letters.csv";
+  WriteFile(csv, rows);
+  const TRun letters = RunTool({"item-stats", "--responses", csv, "--schema", Schema, "--json"}, Dir.Path());
+  ASSERT_EQ(letters.Status, 0) << letters.Err;
+  const nlohmann::json fromCsv = nlohmann::json::parse(letters.Out);
+  for (int i = 0; i < 3; ++i)
+    for (int o = 0; o < 4; ++o)
+      for (const char* field : {"option", "keyed", "count"})
+        EXPECT_EQ(fromCsv["questions"][i]["options"][o][field], report["questions"][i]["options"][o][field])
+            << i << " " << o << " " << field;
   EXPECT_EQ(report["questions"][1]["flags"], "low discrimination");
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+
+#include <nlohmann/json.hpp>
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -36,7 +39,7 @@ TEST(ResultsTool, InitListAndPasswords) {
 
   TRun run = RunTool({"results", "init", "--database", url}, dir.Path());
   ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_NE(run.Out.find("version 1"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("version 2"), std::string::npos) << run.Out;
   run = RunTool({"results", "init", "--database", url}, dir.Path());
   ASSERT_EQ(run.Status, 0) << run.Err;
   run = RunTool({"results", "list", "--database", url, "--csv"}, dir.Path());
@@ -53,9 +56,13 @@ TEST(ResultsTool, InitListAndPasswords) {
     rizuzu::TResultsStore store(seat);
     rizuzu::TAttempt a = Attempt(QString::fromLatin1(SampleGuid), 2, QStringLiteral("Ann, \"A\""));
     a.Ended = QDateTime(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
+    // Question 11's answers are known in both attempts, question 10's in one only.
+    a.Questions[0].AnswerIDs = QList<int>{501};
+    a.Questions[1].AnswerIDs = QList<int>{601, 602};
     ASSERT_EQ(store.Record(rizuzu::AttemptPayload(a)), rizuzu::TResultsStore::TRecorded::New);
     rizuzu::TAttempt b = Attempt(QStringLiteral("{other}"), 2, QStringLiteral("Bo"));
     b.Ended = QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
+    b.Questions[1].AnswerIDs = QList<int>{602};
     ASSERT_EQ(store.Record(rizuzu::AttemptPayload(b)), rizuzu::TResultsStore::TRecorded::New);
   }
   run = RunTool({"results", "list", "--database", url}, dir.Path());
@@ -74,7 +81,18 @@ TEST(ResultsTool, InitListAndPasswords) {
   run = RunTool({"item-stats", "--database", url, "--csv"}, dir.Path());
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_NE(run.Out.find("\r\n10,,,2,2,0,0,0,,0,too hard\r\n"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("\r\n11,,,2,2,1,0.5,0,,0,\r\n"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("\r\n11,,choice,2,2,1,0.5,0,,0,\r\n"), std::string::npos) << run.Out;
+  // Options named by the answers' IDs where every attempt knows them.
+  run = RunTool({"item-stats", "--database", url, "--json"}, dir.Path());
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const nlohmann::json stats = nlohmann::json::parse(run.Out);
+  std::map<std::string, nlohmann::json> byKey;
+  for (const nlohmann::json& q : stats["questions"]) byKey[q["question"].get<std::string>()] = q;
+  EXPECT_FALSE(byKey["10"].contains("options"));
+  ASSERT_EQ(byKey["11"]["options"].size(), 2u);
+  std::map<std::string, int> counts;
+  for (const nlohmann::json& o : byKey["11"]["options"]) counts[o["option"].get<std::string>()] = o["count"];
+  EXPECT_EQ(counts, (std::map<std::string, int>{{"#601", 1}, {"#602", 2}}));
 
   // The seat's own login, with its password in a private file: it may read nothing.
   const std::string seatUrl = QStringLiteral("postgresql://%1@%2:%3/tool")

@@ -3,6 +3,7 @@
 // figures and the question table agree with the statistics of those attempts; a row
 // opens its question; Delete takes attempts out of the database; the exports.
 // With RIZUZU_SCREENSHOTS=FOLDER it also leaves a picture of each tab there.
+#include <map>
 #include <random>
 
 #include <QHeaderView>
@@ -28,8 +29,9 @@ using namespace rizuzu;
 namespace {
 
 // Thirty candidates of rising ability take the sample's first simple test; a seeded
-// generator decides each choice, so the figures are the same every run.
-void RecordClass(TExam& exam, const QString& path) {
+// generator decides each choice, so the figures are the same every run. Returns how many
+// chose each answer, by question ID and answer ID.
+void RecordClass(TExam& exam, const QString& path, std::map<int, std::map<int, int>>& chosen) {
   THistoryStore store(path);
   QVERIFY(store.Open());
   std::mt19937 random(2026);
@@ -40,7 +42,8 @@ void RecordClass(TExam& exam, const QString& path) {
     test.StartSimpleTest(exam, *simple);
     for (TTestQuestion* tq : *test.Questions()) {
       const TQuestion* q = tq->Question();
-      test.PrepareAnswerOrder(*tq, false);
+      // Shuffled, as a schema may ask: the history names the answers by their IDs.
+      test.PrepareAnswerOrder(*tq, true);
       if (q->QuestionType() != TQuestionType::qtSingle && q->QuestionType() != TQuestionType::qtMulti)
         continue;
       THTTPFields form{{"id", std::to_string(q->ID())}};
@@ -49,6 +52,7 @@ void RecordClass(TExam& exam, const QString& path) {
       for (const TAnswer* a : answers)
         if ((a->Cost() > 0) == knows) {
           form.push_back({"answer", std::to_string(a->ID())});
+          ++chosen[q->ID()][a->ID()];
           if (q->QuestionType() == TQuestionType::qtSingle) break;
         }
       test.RecordFormAnswers(*tq, form);
@@ -89,13 +93,14 @@ class TClassResultsTest : public QObject {
   QTemporaryDir FDir;
   TExam FExam;
   QString FHistory;
+  std::map<int, std::map<int, int>> FChosen;
 
 private slots:
   void initTestCase() {
     QVERIFY(FDir.isValid());
     QVERIFY(FExam.LoadFromFile(PXCREATOR_SAMPLE_SCHEMA, "", false));
     FHistory = FDir.filePath(QStringLiteral("history.sqlite"));
-    RecordClass(FExam, FHistory);
+    RecordClass(FExam, FHistory, FChosen);
   }
 
   void showsTheClass() {
@@ -135,6 +140,21 @@ private slots:
     // Every control named for a screen reader, every Alt letter once.
     const QStringList problems = a11yaudit::AuditWindow(&window);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+    // The option tables count the answers chosen, named by the schema's letters.
+    int tables = 0;
+    for (const auto& q : results.Report.Questions) {
+      const auto chosen = FChosen.find(std::stoi(q.Key));
+      if (chosen == FChosen.end()) continue;
+      const auto& answers = FExam.Answers()->OfQuestion(chosen->first);
+      QCOMPARE(q.Options.size(), answers.size());
+      for (std::size_t o = 0; o < answers.size(); ++o) {
+        QCOMPARE(q.Options[o].Option, AnswerLetterAt(o));
+        QCOMPARE(q.Options[o].Count, chosen->second[answers[o]->ID()]);
+      }
+      ++tables;
+    }
+    QVERIFY(tables > 0);
 
     // Return on a question's row opens that question's editor.
     window.tcPages->setCurrentIndex(2);

@@ -1,6 +1,7 @@
 #pragma once
-// Remembered schema passwords, kept by the desktop's Secret Service and never written
-// anywhere in the clear. Where no Secret Service answers, nothing is remembered.
+// Remembered passwords (a schema's, a results server's), kept by the desktop's Secret
+// Service and never written anywhere in the clear. Where no Secret Service answers,
+// nothing is remembered. Both programs use it, each under a service name of its own.
 
 #include <optional>
 #include <QString>
@@ -23,7 +24,7 @@ public:
   virtual bool Write(const QString& guid, const QString& password);
   virtual void Remove(const QString& guid);
 
-  // Any other secret of the examiner, under a key of its own (the results server's
+  // Any other secret of the program, under a key of its own (the results server's
   // password, for one).
   virtual std::optional<QString> ReadSecret(const QString& key);
   virtual bool WriteSecret(const QString& key, const QString& secret);
