@@ -62,7 +62,7 @@ QString History() {
       const int grade = (i * 7 + q * 13) % 10 < (i % 10) ? 1 : 0;
       sum += grade;
       a.Questions.append({Schema().Questions()->Items(q)->ID(), QString::number(q + 1), -1, grade,
-                          1, grade == 1, grade ? QStringLiteral("a") : QStringLiteral("b")});
+                          1, grade == 1, grade ? QStringLiteral("a") : QStringLiteral("b"), {}});
       // The answer chosen, so that every question gets its option table too.
       a.Questions.last().AnswerIDs = QList<int>{q * 4 + (grade ? 0 : 1 + i % 3)};
     }

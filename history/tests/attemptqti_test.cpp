@@ -30,9 +30,9 @@ private slots:
     attempt.TotalScore = 100;
     attempt.PassingScore = 50;
     attempt.Passed = true;
-    attempt.Questions = {{7, QStringLiteral("1"), 1, 1, 1, true, QStringLiteral("a")},
-                         {9, QStringLiteral("2"), 1, 0, 2, false, QStringLiteral("[none]")},
-                         {11, QStringLiteral("3"), 1, 0, 1, false, QStringLiteral("Interactive")}};
+    attempt.Questions = {{7, QStringLiteral("1"), 1, 1, 1, true, QStringLiteral("a"), {}},
+                         {9, QStringLiteral("2"), 1, 0, 2, false, QStringLiteral("[none]"), {}},
+                         {11, QStringLiteral("3"), 1, 0, 1, false, QStringLiteral("Interactive"), {}}};
 
     const QByteArray xml = AttemptToQtiResult(attempt, QStringLiteral("urn:example:seat"),
                                               QStringLiteral("7 not an id"));

@@ -37,7 +37,7 @@ TAttempt MakeRow(const QString& guid, int score, const QDateTime& ended, int que
   a.Categories = {{7, QStringLiteral("Geography"), 2, 1, 50}, {9, QStringLiteral("Maths"), 1, 1, 100}};
   for (int i = 0; i < questions; ++i)
     a.Questions.append({100 + i, QString::number(i + 1), 7, i % 2, 1, i % 2 == 1,
-                        i % 2 ? QStringLiteral("ac") : QStringLiteral("[none]")});
+                        i % 2 ? QStringLiteral("ac") : QStringLiteral("[none]"), {}});
   return a;
 }
 

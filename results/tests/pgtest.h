@@ -103,7 +103,7 @@ inline TAttempt Attempt(const QString& guid, int questions = 5, const QString& c
   a.Categories = {{1, QStringLiteral("Geography"), 2, 1, 50}, {2, QStringLiteral("Maths ✓"), 1, 1, 100}};
   for (int i = 0; i < questions; ++i)
     a.Questions.append({10 + i, QString::number(i + 1), 1 + i % 2, i % 3, 2, i % 3 == 2,
-                        i % 2 ? QStringLiteral("ac") : QStringLiteral("[none]")});
+                        i % 2 ? QStringLiteral("ac") : QStringLiteral("[none]"), {}});
   return a;
 }
 
