@@ -7,11 +7,14 @@
 #include "files.h"
 #include "options.h"
 #include "tabular.h"
+#include "translate.h"
 
 #ifdef PXSTOOL_WITH_HISTORY
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <optional>
 
 #include "exam.h"
 #include "historystore.h"
@@ -19,6 +22,9 @@
 #endif
 
 namespace pxstool {
+
+using rizuzu::Format;
+using rizuzu::translate;
 
 #ifdef PXSTOOL_WITH_HISTORY
 
@@ -54,13 +60,18 @@ void PrintCsv(const QList<rizuzu::TAttempt>& attempts) {
 }
 
 void PrintTable(const QList<rizuzu::TAttempt>& attempts, bool withSchema) {
-  std::cout << "Date\t" << (withSchema ? "Schema\t" : "")
-            << "Test\tCandidate\tScore\tPassed\tTime used\n";
+  // The columns of the table for people; scripts read --csv.
+  std::cout << translate("pxstool", "Date") << '\t'
+            << (withSchema ? translate("pxstool", "Schema") + '\t' : std::string())
+            << translate("pxstool", "Test") << '\t' << translate("pxstool", "Candidate") << '\t'
+            << translate("pxstool", "Score") << '\t' << translate("pxstool", "Passed") << '\t'
+            << translate("pxstool", "Time used") << '\n';
   for (const rizuzu::TAttempt& a : attempts) {
-    std::cout << Utf8(a.Ended.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))) << '\t';
+    std::cout << Utf8(QLocale().toString(a.Ended.toLocalTime(), QLocale::ShortFormat)) << '\t';
     if (withSchema) std::cout << Cell(a.SchemaTitle) << '\t';
-    std::cout << Cell(a.TestTitle) << '\t' << Cell(a.Candidate) << '\t' << a.Score << '/'
-              << a.TotalScore << '\t' << (a.Passed ? "yes" : "no") << '\t'
+    std::cout << Cell(a.TestTitle) << '\t' << Cell(a.Candidate) << '\t'
+              << rizuzu::LocaleNumber(a.Score) << '/' << rizuzu::LocaleNumber(a.TotalScore) << '\t'
+              << (a.Passed ? translate("pxstool", "yes") : translate("pxstool", "no")) << '\t'
               << Duration(a.SecondsUsed) << '\n';
   }
 }
@@ -72,7 +83,8 @@ int CmdHistory(const Args& given) {
   const std::optional<std::string> schemaFile = TakeOption(args, "--schema");
   const std::optional<std::string> database = TakeOption(args, "--database");
   const bool csv = TakeFlag(args, "--csv");
-  if (!args.empty()) throw UsageError{"unexpected argument " + args.front()};
+  if (!args.empty())
+    throw UsageError{Format(translate("pxstool", "unexpected argument %1"), {args.front()})};
 
   QString guid;
   if (schemaFile) {
@@ -80,7 +92,7 @@ int CmdHistory(const Args& given) {
     TInputFile input(*schemaFile, rizuzu::MaxSchemaFileSize, "sch");
     CheckSchemaFile(input.Path());
     if (!exam.LoadHeader(input.Path()))
-      FailContent(input.Name(), "not a schema file or damaged header");
+      FailContent(input.Name(), translate("pxstool", "not a schema file or damaged header"));
     guid = QString::fromStdString(exam.Guid());
   }
 
@@ -88,7 +100,9 @@ int CmdHistory(const Args& given) {
   int argc = 1;
   char name[] = "pxstool";
   char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
+  // One application object in a process: main may have made it already.
+  std::optional<QCoreApplication> app;
+  if (!QCoreApplication::instance()) app.emplace(argc, argv);
   const QString path = database ? QString::fromStdString(*database)
                                 : rizuzu::THistoryStore::DefaultPath();
   QList<rizuzu::TAttempt> attempts;
@@ -113,7 +127,7 @@ int CmdHistory(const Args& given) {
 #else
 
 int CmdHistory(const Args&) {
-  FailContent("", "this pxstool was built without Qt, which the score history needs");
+  FailContent("", translate("pxstool", "this pxstool was built without Qt, which the score history needs"));
 }
 
 #endif
