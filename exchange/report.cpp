@@ -34,9 +34,10 @@ std::string TReport::Summary(bool imported) const {
   std::string text = Format(imported ? translate("Exchange", "Imported %1.")
                                      : translate("Exchange", "Exported %1."),
                             {list});
-  if (!Skipped.empty())
-    text += " " + translate("Exchange", "Skipped %n.", nullptr,
-                            static_cast<int>(Skipped.size()) + MoreSkipped);
+  if (!Skipped.empty()) {
+    const int skipped = static_cast<int>(Skipped.size()) + MoreSkipped;
+    text += " " + translate("Exchange", "Skipped %n.", nullptr, skipped);
+  }
   return text;
 }
 
