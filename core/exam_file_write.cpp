@@ -14,9 +14,9 @@
 #include <string>
 
 #include "atomicsave.h"
-#include "translate.h"
 #include "exam.h"
 #include "schemalimits.h"
+#include "translate.h"
 #include "xmlmemory.h"
 
 namespace rizuzu {

@@ -13,8 +13,8 @@
 #include "package.h"
 #include "safefile.h"
 #include "text.h"
-#include "xmlmemory.h"
 #include "translate.h"
+#include "xmlmemory.h"
 
 namespace rizuzu::exchange {
 

@@ -9,8 +9,8 @@
 #include "qti.h"
 #include "qti_names.h"
 #include "text.h"
-#include "xhtml.h"
 #include "translate.h"
+#include "xhtml.h"
 
 namespace rizuzu::exchange {
 

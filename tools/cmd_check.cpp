@@ -3,8 +3,8 @@
 
 #include "commands.h"
 #include "options.h"
-#include "validation.h"
 #include "translate.h"
+#include "validation.h"
 
 namespace pxstool {
 

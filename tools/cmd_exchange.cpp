@@ -5,8 +5,8 @@
 #include "exam.h"
 #include "exchange.h"
 #include "files.h"
-#include "schemalimits.h"
 #include "options.h"
+#include "schemalimits.h"
 #include "translate.h"
 
 namespace pxstool {
