@@ -1,4 +1,4 @@
-// pxstool, the core and the exchange library in German: the German translation source is
+// pxstool, the core and the exchange library in German (and a little Spanish): the translation source is
 // compiled as the build does and installed, and what a user reads (pxstool's output and
 // help, the score history table, an import report, a refused save) must come out German,
 // with German dates and numbers and with no English text left over.
@@ -51,7 +51,49 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(German, InfoAndHelpOfEveryCommand) {
+// This part's translation into a language, compiled from its source as the build
+// compiles it, installed with the language's formats for numbers and dates while the
+// object lives.
+class TLanguage {
+public:
+  TLanguage(const QString& ts, const QLocale& locale) {
+    const QString qm = FTemp.filePath(QStringLiteral("tools.qm"));
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(LRELEASE_PATH), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
+    if (!lrelease.waitForFinished(60000) || lrelease.exitCode() != 0)
+      throw std::runtime_error("lrelease failed: " + lrelease.readAllStandardError().toStdString());
+    if (!FTranslator.load(qm)) throw std::runtime_error("cannot load " + qm.toStdString());
+    QCoreApplication::installTranslator(&FTranslator);
+    QLocale::setDefault(locale);
+  }
+  ~TLanguage() {
+    QCoreApplication::removeTranslator(&FTranslator);
+    QLocale::setDefault(QLocale::system());
+  }
+
+private:
+  QTemporaryDir FTemp;
+  QTranslator FTranslator;
+};
+
+class German : public ::testing::Test {
+protected:
+  TLanguage Language{QStringLiteral(TRANSLATIONS_DIR "/tools_de.ts"), QLocale(QLocale::German, QLocale::Germany)};
+};
+
+TEST(Spanish, ImportReportAndDecimalComma) {
+  TLanguage language(QStringLiteral(TRANSLATIONS_DIR "/tools_es.ts"), QLocale(QLocale::Spanish, QLocale::Spain));
+  TTempDir dir;
+  WriteFile(dir.Path() / "bank.gift", "::a::What? {}\n\n::b::2 + 2 = {=4 ~5}\n\n::c::3 + 3 = {=6 ~7}\n");
+  rizuzu::TExam exam;
+  exam.Reset();
+  rizuzu::exchange::TReport report;
+  rizuzu::exchange::ImportFile(rizuzu::exchange::TFormat::Gift, dir / "bank.gift", exam, report);
+  EXPECT_EQ(report.Summary(true), "Importado: 2 preguntas, 4 respuestas. 1 omitido.");
+  EXPECT_EQ(rizuzu::LocaleNumber(2.5, 1), "2,5");
+}
+
+TEST_F(German, InfoAndHelpOfEveryCommand) {
   const std::vector<std::string> info = Lines(Output(CmdInfo, {SAMPLE_DIR "/sample.sch"}));
   const std::vector<std::string> labels = {"Titel: ",  "Hersteller: ", "Copyright: ",
                                            "Erstellt/Version: ", "GUID: ", "Binärelemente: "};
@@ -76,7 +118,7 @@ TEST(German, InfoAndHelpOfEveryCommand) {
   }
 }
 
-TEST(German, HistoryTableWithGermanDatesAndWords) {
+TEST_F(German, HistoryTableWithGermanDatesAndWords) {
   TTempDir dir;
   const std::string db = dir / "history.sqlite";
   rizuzu::TAttempt a;
@@ -111,7 +153,7 @@ TEST(German, HistoryTableWithGermanDatesAndWords) {
   EXPECT_NE(csv.find(",2026-03-21T09:05:00Z,"), std::string::npos) << csv;
 }
 
-TEST(German, ImportReportSaveErrorsAndLimits) {
+TEST_F(German, ImportReportSaveErrorsAndLimits) {
   TTempDir dir;
   // One essay question left out, one single choice taken: plural forms of one and many.
   WriteFile(dir.Path() / "bank.gift", "::a::What? {}\n\n::b::2 + 2 = {=4 ~5}\n");
@@ -152,26 +194,8 @@ TEST(German, ImportReportSaveErrorsAndLimits) {
 }  // namespace
 }  // namespace pxstool::test
 
-// The German translation of this part, compiled from its source as the build compiles
-// it, and the German locale for numbers and dates.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
-  QTemporaryDir temp;
-  const QString qm = temp.filePath(QStringLiteral("tools_de.qm"));
-  QProcess lrelease;
-  lrelease.start(QStringLiteral(LRELEASE_PATH),
-                 {QStringLiteral("-silent"), QStringLiteral(TOOLS_DE_TS), QStringLiteral("-qm"), qm});
-  if (!lrelease.waitForFinished(60000) || lrelease.exitCode() != 0) {
-    std::cerr << "lrelease failed: " << lrelease.readAllStandardError().toStdString() << "\n";
-    return 1;
-  }
-  QTranslator translator;
-  if (!translator.load(qm)) {
-    std::cerr << "cannot load " << qm.toStdString() << "\n";
-    return 1;
-  }
-  QCoreApplication::installTranslator(&translator);
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   return RUN_ALL_TESTS();
 }
