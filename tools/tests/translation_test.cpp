@@ -1,7 +1,7 @@
-// pxstool, the core and the exchange library in German (and a little Spanish): the translation source is
-// compiled as the build does and installed, and what a user reads (pxstool's output and
-// help, the score history table, an import report, a refused save) must come out German,
-// with German dates and numbers and with no English text left over.
+// pxstool, the core and the exchange library in German (and a little Spanish): the
+// translation source is compiled as the build does and installed, and what a user reads
+// (pxstool's output and help, the score history table, an import report, a refused save)
+// must come out German, with German dates and numbers and no English text left over.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
