@@ -18,6 +18,7 @@
 
 #include "exam.h"
 #include "historystore.h"
+#include "localdate.h"
 #include "schemalimits.h"
 #endif
 
@@ -67,7 +68,7 @@ void PrintTable(const QList<rizuzu::TAttempt>& attempts, bool withSchema) {
             << translate("pxstool", "Score") << '\t' << translate("pxstool", "Passed") << '\t'
             << translate("pxstool", "Time used") << '\n';
   for (const rizuzu::TAttempt& a : attempts) {
-    std::cout << Utf8(QLocale().toString(a.Ended.toLocalTime(), QLocale::ShortFormat)) << '\t';
+    std::cout << LocalDateTime(a.Ended) << '\t';
     if (withSchema) std::cout << Cell(a.SchemaTitle) << '\t';
     std::cout << Cell(a.TestTitle) << '\t' << Cell(a.Candidate) << '\t'
               << rizuzu::LocaleNumber(a.Score) << '/' << rizuzu::LocaleNumber(a.TotalScore) << '\t'

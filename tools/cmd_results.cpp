@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "exam.h"
+#include "localdate.h"
 #include "resultsserver.h"
 #include "resultsargs.h"
 #include "resultsstore.h"
@@ -73,7 +74,7 @@ void PrintTable(const QList<rizuzu::TAttempt>& attempts, bool withSchema) {
             << translate("pxstool", "Score") << '\t' << translate("pxstool", "Passed") << '\t'
             << translate("pxstool", "Time used") << '\n';
   for (const rizuzu::TAttempt& a : attempts) {
-    std::cout << Utf8(QLocale().toString(a.Ended.toLocalTime(), QLocale::ShortFormat)) << '\t';
+    std::cout << LocalDateTime(a.Ended) << '\t';
     if (withSchema) std::cout << Cell(a.SchemaTitle) << '\t';
     std::cout << Cell(a.TestTitle) << '\t' << Cell(a.Candidate) << '\t' << Cell(a.CandidateID)
               << '\t' << Cell(a.Seat) << '\t' << rizuzu::LocaleNumber(a.Score) << '/'
