@@ -1,4 +1,5 @@
 #include "atomicsave.h"
+#include "translate.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -19,7 +20,7 @@ namespace {
 const char kTempInfix[] = ".rzsave-";
 
 [[noreturn]] void Fail(const std::string& fileName, const std::string& reason) {
-  throw std::runtime_error("Cannot create file \"" + fileName + "\". " + reason);
+  throw std::runtime_error(Format(SaveFailureText(), {fileName, reason}));
 }
 
 std::string FolderOf(const std::string& path) {
@@ -101,13 +102,15 @@ mode_t NewFileMode() {
 
 }  // namespace
 
+std::string SaveFailureText() { return translate("SchemaFile", "Cannot create file \"%1\". %2"); }
+
 void SaveFileAtomically(const std::string& fileName, const std::function<void(int fd)>& write) {
   const std::string target = FinalTarget(fileName);
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) Fail(fileName, std::strerror(errno));
   if (exists) {
-    if (!S_ISREG(old.st_mode)) Fail(fileName, "Not a regular file");
+    if (!S_ISREG(old.st_mode)) Fail(fileName, translate("SchemaFile", "Not a regular file"));
     // The new file replaces the old one by a rename, which needs only the folder to be
     // writable: ask as writing the file itself would, so that a read-only file stays so.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)

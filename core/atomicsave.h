@@ -27,8 +27,12 @@ inline constexpr long kLeftoverAge = 60;
 //   old.
 // - A hard link to the old file keeps the old contents: the name gets a new file.
 //
-// Throws std::runtime_error "Cannot create file "<fileName>". <reason>" on failure;
+// Throws std::runtime_error "Cannot create file "<fileName>". <reason>" (in the user's
+// language: SaveFailureText) on failure;
 // the old file is then unchanged.
 void SaveFileAtomically(const std::string& fileName, const std::function<void(int fd)>& write);
+
+// That message in the user's language, with %1 for the file and %2 for the reason.
+std::string SaveFailureText();
 
 }  // namespace rizuzu

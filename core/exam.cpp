@@ -1,5 +1,6 @@
 // The model: items, collections, lookups, cascades and the Modified rules.
 #include "exam.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <fstream>
@@ -13,8 +14,12 @@
 
 namespace rizuzu {
 
-const char* const QuestionTypeNames[5] = {"Single-answer", "Multi-answers", "Text",
-                                          "Case-sensitive text", "Point on pictute"};
+// English; translate("QuestionType", name) where a user reads one.
+const char* const QuestionTypeNames[5] = {
+    QT_TRANSLATE_NOOP("QuestionType", "Single-answer"),
+    QT_TRANSLATE_NOOP("QuestionType", "Multi-answers"), QT_TRANSLATE_NOOP("QuestionType", "Text"),
+    QT_TRANSLATE_NOOP("QuestionType", "Case-sensitive text"),
+    QT_TRANSLATE_NOOP("QuestionType", "Point on pictute")};
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "integer.h"
 #include "safefile.h"
 #include "scope_exit.h"
+#include "translate.h"
 
 namespace rizuzu {
 
@@ -222,7 +223,8 @@ std::string TExam::EncodeStream(const std::string& bytes) {
 std::string TExam::EncodeFile(const std::string& fileName, std::uint64_t maxSize) {
   std::string bytes, reason;
   if (!ReadRegularFile(fileName, maxSize, bytes, &reason))
-    throw std::runtime_error("Cannot open file \"" + fileName + "\": " + reason + ".");
+    throw std::runtime_error(
+        Format(translate("SchemaFile", "Cannot open file \"%1\": %2."), {fileName, reason}));
   return EncodeStream(bytes);
 }
 

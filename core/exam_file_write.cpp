@@ -16,6 +16,7 @@
 #include "atomicsave.h"
 #include "exam.h"
 #include "schemalimits.h"
+#include "translate.h"
 #include "xmlmemory.h"
 
 namespace rizuzu {
@@ -74,13 +75,18 @@ void Add(pugi::xml_node parent, const char* name, const std::string& value) {
 }
 
 [[noreturn]] void ThrowSaveError(const std::string& fileName, int err) {
-  throw std::runtime_error("Cannot create file \"" + fileName + "\". " + std::strerror(err));
+  throw std::runtime_error(Format(SaveFailureText(), {fileName, std::strerror(err)}));
 }
 
+// what is a sentence with %1 for the limit and %2 for the item's name.
 [[noreturn]] void ThrowTooLarge(const std::string& fileName, const std::string& what,
-                                std::uint64_t limit) {
-  throw std::runtime_error("Cannot create file \"" + fileName + "\". " + what +
-                           " is larger than the " + SizeText(limit) + " a schema can hold.");
+                                std::uint64_t limit, const std::string& name = {}) {
+  throw std::runtime_error(
+      Format(SaveFailureText(), {fileName, Format(what, {SizeText(limit), name})}));
+}
+
+std::string SchemaTooLarge() {
+  return translate("SchemaFile", "The schema is larger than the %1 a schema can hold.");
 }
 
 // Bytes in memory, for copies of a model; refused above the readers' limit like a file.
@@ -142,7 +148,7 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
       FileWriter writer(fd, MaxSchemaFileSize);
       doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
                pugi::encoding_utf8);
-      if (writer.TooLarge()) ThrowTooLarge(fileName, "The schema", MaxSchemaFileSize);
+      if (writer.TooLarge()) ThrowTooLarge(fileName, SchemaTooLarge(), MaxSchemaFileSize);
       if (!writer.Ok()) ThrowSaveError(fileName, writer.Errno());
       memory.Check();
     });
@@ -168,7 +174,7 @@ std::string TExam::SaveToString(const std::string& password) const {
     StringWriter writer(MaxSchemaFileSize);
     doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
              pugi::encoding_utf8);
-    if (writer.TooLarge()) ThrowTooLarge(name, "The schema", MaxSchemaFileSize);
+    if (writer.TooLarge()) ThrowTooLarge(name, SchemaTooLarge(), MaxSchemaFileSize);
     memory.Check();
     return std::move(writer.Bytes());
   } catch (const std::bad_alloc&) {
@@ -178,47 +184,82 @@ std::string TExam::SaveToString(const std::string& password) const {
 
 // Nothing is written that the readers would refuse or cut.
 void TExam::CheckSizes(const std::string& fileName) const {
-  if (DecodedSize(FIconData) > MaxIconSize) ThrowTooLarge(fileName, "The icon", MaxIconSize);
+  if (DecodedSize(FIconData) > MaxIconSize)
+    ThrowTooLarge(fileName,
+                  translate("SchemaFile", "The icon is larger than the %1 a schema can hold."),
+                  MaxIconSize);
   for (const TBinaryData* b : *FBinariesData)
     if (DecodedSize(b->Data()) > MaxEmbeddedFileSize)
-      ThrowTooLarge(fileName, "The embedded file \"" + b->Text() + "\"", MaxEmbeddedFileSize);
+      ThrowTooLarge(fileName,
+                    translate("SchemaFile",
+                              "The embedded file \"%2\" is larger than the %1 a schema can hold."),
+                    MaxEmbeddedFileSize, b->Text());
   CheckRequired(fileName);
 }
 
 // The reader refuses a file in which one of these texts is empty (or, for embedded
 // files, ends the list there): such a file would not open again, so it is not written.
 void TExam::CheckRequired(const std::string& fileName) const {
-  auto refuse = [&](const std::string& what) {
-    throw std::runtime_error("Cannot create file \"" + fileName + "\". " + what +
-                             " is empty; a schema cannot be saved without it.");
+  // what is a sentence with %1 for the item's number, %2 for its ID or name.
+  auto refuse = [&](const std::string& what, int index = -1, const std::string& name = {}) {
+    throw std::runtime_error(Format(
+        SaveFailureText(), {fileName, Format(what, {std::to_string(index + 1), name})}));
   };
-  auto numbered = [](const char* kind, int index, int id) {
-    return std::string(kind) + " " + std::to_string(index + 1) + " (ID " + std::to_string(id) + ")";
-  };
+  auto id = [](int value) { return std::to_string(value); };
   auto joinedEmpty = [](const TStrings& lines) {
     return std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); }) &&
            lines.size() <= 1;
   };
-  if (FProgramVersion.empty()) refuse("The program version");
-  if (FInteractiveItemCaption.empty()) refuse("The caption of the interactive item button");
+  if (FProgramVersion.empty())
+    refuse(translate("SchemaFile",
+                     "The program version is empty; a schema cannot be saved without it."));
+  if (FInteractiveItemCaption.empty())
+    refuse(translate("SchemaFile", "The caption of the interactive item button is empty; a "
+                                   "schema cannot be saved without it."));
   for (const TCategory* c : *FCategories)
-    if (c->Text().empty()) refuse("The title of " + numbered("category", c->Index(), c->ID()));
+    if (c->Text().empty())
+      refuse(translate("SchemaFile", "The title of category %1 (ID %2) is empty; a schema "
+                                     "cannot be saved without it."),
+             c->Index(), id(c->ID()));
   for (const TQuestion* q : *FQuestions)
-    if (joinedEmpty(q->Text())) refuse("The text of " + numbered("question", q->Index(), q->ID()));
+    if (joinedEmpty(q->Text()))
+      refuse(translate("SchemaFile", "The text of question %1 (ID %2) is empty; a schema "
+                                     "cannot be saved without it."),
+             q->Index(), id(q->ID()));
   for (const TSimpleTest* t : *FSimpleTests)
-    if (t->Text().empty()) refuse("The title of simple test " + std::to_string(t->Index() + 1));
+    if (t->Text().empty())
+      refuse(translate("SchemaFile", "The title of simple test %1 is empty; a schema cannot be "
+                                     "saved without it."),
+             t->Index());
   for (const TAdaptiveTest* t : *FAdaptiveTests) {
-    if (t->Text().empty()) refuse("The title of adaptive test " + std::to_string(t->Index() + 1));
+    if (t->Text().empty())
+      refuse(translate("SchemaFile", "The title of adaptive test %1 is empty; a schema cannot "
+                                     "be saved without it."),
+             t->Index());
     if (t->TreeText().empty())
-      refuse("The question tree of adaptive test \"" + t->Text() + "\"");
+      refuse(translate("SchemaFile", "The question tree of adaptive test \"%2\" is empty; a "
+                                     "schema cannot be saved without it."),
+             t->Index(), t->Text());
   }
   for (const THelpItem* h : *FHelpItems)
-    if (h->Title().empty()) refuse("The title of help item " + std::to_string(h->Index() + 1));
+    if (h->Title().empty())
+      refuse(translate("SchemaFile", "The title of help item %1 is empty; a schema cannot be "
+                                     "saved without it."),
+             h->Index());
   for (const TMetaVariable* m : *FMetaVariables)
-    if (m->Text().empty()) refuse("Meta variable " + std::to_string(m->Index() + 1));
+    if (m->Text().empty())
+      refuse(translate("SchemaFile",
+                       "Meta variable %1 is empty; a schema cannot be saved without it."),
+             m->Index());
   for (const TBinaryData* b : *FBinariesData) {
-    if (b->Text().empty()) refuse("The name of embedded file " + std::to_string(b->Index() + 1));
-    if (b->Data().empty()) refuse("The embedded file \"" + b->Text() + "\"");
+    if (b->Text().empty())
+      refuse(translate("SchemaFile", "The name of embedded file %1 is empty; a schema cannot be "
+                                     "saved without it."),
+             b->Index());
+    if (b->Data().empty())
+      refuse(translate("SchemaFile", "The embedded file \"%2\" is empty; a schema cannot be "
+                                     "saved without it."),
+             b->Index(), b->Text());
   }
 }
 
@@ -329,7 +370,9 @@ void TExam::WriteDocument(pugi::xml_document& doc, const std::string& fileName,
   LongestValue longest;
   doc.traverse(longest);
   if (longest.Size > MaxElementSize)
-    ThrowTooLarge(fileName, "The value of <" + longest.Element + ">", MaxElementSize);
+    ThrowTooLarge(fileName,
+                  translate("SchemaFile", "The value of <%2> is larger than the %1 a schema can hold."),
+                  MaxElementSize, longest.Element);
 }
 
 }  // namespace rizuzu

@@ -18,6 +18,7 @@
 #include "resources.h"
 #include "scope_exit.h"
 #include "tempfile.h"
+#include "translate.h"
 
 namespace rizuzu {
 
@@ -49,7 +50,8 @@ std::optional<int> ReferenceAt(const std::string& line, std::size_t pos) {
 void WritePage(const std::string& fileName, const std::string& text) {
   int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0)
-    throw std::runtime_error("cannot create " + fileName + ": " + std::strerror(errno));
+    throw std::runtime_error(
+        Format(translate("Render", "cannot create %1: %2"), {fileName, std::strerror(errno)}));
   int error = 0;
   for (std::size_t done = 0; done < text.size() && !error;) {
     ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -64,7 +66,8 @@ void WritePage(const std::string& fileName, const std::string& text) {
   if (error) {
     // A page cut short would show as if it were whole: take it away.
     ::unlink(fileName.c_str());
-    throw std::runtime_error("cannot write " + fileName + ": " + std::strerror(error));
+    throw std::runtime_error(
+        Format(translate("Render", "cannot write %1: %2"), {fileName, std::strerror(error)}));
   }
 }
 

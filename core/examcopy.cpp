@@ -4,6 +4,7 @@
 #include "xmlmemory.h"
 
 #include <stdexcept>
+#include "translate.h"
 
 namespace rizuzu {
 
@@ -15,7 +16,8 @@ void CopyExam(const TExam& from, TExam& to) {
   if (!copy.LoadFromString(from.SaveToString(std::string()), from.FileName(), std::string(),
                            false) ||
       memory.Failed() || TExam::LastLoadOutOfMemory())
-    throw std::runtime_error("The schema could not be copied in memory: not enough memory.");
+    throw std::runtime_error(
+        translate("SchemaFile", "The schema could not be copied in memory: not enough memory."));
   // What the writer makes up or moves on is put back as the original has it.
   copy.SetGuid(from.Guid());
   copy.SetCreated(from.Created());

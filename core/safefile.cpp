@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include "translate.h"
 
 namespace rizuzu {
 
@@ -16,7 +17,8 @@ void Say(std::string* reason, std::string text) {
 }
 
 std::string TooLarge(std::uint64_t size, std::uint64_t maxSize) {
-  return "too large: " + std::to_string(size) + " bytes, at most " + std::to_string(maxSize);
+  return Format(translate("SafeFile", "too large: %1 bytes, at most %2"),
+                {LocaleNumber(size), LocaleNumber(maxSize)});
 }
 
 }  // namespace
@@ -31,7 +33,8 @@ int OpenRegularFile(const std::string& fileName, std::uint64_t maxSize, std::str
                                            O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int err = fileName.empty() ? ENOENT : errno;
-    Say(reason, err == ENOENT || err == ENOTDIR ? "no such file" : std::strerror(err));
+    Say(reason, err == ENOENT || err == ENOTDIR ? translate("SafeFile", "no such file")
+                                                : std::string(std::strerror(err)));
     return -1;
   }
   struct stat st {};
@@ -39,7 +42,7 @@ int OpenRegularFile(const std::string& fileName, std::uint64_t maxSize, std::str
   if (::fstat(fd, &st) != 0)
     problem = std::strerror(errno);
   else if (!S_ISREG(st.st_mode))
-    problem = "not a regular file";
+    problem = translate("SafeFile", "not a regular file");
   else if (static_cast<std::uint64_t>(st.st_size) > maxSize)
     problem = TooLarge(static_cast<std::uint64_t>(st.st_size), maxSize);
   else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)

@@ -1,6 +1,7 @@
 #include "schemalimits.h"
 
 #include <stdexcept>
+#include "translate.h"
 
 namespace rizuzu {
 
@@ -16,53 +17,55 @@ std::uint64_t DecodedSize(std::string_view base64Text) {
 }
 
 std::string SizeText(std::uint64_t bytes) {
-  std::string text = std::to_string(bytes) + " bytes";
   if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
-    text += " (" + std::to_string(bytes >> 20) + " MiB)";
-  return text;
+    return Format(translate("SchemaLimits", "%1 bytes (%2 MiB)"),
+                  {LocaleNumber(bytes), LocaleNumber(bytes >> 20)});
+  return Format(translate("SchemaLimits", "%1 bytes"), {LocaleNumber(bytes)});
 }
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& what) {
-  throw std::runtime_error("The file holds more than " + what +
-                           ", more than one import may add; split it into smaller files.");
+// what is a sentence with %1 for the limit.
+[[noreturn]] void Refuse(const std::string& what, const std::string& limit) {
+  throw std::runtime_error(Format(what, {limit}));
 }
 
-// "100,000": a count as messages show it.
-std::string Count(std::uint64_t n) {
-  const std::string digits = std::to_string(n);
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
-}
+std::string Count(std::uint64_t n) { return LocaleCount(n); }
 
 }  // namespace
 
 void TImportBudget::AddQuestion(std::uint64_t textBytes) {
-  if (FQuestions + 1 > MaxImportedQuestions) Refuse(Count(MaxImportedQuestions) + " questions");
+  if (FQuestions + 1 > MaxImportedQuestions)
+    Refuse(translate("SchemaLimits", "The file holds more than %1 questions, more than one "
+                                     "import may add; split it into smaller files."),
+           Count(MaxImportedQuestions));
   AddText(textBytes);
   ++FQuestions;
 }
 
 void TImportBudget::AddAnswer(std::uint64_t textBytes) {
-  if (FAnswers + 1 > MaxImportedAnswers) Refuse(Count(MaxImportedAnswers) + " answers");
+  if (FAnswers + 1 > MaxImportedAnswers)
+    Refuse(translate("SchemaLimits", "The file holds more than %1 answers, more than one "
+                                     "import may add; split it into smaller files."),
+           Count(MaxImportedAnswers));
   AddText(textBytes);
   ++FAnswers;
 }
 
 void TImportBudget::AddText(std::uint64_t textBytes) {
   if (textBytes > MaxImportedTextSize - FText)
-    Refuse(SizeText(MaxImportedTextSize) + " of question and answer texts");
+    Refuse(translate("SchemaLimits", "The file holds more than %1 of question and answer "
+                                     "texts, more than one import may add; split it into "
+                                     "smaller files."),
+           SizeText(MaxImportedTextSize));
   FText += textBytes;
 }
 
 void TImportBudget::AddFile(std::uint64_t bytes) {
   if (bytes > MaxImportedFilesSize - FFiles)
-    Refuse(SizeText(MaxImportedFilesSize) + " of embedded files");
+    Refuse(translate("SchemaLimits", "The file holds more than %1 of embedded files, more "
+                                     "than one import may add; split it into smaller files."),
+           SizeText(MaxImportedFilesSize));
   FFiles += bytes;
 }
 

@@ -11,13 +11,14 @@
 #include <mutex>
 #include <stdexcept>
 #include <vector>
+#include "translate.h"
 
 namespace rizuzu {
 
 namespace {
 
 std::runtime_error SystemError(const std::string& what, const std::string& path) {
-  return std::runtime_error(what + " " + path + ": " + std::strerror(errno));
+  return std::runtime_error(Format(what, {path, std::strerror(errno)}));
 }
 
 // A folder we may keep private files in: a real folder (not a link), ours, closed to
@@ -67,7 +68,8 @@ std::string PrivateTempFolder() {
   std::string pattern = base + "/rizuzu-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  if (!::mkdtemp(name.data())) throw SystemError("cannot create the temporary folder in", base);
+  if (!::mkdtemp(name.data()))
+    throw SystemError(translate("TempFile", "cannot create the temporary folder in %1: %2"), base);
   fallback = name.data();
   return fallback + "/";
 }
@@ -85,7 +87,8 @@ std::string CreateTempFile(const std::string& stem, const std::string& extension
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
-  if (fd < 0) throw SystemError("cannot create a temporary file like", pattern);
+  if (fd < 0)
+    throw SystemError(translate("TempFile", "cannot create a temporary file like %1: %2"), pattern);
   ::close(fd);
   return name.data();
 }
@@ -124,7 +127,7 @@ std::string TempHtmlFileName() {
 int RemoveStalePages() {
   const std::string folder = PrivateTempFolder();
   DIR* dir = ::opendir(folder.c_str());
-  if (!dir) throw SystemError("cannot read the temporary folder", folder);
+  if (!dir) throw SystemError(translate("TempFile", "cannot read the temporary folder %1: %2"), folder);
   int removed = 0;
   const pid_t self = ::getpid();
   while (const dirent* entry = ::readdir(dir)) {

@@ -4,6 +4,7 @@
 
 #include "exam.h"
 #include "integer.h"
+#include "translate.h"
 
 namespace rizuzu {
 
@@ -31,10 +32,14 @@ void TAdaptiveTest::NodeText(const TAdaptiveTestQuestion* node, int depth,
   // ParseTree refuses deeper nesting, so a deeper tree would load only in part, or not
   // at all: it is refused here instead of being cut.
   if (depth >= MaxTreeDepth) {
-    const std::string name = FText.empty() ? std::string() : " \"" + FText + "\"";
-    throw std::runtime_error("The adaptive test" + name + " is nested more than " +
-                             std::to_string(MaxTreeDepth) +
-                             " levels deep; a schema file cannot keep it.");
+    throw std::runtime_error(
+        FText.empty()
+            ? Format(translate("SchemaFile", "The adaptive test is nested more than %1 levels "
+                                             "deep; a schema file cannot keep it."),
+                     {std::to_string(MaxTreeDepth)})
+            : Format(translate("SchemaFile", "The adaptive test \"%2\" is nested more than %1 "
+                                             "levels deep; a schema file cannot keep it."),
+                     {std::to_string(MaxTreeDepth), FText}));
   }
   text += '{';
   NodeText(good, depth + 1, expanded, text);

@@ -4,6 +4,7 @@
 #include "gift.h"
 #include "sink.h"
 #include "text.h"
+#include "translate.h"
 
 namespace rizuzu::exchange {
 
@@ -28,51 +29,53 @@ public:
       return;
     }
     if (line.empty()) {
-      if (!FText.empty()) Fail(FStart, FOptions.empty() ? "a question without options"
-                                                        : "the question has no \"ANSWER:\" line", false);
+      if (!FText.empty()) Fail(FStart, FOptions.empty() ? translate("Exchange", "a question without options")
+                                                        : translate("Exchange", "the question has no \"ANSWER:\" line"), false);
       return;
     }
     if (StartsWithNoCase(line, "ANSWER:")) {
       const std::string_view letter = Trim(line.substr(7));
-      if (FText.empty()) return Fail(number, "\"ANSWER:\" without a question", false);
-      if (FOptions.size() < 2) return Fail(number, "a question needs two options at least", false);
+      if (FText.empty()) return Fail(number, translate("Exchange", "\"ANSWER:\" without a question"), false);
+      if (FOptions.size() < 2) return Fail(number, translate("Exchange", "a question needs two options at least"), false);
       // "ANSWER: b" names option B as well.
       const char upper = letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z'
                              ? static_cast<char>(letter[0] - 'a' + 'A')
                              : letter.empty() ? '\0' : letter[0];
       if (letter.size() != 1 || upper < 'A' || upper > 'Z')
-        return Fail(number, "the answer must be one letter", false);
+        return Fail(number, translate("Exchange", "the answer must be one letter"), false);
       const std::size_t index = static_cast<std::size_t>(FLetters.find(upper));
-      if (index == std::string::npos) return Fail(number, "the answer names no option of the question", false);
+      if (index == std::string::npos) return Fail(number, translate("Exchange", "the answer names no option of the question"), false);
       TQuestion* q = FSink.AddQuestion(TQuestionType::qtSingle, FText, {}, -1, "");
       for (std::size_t i = 0; i < FOptions.size(); ++i) FSink.AddAnswer(q, {FOptions[i]}, i == index ? 1 : 0);
       Clear();
       return;
     }
     if (IsOption(line)) {
-      if (FText.empty()) return Fail(number, "an option before the question's text");
-      if (FLetters.find(line[0]) != std::string::npos) return Fail(number, "the option's letter is used twice");
+      if (FText.empty()) return Fail(number, translate("Exchange", "an option before the question's text"));
+      if (FLetters.find(line[0]) != std::string::npos) return Fail(number, translate("Exchange", "the option's letter is used twice"));
       FLetters += line[0];
       FOptions.push_back(EscapeHtml(Trim(line.substr(2))));
       return;
     }
-    if (!FOptions.empty()) return Fail(number, "expected an option (\"B. text\") or \"ANSWER:\"");
+    if (!FOptions.empty()) return Fail(number, translate("Exchange", "expected an option (\"B. text\") or \"ANSWER:\""));
     if (FText.empty()) FStart = number;
     FText.push_back(EscapeHtml(line));
   }
 
   void End(int number) {
     if (!FSkipping && !FText.empty())
-      FSink.Report().Skip("line " + std::to_string(FStart) + ": " +
-                          (FOptions.empty() ? "a question without options"
-                                            : "the question has no \"ANSWER:\" line") +
-                          " (the file ends at line " + std::to_string(number) + ")");
+      FSink.Report().Skip(Format(
+          FOptions.empty()
+              ? translate("Exchange", "line %1: a question without options (the file ends at line %2)")
+              : translate("Exchange",
+                          "line %1: the question has no \"ANSWER:\" line (the file ends at line %2)"),
+          {std::to_string(FStart), std::to_string(number)}));
   }
 
 private:
   // skipRest: the failure lies inside a question, whose remaining lines are passed over.
   void Fail(int line, const std::string& reason, bool skipRest = true) {
-    FSink.Report().Skip("line " + std::to_string(line) + ": " + reason);
+    FSink.Report().Skip(Format(translate("Exchange", "line %1: %2"), {std::to_string(line), reason}));
     Clear();
     FSkipping = skipRest;
   }

@@ -13,6 +13,7 @@
 #include "package.h"
 #include "safefile.h"
 #include "text.h"
+#include "translate.h"
 #include "xmlmemory.h"
 
 namespace rizuzu::exchange {
@@ -44,9 +45,9 @@ void ImportFile(TFormat format, const std::string& fileName, TExam& exam, TRepor
     if (format != TFormat::Qti) {
       std::string reason;
       if (!ReadRegularFile(fileName, MaxTextBankSize, text, &reason))
-        throw std::runtime_error("Cannot read the file: " + reason + ".");
+        throw std::runtime_error(Format(translate("Exchange", "Cannot read the file: %1."), {reason}));
       if (!IsUtf8(text))
-        throw std::runtime_error("The file is not UTF-8 text; save it as UTF-8 first.");
+        throw std::runtime_error(translate("Exchange", "The file is not UTF-8 text; save it as UTF-8 first."));
     }
     TExam copy;
     copy.SetProgramVersion(exam.ProgramVersion());
@@ -63,7 +64,7 @@ void ImportFile(TFormat format, const std::string& fileName, TExam& exam, TRepor
         report.Questions || report.Categories || report.SimpleTests || report.Pictures;
     if (added) exam.TakeLoaded(copy);
   } catch (const std::bad_alloc&) {
-    throw std::runtime_error("Not enough memory to import the file; nothing was imported.");
+    throw std::runtime_error(translate("Exchange", "Not enough memory to import the file; nothing was imported."));
   }
 }
 
@@ -76,7 +77,7 @@ void ExportFile(TFormat format, const TExam& exam, const std::string& fileName, 
     switch (format) {
       case TFormat::Gift: bytes = ExportGift(exam, result, options); break;
       case TFormat::Qti: bytes = ExportQtiPackage(exam, result, progress, options); break;
-      case TFormat::Aiken: throw std::runtime_error("Aiken files are read, not written.");
+      case TFormat::Aiken: throw std::runtime_error(translate("Exchange", "Aiken files are read, not written."));
     }
     memory.Check();
     SaveFileAtomically(fileName, [&](int fd) {
@@ -84,13 +85,14 @@ void ExportFile(TFormat format, const TExam& exam, const std::string& fileName, 
       while (at < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw std::runtime_error(std::string("write failed: ") + std::strerror(errno));
+        if (n <= 0)
+          throw std::runtime_error(Format(translate("Exchange", "write failed: %1"), {std::strerror(errno)}));
         at += static_cast<std::size_t>(n);
       }
     });
     report = std::move(result);
   } catch (const std::bad_alloc&) {
-    throw std::runtime_error("Cannot create file \"" + fileName + "\". " + std::strerror(ENOMEM));
+    throw std::runtime_error(Format(SaveFailureText(), {fileName, std::strerror(ENOMEM)}));
   }
 }
 

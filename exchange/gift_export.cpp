@@ -5,6 +5,7 @@
 
 #include "gift.h"
 #include "text.h"
+#include "translate.h"
 
 namespace rizuzu::exchange {
 
@@ -36,14 +37,15 @@ std::string Weight(int cost, int whole) {
 void WriteQuestion(const TExam& exam, const TQuestion* q, std::string& out, TReport& report,
                    const TExportOptions& options) {
   const std::vector<TAnswer*>& answers = exam.Answers()->OfQuestion(q->ID());
-  const std::string name = "question " + q->DisplayID() + " (ID " + std::to_string(q->ID()) + ")";
+  const std::string name = 
+      Format(translate("Exchange", "question %1 (ID %2)"), {q->DisplayID(), std::to_string(q->ID())});
   const TQuestionType type = q->QuestionType();
   if (type == TQuestionType::qtPointOnPicture) {
-    report.Skip(name + ": point-on-picture questions cannot be written as GIFT");
+    report.Skip(name + ": " + translate("Exchange", "point-on-picture questions cannot be written as GIFT"));
     return;
   }
   if (answers.empty()) {
-    report.Skip(name + ": it has no answers");
+    report.Skip(name + ": " + translate("Exchange", "it has no answers"));
     return;
   }
   int top = 0, positive = 0;
@@ -53,17 +55,17 @@ void WriteQuestion(const TExam& exam, const TQuestion* q, std::string& out, TRep
   }
   const bool text = type == TQuestionType::qtText || type == TQuestionType::qtCaseSensitiveText;
   if (text ? answers.front()->Cost() <= 0 : top <= 0) {
-    report.Skip(name + ": no answer has a positive cost");
+    report.Skip(name + ": " + translate("Exchange", "no answer has a positive cost"));
     return;
   }
   if (type == TQuestionType::qtCaseSensitiveText && !options.CaseSensitiveAsShortAnswers) {
-    report.Skip(name + ": GIFT has no case-sensitive short answer");
+    report.Skip(name + ": " + translate("Exchange", "GIFT has no case-sensitive short answer"));
     return;
   }
   if (type == TQuestionType::qtCaseSensitiveText)
-    report.Note(name + ": written as a short answer, which GIFT compares without case");
+    report.Note(name + ": " + translate("Exchange", "written as a short answer, which GIFT compares without case"));
   if (type == TQuestionType::qtMulti && (q->CountCurrentAnswers() || q->AllAnswersMustBeCorrect()))
-    report.Note(name + ": the number of answers to give and strict grading have no GIFT form");
+    report.Note(name + ": " + translate("Exchange", "the number of answers to give and strict grading have no GIFT form"));
 
   if (!q->DisplayID().empty()) out += "::" + Escape(q->DisplayID()) + "::";
   out += "[html]" + Lines(q->Text()) + " {\n";
@@ -99,7 +101,8 @@ std::string ExportGift(const TExam& exam, TReport& report, const TExportOptions&
   for (const TQuestion* q : *exam.Questions()) {
     const TCategory* c = exam.Categories()->FindByID(q->CategoryID());
     if (c && c->Text().empty()) {
-      report.Note("question " + q->DisplayID() + ": its category has no title; written without one");
+      report.Note(Format(translate("Exchange", "question %1: its category has no title; written without one"),
+                         {q->DisplayID()}));
       c = nullptr;
     }
     if (c) byCategory[c->Index()].push_back(q);

@@ -9,6 +9,7 @@
 #include "markdown.h"
 #include "sink.h"
 #include "text.h"
+#include "translate.h"
 
 namespace rizuzu::exchange {
 
@@ -67,7 +68,8 @@ private:
   void Block(const TBlock& block);
   void Question(const TBlock& block);
   bool Skip(const TBlock& block, std::size_t at, const std::string& reason) {
-    FSink.Report().Skip("line " + std::to_string(block.LineAt(at)) + ": " + reason);
+    FSink.Report().Skip(
+        Format(translate("Exchange", "line %1: %2"), {std::to_string(block.LineAt(at)), reason}));
     return false;
   }
   TItemSink FSink;
@@ -145,7 +147,7 @@ void TGiftReader::Question(const TBlock& block) {
   if (text.compare(at, 2, "::") == 0) {
     const std::size_t close = FindPlain(text, "::", at + 2);
     if (close == std::string_view::npos) {
-      Skip(block, at, "the title is not closed with \"::\"");
+      Skip(block, at, translate("Exchange", "the title is not closed with \"::\""));
       return;
     }
     title = Trim(Unescape(text.substr(at + 2, close - at - 2)));
@@ -168,12 +170,12 @@ void TGiftReader::Question(const TBlock& block) {
   }
   const std::size_t open = FindPlain(text, "{", at);
   if (open == std::string_view::npos)
-    return static_cast<void>(Skip(block, at, "no answers between \"{\" and \"}\" (a description is not a question)"));
+    return static_cast<void>(Skip(block, at, translate("Exchange", "no answers between \"{\" and \"}\" (a description is not a question)")));
   const std::size_t close = FindPlain(text, "}", open + 1);
   if (close == std::string_view::npos)
-    return static_cast<void>(Skip(block, open, "the answers opened here are not closed with \"}\""));
+    return static_cast<void>(Skip(block, open, translate("Exchange", "the answers opened here are not closed with \"}\"")));
   if (FindPlain(text, "{", close + 1) != std::string_view::npos)
-    return static_cast<void>(Skip(block, close + 1, "a second answer block in one question"));
+    return static_cast<void>(Skip(block, close + 1, translate("Exchange", "a second answer block in one question")));
 
   const std::string rawBody = Unescape(text.substr(at, open - at));
   std::string body(Trim(rawBody));
@@ -183,11 +185,11 @@ void TGiftReader::Question(const TBlock& block) {
   if (markdown) body = MarkdownToHtml(body);
   const std::string_view answers = Trim(text.substr(open + 1, close - open - 1));
 
-  const auto kind = [&](const char* what) {
-    Skip(block, open, std::string(what) + " questions cannot be kept in a schema");
-  };
-  if (answers.empty()) return kind("essay");
-  if (answers[0] == '#') return kind("numeric");
+  const auto kind = [&](const std::string& why) { Skip(block, open, why); };
+  if (answers.empty())
+    return kind(translate("Exchange", "essay questions cannot be kept in a schema"));
+  if (answers[0] == '#')
+    return kind(translate("Exchange", "numeric questions cannot be kept in a schema"));
 
   // General feedback goes first into the Grade text, answer feedback after it.
   std::string general;
@@ -227,7 +229,7 @@ void TGiftReader::Question(const TBlock& block) {
   while (i < list.size() && (list[i] == ' ' || list[i] == '\t' || list[i] == '\n')) ++i;
   if (i < list.size() && list[i] != '=' && list[i] != '~')
     return static_cast<void>(Skip(block, open + 1 + (list.data() - answers.data()) + i,
-                                  "an answer must begin with \"=\" or \"~\""));
+                                  translate("Exchange", "an answer must begin with \"=\" or \"~\"")));
   while (i < list.size()) {
     const char k = list[i];
     std::size_t j = i + 1;
@@ -243,7 +245,7 @@ void TGiftReader::Question(const TBlock& block) {
       double w = 0;
       if (pct == std::string_view::npos || !ParseWeight(trimmed.substr(1, pct - 1), w))
         return static_cast<void>(Skip(block, open + 1 + (trimmed.data() - answers.data()),
-                                      "the weight is not a percentage between -100 and 100"));
+                                      translate("Exchange", "the weight is not a percentage between -100 and 100")));
       part.Weight = w;
       trimmed = trimmed.substr(pct + 1);
     }
@@ -252,7 +254,8 @@ void TGiftReader::Question(const TBlock& block) {
       part.Feedback = Trim(Unescape(trimmed.substr(hash + 1)));
       trimmed = trimmed.substr(0, hash);
     }
-    if (k == '=' && FindPlain(trimmed, "->", 0) != std::string_view::npos) return kind("matching");
+    if (k == '=' && FindPlain(trimmed, "->", 0) != std::string_view::npos) 
+      return kind(translate("Exchange", "matching questions cannot be kept in a schema"));
     part.Text = Trim(Unescape(trimmed));
     parts.push_back(std::move(part));
     i = j;
@@ -266,7 +269,7 @@ void TGiftReader::Question(const TBlock& block) {
   else if (equals == 0) type = TQuestionType::qtMulti;
   else type = TQuestionType::qtSingle;
   if (type != TQuestionType::qtText && parts.size() < 2)
-    return static_cast<void>(Skip(block, open, "a choice needs two answers at least"));
+    return static_cast<void>(Skip(block, open, translate("Exchange", "a choice needs two answers at least")));
 
   std::vector<double> weights;
   bool negative = false;
@@ -280,7 +283,7 @@ void TGiftReader::Question(const TBlock& block) {
   bool anyCorrect = false;
   for (int c : costs) anyCorrect |= c > 0;
   if (!anyCorrect)
-    return static_cast<void>(Skip(block, open, "no answer is correct (no \"=\" and no positive weight)"));
+    return static_cast<void>(Skip(block, open, translate("Exchange", "no answer is correct (no \"=\" and no positive weight)")));
 
   // Typed answers are compared as written: only the choices' texts are Markdown.
   const bool markdownAnswers =
@@ -295,9 +298,11 @@ void TGiftReader::Question(const TBlock& block) {
                                   : markdownAnswers ? MarkdownToHtml(parts[n].Text, true)
                                              : parts[n].Text),
                     costs[n]);
-  const std::string where = "line " + std::to_string(block.LineAt(open)) + ": ";
-  if (negative) FSink.Report().Note(where + "negative weights became cost 0");
-  if (!exact) FSink.Report().Note(where + "weights rounded to whole costs");
+  const std::string line = std::to_string(block.LineAt(open));
+  if (negative)
+    FSink.Report().Note(Format(translate("Exchange", "line %1: negative weights became cost 0"), {line}));
+  if (!exact)
+    FSink.Report().Note(Format(translate("Exchange", "line %1: weights rounded to whole costs"), {line}));
 }
 
 }  // namespace

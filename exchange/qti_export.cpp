@@ -9,6 +9,7 @@
 #include "qti.h"
 #include "qti_names.h"
 #include "text.h"
+#include "translate.h"
 #include "xhtml.h"
 
 namespace rizuzu::exchange {
@@ -124,18 +125,19 @@ std::string TExporter::PictureOf(const TQuestion* q) {
 }
 
 bool TExporter::Item(const TQuestion* q, pugi::xml_node resources) {
-  const std::string name = "question " + q->DisplayID() + " (ID " + std::to_string(q->ID()) + ")";
+  const std::string name = 
+      Format(translate("Exchange", "question %1 (ID %2)"), {q->DisplayID(), std::to_string(q->ID())});
   const std::vector<TAnswer*>& answers = FExam.Answers()->OfQuestion(q->ID());
   const TQuestionType type = q->QuestionType();
   const bool text = type == TQuestionType::qtText || type == TQuestionType::qtCaseSensitiveText;
   const bool point = type == TQuestionType::qtPointOnPicture;
   if (answers.empty()) {
-    FReport.Skip(name + ": it has no answers");
+    FReport.Skip(name + ": " + translate("Exchange", "it has no answers"));
     return false;
   }
   std::string picture;
   if (point && (picture = PictureOf(q)).empty()) {
-    FReport.Skip(name + ": its picture \"" + q->Value() + "\" cannot be found");
+    FReport.Skip(Format(translate("Exchange", "%1: its picture \"%2\" cannot be found"), {name, q->Value()}));
     return false;
   }
 
@@ -174,7 +176,7 @@ bool TExporter::Item(const TQuestion* q, pugi::xml_node resources) {
         entry.append_attribute("case-sensitive") =
             type == TQuestionType::qtCaseSensitiveText ? "true" : "false";
       if (text && a->Text().size() > 1)
-        FReport.Note(name + ": only the first line of an answer is compared, and only it is written");
+        FReport.Note(name + ": " + translate("Exchange", "only the first line of an answer is compared, and only it is written"));
     }
   } else {
     pugi::xml_node mapping = response.append_child("qti-area-mapping");
@@ -285,8 +287,8 @@ void TExporter::Test(const TSimpleTest* t, int index, pugi::xml_node resources) 
   for (const TSimpleTestQuestion* entry : *t->Questions()) {
     auto it = FItemPath.find(entry->QuestionID());
     if (it == FItemPath.end()) {
-      FReport.Note("simple test \"" + t->Text() + "\": question ID " +
-                   std::to_string(entry->QuestionID()) + " is not in the package");
+      FReport.Note(Format(translate("Exchange", "simple test \"%1\": question ID %2 is not in the package"),
+                          {t->Text(), std::to_string(entry->QuestionID())}));
       continue;
     }
     pugi::xml_node ref = section.append_child("qti-assessment-item-ref");
@@ -417,7 +419,8 @@ void TExporter::RoundTrip(pugi::xml_node resources) {
     }
     bytes = copy.SaveToString("");
   } catch (const std::exception& e) {
-    FReport.Note(std::string("the schema's own fields are not kept in the package: ") + e.what());
+    FReport.Note(Format(translate("Exchange", "the schema's own fields are not kept in the package: %1"),
+                        {e.what()}));
     return;
   }
   pugi::xml_node resource = resources.append_child("resource");
@@ -433,9 +436,15 @@ std::string TExporter::Run(const TProgress& progress, bool simpleTests) {
   // report runs out of room, that other players will not see the adaptive tests; they
   // travel in the package's copy of the schema, for this program only.
   if (const int adaptive = FExam.AdaptiveTests()->Count(); adaptive > 0)
-    FReport.Note(std::to_string(adaptive) + (adaptive == 1 ? " adaptive test" : " adaptive tests") +
-                 ": QTI tests cannot branch on the answers, so other players will not see " +
-                 (adaptive == 1 ? "it" : "them") + " (kept in rizuzu/schema.sch for this program)");
+    FReport.Note(adaptive == 1
+                     ? translate("Exchange",
+                                 "%n adaptive test: QTI tests cannot branch on the answers, so other "
+                                 "players will not see it (kept in rizuzu/schema.sch for this program)",
+                                 nullptr, adaptive)
+                     : translate("Exchange",
+                                 "%n adaptive tests: QTI tests cannot branch on the answers, so other "
+                                 "players will not see them (kept in rizuzu/schema.sch for this program)",
+                                 nullptr, adaptive));
   pugi::xml_node manifest;
   pugi::xml_document doc = NewDocument("manifest", manifest);
   manifest.append_attribute("xmlns") = PackageNamespace;

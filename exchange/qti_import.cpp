@@ -5,6 +5,7 @@
 #include "qti_names.h"
 #include "qti_reader.h"
 #include "text.h"
+#include "translate.h"
 
 namespace rizuzu::exchange {
 
@@ -41,8 +42,9 @@ std::string TImporter::Binary(const std::string& path, const std::string& wanted
   FNames.emplace(Lower(name), b);
   ++FReport.Pictures;
   if (bytes.size() < 3 || bytes.compare(0, 3, "\xFF\xD8\xFF") != 0)
-    FReport.Note("file \"" + path + "\": kept as \"" + name +
-                 "\", but the programs show only JPEG pictures in point-on-picture questions");
+    FReport.Note(Format(translate("Exchange", "file \"%1\": kept as \"%2\", but the programs show only "
+                                              "JPEG pictures in point-on-picture questions"),
+                        {path, name}));
   return FFiles[path] = name;
 }
 
@@ -57,7 +59,9 @@ void TImporter::ReadOwnCopy(const std::string& path) {
     loaded = false;
   }
   if (loaded) FOwn = std::move(own);
-  else FReport.Note("file \"" + path + "\": not a schema; the items are read as QTI alone");
+  else 
+    FReport.Note(Format(translate("Exchange", "file \"%1\": not a schema; the items are read as QTI alone"),
+                        {path}));
 }
 
 void TImporter::OwnSchema() {
@@ -80,7 +84,8 @@ void TImporter::OwnSchema() {
     const std::string href = TExam::DecodeToStream(b->Data());
     const std::string path = href.size() < 1024 ? ResolvePath("", href) : std::string();
     if (!path.empty() && FPackage.Has(path)) Binary(path, b->Text());
-    else FReport.Note("embedded file \"" + b->Text() + "\": not in the package");
+    else 
+      FReport.Note(Format(translate("Exchange", "embedded file \"%1\": not in the package"), {b->Text()}));
   }
 }
 
@@ -91,8 +96,8 @@ void TImporter::OwnFields() {
   if (!FKeepIDs) {
     if (o.HelpItems()->Count() || o.AdaptiveTests()->Count() || o.MetaVariables()->Count() ||
         !o.Title().empty())
-      FReport.Note("the schema's title, options, help items, adaptive tests and meta variables "
-                   "are taken only into an empty schema");
+      FReport.Note(translate("Exchange", "the schema's title, options, help items, adaptive tests and "
+                                         "meta variables are taken only into an empty schema"));
     return;
   }
   FExam.SetTitle(o.Title());
@@ -133,7 +138,9 @@ void TImporter::OwnFields() {
     for (const TAdaptiveTestQuestion* node : *t->Questions())
       whole &= node->QuestionID() < 0 || here(node->QuestionID());
     if (!whole) {
-      FReport.Note("adaptive test \"" + t->Text() + "\": it asks a question that was not imported; left out");
+      FReport.Note(Format(translate("Exchange", "adaptive test \"%1\": it asks a question that was not "
+                                                "imported; left out"),
+                          {t->Text()}));
       continue;
     }
     TAdaptiveTest* test = FExam.AdaptiveTests()->Add();
@@ -153,8 +160,10 @@ int TImporter::Commit(const TDraft& draft, const TOwnItem& own) {
   }
   bool exact = true;
   const std::vector<int> costs = WeightsToCosts(values, exact);
-  if (negative) FReport.Note("item \"" + draft.Title + "\": negative scores became cost 0");
-  if (!exact) FReport.Note("item \"" + draft.Title + "\": scores rounded to whole costs");
+  if (negative)
+    FReport.Note(Format(translate("Exchange", "item \"%1\": negative scores became cost 0"), {draft.Title}));
+  if (!exact)
+    FReport.Note(Format(translate("Exchange", "item \"%1\": scores rounded to whole costs"), {draft.Title}));
 
   // A question of ours keeps its exact texts from the package's copy of the schema: the
   // items hold them converted to XHTML.
@@ -191,14 +200,14 @@ int TImporter::Commit(const TDraft& draft, const TOwnItem& own) {
 bool TImporter::Item(const std::string& path, const TOwnItem& own, std::string& identifier) {
   pugi::xml_document doc;
   std::string error;
-  if (!ParseXml(doc, FPackage.Read(path), "The item \"" + path + "\"", &error)) {
-    FReport.Skip("file \"" + path + "\": " + error);
+  if (!ParseXml(doc, FPackage.Read(path), Format(translate("Exchange", "The item \"%1\""), {path}), &error)) {
+    FReport.Skip(Format(translate("Exchange", "file \"%1\": %2"), {path, error}));
     return false;
   }
   pugi::xml_node item = doc.document_element();
   identifier = item.attribute("identifier").value();
   if (LocalName(item) != "qti-assessment-item") {
-    FReport.Skip("file \"" + path + "\": not an assessment item");
+    FReport.Skip(Format(translate("Exchange", "file \"%1\": not an assessment item"), {path}));
     return false;
   }
   TDraft draft;
@@ -215,10 +224,10 @@ bool TImporter::Item(const std::string& path, const TOwnItem& own, std::string& 
 
 void TImporter::Test(const std::string& path) {
   pugi::xml_document doc;
-  ParseXml(doc, FPackage.Read(path), "The test \"" + path + "\"");
+  ParseXml(doc, FPackage.Read(path), Format(translate("Exchange", "The test \"%1\""), {path}));
   pugi::xml_node test = doc.document_element();
   if (LocalName(test) != "qti-assessment-test") {
-    FReport.Skip("file \"" + path + "\": not an assessment test");
+    FReport.Skip(Format(translate("Exchange", "file \"%1\": not an assessment test"), {path}));
     return;
   }
   const std::string testTitle = test.attribute("title").value();
@@ -249,7 +258,8 @@ void TImporter::Test(const std::string& path) {
       } else if (href.empty() && byID != FItemByIdentifier.end()) {
         ids.push_back(byID->second);
       } else {
-        FReport.Note("test \"" + testTitle + "\": item \"" + href + "\" was not imported and is left out");
+        FReport.Note(Format(translate("Exchange", "test \"%1\": item \"%2\" was not imported and is left out"),
+                            {testTitle, href}));
       }
     }
     if (!ids.empty()) {
@@ -264,12 +274,12 @@ void TImporter::Test(const std::string& path) {
 
 void TImporter::Run(const TProgress& progress) {
   if (!FPackage.Has("imsmanifest.xml"))
-    throw EExchangeError("The file is not a content package: it has no imsmanifest.xml.");
+    throw EExchangeError(translate("Exchange", "The file is not a content package: it has no imsmanifest.xml."));
   pugi::xml_document doc;
-  ParseXml(doc, FPackage.Read("imsmanifest.xml"), "The package's imsmanifest.xml");
+  ParseXml(doc, FPackage.Read("imsmanifest.xml"), translate("Exchange", "The package's imsmanifest.xml"));
   pugi::xml_node manifest = doc.document_element();
   if (LocalName(manifest) != "manifest")
-    throw EExchangeError("The package's imsmanifest.xml is not a manifest.");
+    throw EExchangeError(translate("Exchange", "The package's imsmanifest.xml is not a manifest."));
 
   // Every path is checked before anything is read: one that leaves the archive refuses
   // the whole package.
@@ -312,7 +322,7 @@ void TImporter::Run(const TProgress& progress) {
   for (const TResource& r : resources) {
     if (r.Type.rfind(ItemType, 0) == 0) {
       if (!FPackage.Has(r.Path)) {
-        FReport.Skip("item \"" + r.Path + "\": the file is not in the package");
+        FReport.Skip(Format(translate("Exchange", "item \"%1\": the file is not in the package"), {r.Path}));
       } else {
         TOwnItem own;
         int id = 0;
@@ -325,7 +335,7 @@ void TImporter::Run(const TProgress& progress) {
       }
       if (progress) progress(++done, total);
     } else if (r.Type.rfind("imsqti_item_xmlv2", 0) == 0) {
-      FReport.Skip("item \"" + r.Path + "\": QTI 2 items are not read, only QTI 3.0");
+      FReport.Skip(Format(translate("Exchange", "item \"%1\": QTI 2 items are not read, only QTI 3.0"), {r.Path}));
     }
   }
   if (FOwn) OwnFields();
@@ -334,7 +344,8 @@ void TImporter::Run(const TProgress& progress) {
       // Our own test of the whole schema is the schema, not one of its simple tests.
       if (FOwn && r.Identifier == SchemaTestIdentifier) continue;
       if (FPackage.Has(r.Path)) Test(r.Path);
-      else FReport.Skip("test \"" + r.Path + "\": the file is not in the package");
+      else 
+        FReport.Skip(Format(translate("Exchange", "test \"%1\": the file is not in the package"), {r.Path}));
     }
 }
 

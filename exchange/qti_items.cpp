@@ -5,6 +5,7 @@
 #include "qti_names.h"
 #include "qti_reader.h"
 #include "text.h"
+#include "translate.h"
 
 namespace rizuzu::exchange::qtiread {
 
@@ -172,25 +173,28 @@ bool SetsOutcome(pugi::xml_node processing, const std::string& outcome) {
 bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& draft, std::string& why) {
   draft.Title = item.attribute("title").value();
   pugi::xml_node body = Child(item, "qti-item-body");
-  if (!body) return why = "it has no item body", false;
+  if (!body) return why = translate("Exchange", "it has no item body"), false;
   std::vector<pugi::xml_node> interactions;
   FindInteractions(body, interactions);
-  if (interactions.empty()) return why = "it has no interaction", false;
+  if (interactions.empty()) return why = translate("Exchange", "it has no interaction"), false;
   const std::string kind = LocalName(interactions[0]);
   if (interactions.size() > 1)
-    return why = "it has " + std::to_string(interactions.size()) + " interactions; a question holds one", false;
+    return why = Format(translate("Exchange", "it has %1 interactions; a question holds one"),
+                        {std::to_string(interactions.size())}),
+           false;
   pugi::xml_node interaction = interactions[0];
   const bool choice = kind == "qti-choice-interaction", entry = kind == "qti-text-entry-interaction",
              point = kind == "qti-select-point-interaction", hotspot = kind == "qti-hotspot-interaction";
   if (!choice && !entry && !point && !hotspot)
-    return why = "the " + kind + " is not supported", false;
+    return why = Format(translate("Exchange", "the %1 is not supported"), {kind}), false;
 
   pugi::xml_node response;
   const std::string responseID = interaction.attribute("response-identifier").value();
   for (pugi::xml_node d : item.children())
     if (LocalName(d) == "qti-response-declaration" && responseID == d.attribute("identifier").value())
       response = d;
-  if (!response) return why = "no response declaration for \"" + responseID + "\"", false;
+  if (!response)
+    return why = Format(translate("Exchange", "no response declaration for \"%1\""), {responseID}), false;
 
   // How the response is scored: the standard templates by name, else whatever the
   // declaration holds (a mapping before the correct response).
@@ -199,10 +203,13 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
   pugi::xml_node mapping = Child(response, point ? "qti-area-mapping" : "qti-mapping");
   pugi::xml_node correct = Child(response, "qti-correct-response");
   bool useMapping = mapping && templ.find("match_correct") == std::string::npos;
-  if (!useMapping && !correct && !point) return why = "it names no correct response", false;
+  if (!useMapping && !correct && !point) return why = translate("Exchange", "it names no correct response"), false;
   if (processing && templ.empty())
-    FReport.Note("item \"" + draft.Title + "\": its own response processing was read as " +
-                 (useMapping ? "the mapping" : "the correct response"));
+    FReport.Note(Format(useMapping ? translate("Exchange", "item \"%1\": its own response processing "
+                                                           "was read as the mapping")
+                                   : translate("Exchange", "item \"%1\": its own response processing "
+                                                           "was read as the correct response"),
+                        {draft.Title}));
   std::vector<std::string> correctValues;
   if (correct)
     for (pugi::xml_node v : correct.children())
@@ -243,7 +250,7 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
       }
       draft.Answers.push_back(std::move(a));
     }
-    if (draft.Answers.size() < 2) return why = "a choice needs two answers at least", false;
+    if (draft.Answers.size() < 2) return why = translate("Exchange", "a choice needs two answers at least"), false;
     if (!useMapping && weights && !weightsFit)
       for (TDraftAnswer& a : draft.Answers) a.Value = a.Value > 0 ? 1 : 0;
     if (!useMapping && draft.Type == TQuestionType::qtMulti) {
@@ -266,9 +273,12 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
     } else {
       for (const std::string& v : correctValues) draft.Answers.push_back({{v}, 1, -1});
     }
-    if (mixed) FReport.Note("item \"" + draft.Title + "\": answers compared with and without case; all are compared without");
+    if (mixed)
+      FReport.Note(Format(translate("Exchange", "item \"%1\": answers compared with and without case; "
+                                                "all are compared without"),
+                          {draft.Title}));
     draft.Type = sensitive && !mixed ? TQuestionType::qtCaseSensitiveText : TQuestionType::qtText;
-    if (draft.Answers.empty()) return why = "it names no accepted answer", false;
+    if (draft.Answers.empty()) return why = translate("Exchange", "it names no accepted answer"), false;
   } else {
     draft.Type = TQuestionType::qtPointOnPicture;
     pugi::xml_node picture = Descendant(interaction, "img");
@@ -277,16 +287,17 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
       picture = Descendant(interaction, "object");
       src = picture.attribute("data").value();
     }
-    if (src.empty()) return why = "it has no picture", false;
+    if (src.empty()) return why = translate("Exchange", "it has no picture"), false;
     draft.Picture = ResolvePath(folder, src);
-    if (!FPackage.Has(draft.Picture)) return why = "its picture \"" + src + "\" is not in the package", false;
+    if (!FPackage.Has(draft.Picture))
+      return why = Format(translate("Exchange", "its picture \"%1\" is not in the package"), {src}), false;
     if (point) {
-      if (!mapping) return why = "its areas are not given (no area mapping)", false;
+      if (!mapping) return why = translate("Exchange", "its areas are not given (no area mapping)"), false;
       for (pugi::xml_node m : mapping.children()) {
         if (LocalName(m) != "qti-area-map-entry") continue;
         TRect r;
         if (std::string(m.attribute("shape").value()) != "rect" || !ParseRect(m.attribute("coords").value(), r))
-          return why = "only rectangle areas can be kept", false;
+          return why = translate("Exchange", "only rectangle areas can be kept"), false;
         draft.Answers.push_back({{AreaText(r)}, m.attribute("mapped-value").as_double(), -1});
       }
     } else {
@@ -294,7 +305,7 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
         if (LocalName(c) != "qti-hotspot-choice") continue;
         TRect r;
         if (std::string(c.attribute("shape").value()) != "rect" || !ParseRect(c.attribute("coords").value(), r))
-          return why = "only rectangle areas can be kept", false;
+          return why = translate("Exchange", "only rectangle areas can be kept"), false;
         const std::string key = c.attribute("identifier").value();
         double value = isCorrect(key) ? 1 : 0;
         if (useMapping) {
@@ -307,7 +318,7 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
         if (value > 0) draft.Answers.push_back({{AreaText(r)}, value, -1});
       }
     }
-    if (draft.Answers.empty()) return why = "it has no area that scores", false;
+    if (draft.Answers.empty()) return why = translate("Exchange", "it has no area that scores"), false;
     draft.CountCurrentAnswers = static_cast<int>(draft.Answers.size());
   }
 
@@ -331,8 +342,9 @@ bool TImporter::Draft(pugi::xml_node item, const std::string& folder, TDraft& dr
     const bool always = std::string(f.attribute("show-hide").value()) == "hide" &&
                         !SetsOutcome(processing, outcome) && !(outcome == "SCORE" && !templ.empty());
     if (!always) {
-      FReport.Note("item \"" + draft.Title + "\": the feedback \"" + f.attribute("identifier").value() +
-                   "\" is shown only for some responses, which a schema cannot express; it is left out");
+      FReport.Note(Format(translate("Exchange", "item \"%1\": the feedback \"%2\" is shown only for some "
+                                                "responses, which a schema cannot express; it is left out"),
+                          {draft.Title, f.attribute("identifier").value()}));
       return;
     }
     pugi::xml_node content = Child(f, "qti-content-body");

@@ -7,8 +7,12 @@
 #include "files.h"
 #include "json_model.h"
 #include "options.h"
+#include "translate.h"
 
 namespace pxstool {
+
+using rizuzu::Format;
+using rizuzu::translate;
 
 namespace {
 
@@ -39,7 +43,7 @@ int CmdBuild(const Args& given) {
   const std::optional<std::string> output = TakeOption(args, "-o");
   const std::string password = TakePassword(args);
   const std::string source = OnlyPositional(args, "JSON");
-  if (!output || output->empty()) throw UsageError{"missing -o FILE"};
+  if (!output || output->empty()) throw UsageError{translate("pxstool", "missing -o FILE")};
 
   nlohmann::ordered_json doc;
   ReadJson(source, doc);

@@ -5,10 +5,14 @@
 #include "exam.h"
 #include "exchange.h"
 #include "files.h"
-#include "schemalimits.h"
 #include "options.h"
+#include "schemalimits.h"
+#include "translate.h"
 
 namespace pxstool {
+
+using rizuzu::Format;
+using rizuzu::translate;
 
 namespace {
 
@@ -16,10 +20,10 @@ rizuzu::exchange::TFormat TakeFormat(Args& args) {
   // The format is the first argument, also when a "--" stands before it.
   auto first = args.begin();
   if (first != args.end() && *first == "--") ++first;
-  if (first == args.end()) throw UsageError{"missing FORMAT (gift, aiken or qti)"};
+  if (first == args.end()) throw UsageError{translate("pxstool", "missing FORMAT (gift, aiken or qti)")};
   rizuzu::exchange::TFormat format;
   if (!rizuzu::exchange::FormatFromName(*first, format))
-    throw UsageError{"unknown format " + *first + " (gift, aiken or qti)"};
+    throw UsageError{Format(translate("pxstool", "unknown format %1 (gift, aiken or qti)"), {*first})};
   args.erase(first);
   return format;
 }
@@ -32,7 +36,7 @@ int CmdImport(const Args& given) {
   const std::string password = TakePassword(args);
   const rizuzu::exchange::TFormat format = TakeFormat(args);
   const std::string source = OnlyPositional(args, "FILE");
-  if (!output || output->empty()) throw UsageError{"missing -o OUT.sch"};
+  if (!output || output->empty()) throw UsageError{translate("pxstool", "missing -o OUT.sch")};
 
   rizuzu::TExam exam;
   exam.Reset();
@@ -51,15 +55,19 @@ int CmdImport(const Args& given) {
   // there); every item left out or changed on standard error.
   (out.ToStdout() ? std::cerr : std::cout) << report.Summary(true) << "\n";
   for (const std::string& s : report.Skipped)
-    std::cerr << "pxstool: " << input.Name() << ": Skipped: " << s << "\n";
+    std::cerr << "pxstool: " << input.Name() << ": "
+              << Format(translate("Exchange", "Skipped: %1"), {s}) << "\n";
   for (const std::string& n : report.Notes)
-    std::cerr << "pxstool: " << input.Name() << ": Note: " << n << "\n";
+    std::cerr << "pxstool: " << input.Name() << ": " << Format(translate("Exchange", "Note: %1"), {n})
+              << "\n";
   if (report.MoreFindings)
-    std::cerr << "pxstool: " << input.Name() << ": ... and " << report.MoreFindings
-              << " more findings not listed\n";
+    std::cerr << "pxstool: " << input.Name() << ": "
+              << translate("Exchange", "... and %n more findings not listed", nullptr, report.MoreFindings)
+              << "\n";
   // An empty schema written over OUT would look like success.
   if (report.Questions == 0)
-    FailContent(input.Name(), "no question could be imported; " + out.Name() + " is not written");
+    FailContent(input.Name(),
+                Format(translate("pxstool", "no question could be imported; %1 is not written"), {out.Name()}));
   SaveSchema(exam, out.Path(), password, out.Name());
   out.Finish();
   return kExitOk;
@@ -71,9 +79,9 @@ int CmdExport(const Args& given) {
   const std::string password = TakePassword(args);
   const rizuzu::exchange::TFormat format = TakeFormat(args);
   const std::string schema = OnlyPositional(args, "SCHEMA");
-  if (!output || output->empty()) throw UsageError{"missing -o FILE"};
+  if (!output || output->empty()) throw UsageError{translate("pxstool", "missing -o FILE")};
   if (format == rizuzu::exchange::TFormat::Aiken)
-    throw UsageError{"aiken files are imported only (export gift or qti)"};
+    throw UsageError{translate("pxstool", "aiken files are imported only (export gift or qti)")};
 
   rizuzu::TExam exam;
   OpenSchema(exam, schema, password);

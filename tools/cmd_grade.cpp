@@ -15,11 +15,15 @@
 #include "options.h"
 #include "safefile.h"
 #include "test.h"
+#include "translate.h"
 
 using nlohmann::json;
 using namespace rizuzu;
 
 namespace pxstool {
+
+using rizuzu::Format;
+using rizuzu::translate;
 
 namespace {
 
@@ -48,41 +52,45 @@ int ParseNumber(const std::string& text, const std::string& what) {
   if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
   if (!digits.empty() && std::all_of(digits.begin(), digits.end(),
                                      [](char c) { return c >= '0' && c <= '9'; }))
-    throw UsageError{what + " is out of range: " + text};
-  throw UsageError{what + " must be a number, not \"" + text + "\""};
+    throw UsageError{Format(translate("pxstool", "%1 is out of range: %2"), {what, text})};
+  throw UsageError{Format(translate("pxstool", "%1 must be a number, not \"%2\""), {what, text})};
 }
 
 int Int32(const json& value, const std::string& where) {
   if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
       value.get<std::int64_t>() > std::numeric_limits<int>::max())
-    throw AnswersError{where + ": " + value.dump() + " is not a 32-bit integer"};
+    throw AnswersError{Format(translate("pxstool", "%1: %2 is not a 32-bit integer"), {where, value.dump()})};
   return static_cast<int>(value.get<std::int64_t>());
 }
 
 TGiven ReadGiven(const json& entry, const std::string& where) {
   if (!entry.is_object() || entry.size() != 1)
-    throw AnswersError{where + ": give exactly one of \"choices\", \"text\" or \"points\""};
+    throw AnswersError{Format(translate("pxstool", "%1: give exactly one of \"choices\", \"text\" or \"points\""),
+                              {where})};
   TGiven given;
   const auto first = entry.begin();
   const std::string key = first.key();
   const json& value = first.value();
   if (key == "choices") {
-    if (!value.is_array()) throw AnswersError{where + ": \"choices\" must be a list of answer IDs"};
+    if (!value.is_array()) 
+      throw AnswersError{Format(translate("pxstool", "%1: \"choices\" must be a list of answer IDs"), {where})};
     for (const json& id : value) given.Choices.push_back(Int32(id, where));
   } else if (key == "text") {
-    if (!value.is_string()) throw AnswersError{where + ": \"text\" must be a string"};
+    if (!value.is_string()) 
+      throw AnswersError{Format(translate("pxstool", "%1: \"text\" must be a string"), {where})};
     given.Kind = TKind::Text;
     given.Text = value.get<std::string>();
   } else if (key == "points") {
     given.Kind = TKind::Points;
-    if (!value.is_array()) throw AnswersError{where + ": \"points\" must be a list of [x, y]"};
+    if (!value.is_array()) 
+      throw AnswersError{Format(translate("pxstool", "%1: \"points\" must be a list of [x, y]"), {where})};
     for (const json& p : value) {
       if (!p.is_array() || p.size() != 2)
-        throw AnswersError{where + ": a point is written [x, y], not " + p.dump()};
+        throw AnswersError{Format(translate("pxstool", "%1: a point is written [x, y], not %2"), {where, p.dump()})};
       given.Points.push_back({Int32(p[0], where), Int32(p[1], where)});
     }
   } else {
-    throw AnswersError{where + ": unknown key \"" + key + "\""};
+    throw AnswersError{Format(translate("pxstool", "%1: unknown key \"%2\""), {where, key})};
   }
   return given;
 }
@@ -95,22 +103,24 @@ std::map<int, TGiven> ReadAnswers(const std::string& file) {
     doc = json::parse(text);
   } catch (const json::exception& e) {
     // Not only syntax: a number too large for any type is refused while parsing too.
-    throw AnswersError{std::string("not valid JSON: ") + e.what()};
+    throw AnswersError{Format(translate("pxstool", "not valid JSON: %1"), {e.what()})};
   }
-  if (!doc.is_object()) throw AnswersError{"must hold a JSON object"};
+  if (!doc.is_object()) throw AnswersError{translate("pxstool", "must hold a JSON object")};
   for (const auto& [key, value] : doc.items())
-    if (key != "answers") throw AnswersError{"unknown key \"" + key + "\""};
+    if (key != "answers") throw AnswersError{Format(translate("pxstool", "unknown key \"%1\""), {key})};
   std::map<int, TGiven> answers;
   if (!doc.contains("answers")) return answers;
   const json& list = doc["answers"];
-  if (!list.is_object()) throw AnswersError{"\"answers\" must map question IDs to answers"};
+  if (!list.is_object())
+    throw AnswersError{translate("pxstool", "\"answers\" must map question IDs to answers")};
   for (const auto& [key, entry] : list.items()) {
     int id = 0;
     if (!ParseInt(key, id))
-      throw AnswersError{"\"" + key + "\" is not a question ID"};
+      throw AnswersError{Format(translate("pxstool", "\"%1\" is not a question ID"), {key})};
     // "7" and "+7" or "007" name the same question.
-    if (answers.contains(id)) throw AnswersError{"question " + key + " is given twice"};
-    answers[id] = ReadGiven(entry, "question " + key);
+    if (answers.contains(id))
+      throw AnswersError{Format(translate("pxstool", "question %1 is given twice"), {key})};
+    answers[id] = ReadGiven(entry, Format(translate("pxstool", "question %1"), {key}));
   }
   return answers;
 }
@@ -118,33 +128,36 @@ std::map<int, TGiven> ReadAnswers(const std::string& file) {
 // Checks what was given against the schema's question, so that nothing is silently
 // dropped on the way into the test.
 void CheckGiven(const TExam& exam, const TQuestion& q, const TGiven& given) {
-  const std::string where = "question " + std::to_string(q.ID());
-  const std::string kind = QuestionTypeNames[static_cast<int>(q.QuestionType())];
+  const std::string where = Format(translate("pxstool", "question %1"), {std::to_string(q.ID())});
+  const std::string kind = translate("QuestionType", QuestionTypeNames[static_cast<int>(q.QuestionType())]);
   switch (q.QuestionType()) {
     case TQuestionType::qtSingle:
     case TQuestionType::qtMulti: {
       if (given.Kind != TKind::Choices)
-        throw AnswersError{where + " is a " + kind + " question: give \"choices\""};
+        throw AnswersError{Format(translate("pxstool", "%1 is a %2 question: give \"choices\""), {where, kind})};
       if (q.QuestionType() == TQuestionType::qtSingle && given.Choices.size() > 1)
-        throw AnswersError{where + " is a " + kind + " question: give one choice at most"};
+        throw AnswersError{
+            Format(translate("pxstool", "%1 is a %2 question: give one choice at most"), {where, kind})};
       std::set<int> seen;
       for (int id : given.Choices) {
         const TAnswer* a = exam.Answers()->FindByID(id);
         if (!a || a->QuestionID() != q.ID())
-          throw AnswersError{where + ": " + std::to_string(id) + " is not one of its answers"};
+          throw AnswersError{Format(translate("pxstool", "%1: %2 is not one of its answers"),
+                                    {where, std::to_string(id)})};
         if (!seen.insert(id).second)
-          throw AnswersError{where + ": answer " + std::to_string(id) + " is chosen twice"};
+          throw AnswersError{
+              Format(translate("pxstool", "%1: answer %2 is chosen twice"), {where, std::to_string(id)})};
       }
       break;
     }
     case TQuestionType::qtText:
     case TQuestionType::qtCaseSensitiveText:
       if (given.Kind != TKind::Text)
-        throw AnswersError{where + " is a " + kind + " question: give \"text\""};
+        throw AnswersError{Format(translate("pxstool", "%1 is a %2 question: give \"text\""), {where, kind})};
       break;
     case TQuestionType::qtPointOnPicture:
       if (given.Kind != TKind::Points)
-        throw AnswersError{where + " is a " + kind + " question: give \"points\""};
+        throw AnswersError{Format(translate("pxstool", "%1 is a %2 question: give \"points\""), {where, kind})};
       break;
   }
 }
@@ -231,9 +244,9 @@ int CmdGrade(const Args& given) {
   std::optional<std::string> adaptive = TakeOption(args, "--adaptive");
   std::optional<std::string> answersFile = TakeOption(args, "--answers");
   if (simple.has_value() == adaptive.has_value())
-    throw UsageError{"give one of --simple N or --adaptive N"};
-  if (!answersFile) throw UsageError{"missing --answers ANSWERS.json"};
-  std::string file = OnlyPositional(args, "schema file");
+    throw UsageError{translate("pxstool", "give one of --simple N or --adaptive N")};
+  if (!answersFile) throw UsageError{translate("pxstool", "missing --answers ANSWERS.json")};
+  std::string file = OnlyPositional(args, QT_TRANSLATE_NOOP("pxstool", "schema file"));
   int number = simple ? ParseNumber(*simple, "--simple") : ParseNumber(*adaptive, "--adaptive");
 
   TExam exam;
@@ -242,9 +255,10 @@ int CmdGrade(const Args& given) {
   const TAdaptiveTest* adaptiveTest = adaptive ? exam.AdaptiveTests()->FindBySeqNo(number) : nullptr;
   if (!simpleTest && !adaptiveTest) {
     int count = simple ? exam.SimpleTests()->Count() : exam.AdaptiveTests()->Count();
-    FailContent(DisplayName(file), std::string("no ") + (simple ? "simple" : "adaptive") +
-                                       " test " + std::to_string(number) + " (the schema has " +
-                                       std::to_string(count) + ", numbered from 0)");
+    FailContent(DisplayName(file),
+                Format(simple ? translate("pxstool", "no simple test %1 (the schema has %2, numbered from 0)")
+                              : translate("pxstool", "no adaptive test %1 (the schema has %2, numbered from 0)"),
+                       {std::to_string(number), std::to_string(count)}));
   }
 
   std::map<int, TGiven> answers;
@@ -254,8 +268,10 @@ int CmdGrade(const Args& given) {
       if (const TQuestion* q = exam.Questions()->FindByID(id))
         CheckGiven(exam, *q, entry);
       else
-        std::cerr << "pxstool: " << DisplayName(*answersFile) << ": the schema has no question "
-                  << id << "; its answer is ignored\n";
+        std::cerr << "pxstool: " << DisplayName(*answersFile) << ": "
+                  << Format(translate("pxstool", "the schema has no question %1; its answer is ignored"),
+                            {std::to_string(id)})
+                  << "\n";
     }
   } catch (const AnswersError& e) {
     FailContent(DisplayName(*answersFile), e.message);

@@ -7,18 +7,25 @@
 #include "files.h"
 #include "options.h"
 #include "tabular.h"
+#include "translate.h"
 
 #ifdef PXSTOOL_WITH_HISTORY
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <optional>
 
 #include "exam.h"
 #include "historystore.h"
+#include "localdate.h"
 #include "schemalimits.h"
 #endif
 
 namespace pxstool {
+
+using rizuzu::Format;
+using rizuzu::translate;
 
 #ifdef PXSTOOL_WITH_HISTORY
 
@@ -54,13 +61,18 @@ void PrintCsv(const QList<rizuzu::TAttempt>& attempts) {
 }
 
 void PrintTable(const QList<rizuzu::TAttempt>& attempts, bool withSchema) {
-  std::cout << "Date\t" << (withSchema ? "Schema\t" : "")
-            << "Test\tCandidate\tScore\tPassed\tTime used\n";
+  // The columns of the table for people; scripts read --csv.
+  std::cout << translate("pxstool", "Date") << '\t'
+            << (withSchema ? translate("pxstool", "Schema") + '\t' : std::string())
+            << translate("pxstool", "Test") << '\t' << translate("pxstool", "Candidate") << '\t'
+            << translate("pxstool", "Score") << '\t' << translate("pxstool", "Passed") << '\t'
+            << translate("pxstool", "Time used") << '\n';
   for (const rizuzu::TAttempt& a : attempts) {
-    std::cout << Utf8(a.Ended.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))) << '\t';
+    std::cout << LocalDateTime(a.Ended) << '\t';
     if (withSchema) std::cout << Cell(a.SchemaTitle) << '\t';
-    std::cout << Cell(a.TestTitle) << '\t' << Cell(a.Candidate) << '\t' << a.Score << '/'
-              << a.TotalScore << '\t' << (a.Passed ? "yes" : "no") << '\t'
+    std::cout << Cell(a.TestTitle) << '\t' << Cell(a.Candidate) << '\t'
+              << rizuzu::LocaleNumber(a.Score) << '/' << rizuzu::LocaleNumber(a.TotalScore) << '\t'
+              << (a.Passed ? translate("pxstool", "yes") : translate("pxstool", "no")) << '\t'
               << Duration(a.SecondsUsed) << '\n';
   }
 }
@@ -72,7 +84,8 @@ int CmdHistory(const Args& given) {
   const std::optional<std::string> schemaFile = TakeOption(args, "--schema");
   const std::optional<std::string> database = TakeOption(args, "--database");
   const bool csv = TakeFlag(args, "--csv");
-  if (!args.empty()) throw UsageError{"unexpected argument " + args.front()};
+  if (!args.empty())
+    throw UsageError{Format(translate("pxstool", "unexpected argument %1"), {args.front()})};
 
   QString guid;
   if (schemaFile) {
@@ -80,11 +93,17 @@ int CmdHistory(const Args& given) {
     TInputFile input(*schemaFile, rizuzu::MaxSchemaFileSize, "sch");
     CheckSchemaFile(input.Path());
     if (!exam.LoadHeader(input.Path()))
-      FailContent(input.Name(), "not a schema file or damaged header");
+      FailContent(input.Name(), translate("pxstool", "not a schema file or damaged header"));
     guid = QString::fromStdString(exam.Guid());
   }
 
-  // Qt SQL finds its SQLite driver through the application object, which main() made.
+  // Qt SQL finds its SQLite driver through the application object.
+  int argc = 1;
+  char name[] = "pxstool";
+  char* argv[] = {name, nullptr};
+  // One application object in a process: main may have made it already.
+  std::optional<QCoreApplication> app;
+  if (!QCoreApplication::instance()) app.emplace(argc, argv);
   const QString path = database ? QString::fromStdString(*database)
                                 : rizuzu::THistoryStore::DefaultPath();
   QList<rizuzu::TAttempt> attempts;
@@ -109,7 +128,7 @@ int CmdHistory(const Args& given) {
 #else
 
 int CmdHistory(const Args&) {
-  FailContent("", "this pxstool was built without Qt, which the score history needs");
+  FailContent("", translate("pxstool", "this pxstool was built without Qt, which the score history needs"));
 }
 
 #endif

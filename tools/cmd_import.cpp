@@ -8,8 +8,12 @@
 #include "importtext.h"
 #include "integer.h"
 #include "options.h"
+#include "translate.h"
 
 namespace pxstool {
+
+using rizuzu::Format;
+using rizuzu::translate;
 
 int CmdImportText(const Args& given) {
   Args args = given;
@@ -20,18 +24,19 @@ int CmdImportText(const Args& given) {
   const std::string password = TakePassword(args);
   const std::string source = OnlyPositional(args, "FILE.txt");
   if ((!output || output->empty()) && (!into || into->empty()))
-    throw UsageError{"give -o OUT.sch, --into EXISTING.sch, or both"};
+    throw UsageError{translate("pxstool", "give -o OUT.sch, --into EXISTING.sch, or both")};
   std::int32_t options = rizuzu::impex::tioAll;
   if (optionText && (!rizuzu::ParseInt(*optionText, options) || options < 0 || options > 7))
-    throw UsageError{"--options takes a number from 0 to 7"};
+    throw UsageError{translate("pxstool", "--options takes a number from 0 to 7")};
   std::int32_t category = -1;
   if (categoryText && !rizuzu::ParseInt(*categoryText, category))
-    throw UsageError{"--category takes a category ID"};
+    throw UsageError{translate("pxstool", "--category takes a category ID")};
 
   rizuzu::TExam exam;
   if (into && !into->empty()) OpenSchema(exam, *into, password);
   if (category != -1 && !exam.Categories()->FindByID(category))
-    FailContent(into ? DisplayName(*into) : "", "no category with ID " + std::to_string(category));
+    FailContent(into ? DisplayName(*into) : "",
+                Format(translate("pxstool", "no category with ID %1"), {std::to_string(category)}));
   TInputFile input(source, rizuzu::impex::MaxTextImportSize, "txt");
   CheckReadable(input.Path(), rizuzu::impex::MaxTextImportSize);
   rizuzu::impex::TImportProgress quiet;
@@ -56,8 +61,9 @@ int CmdImportText(const Args& given) {
   for (const std::string& finding : result.Findings)
     std::cerr << "pxstool: " << input.Name() << ": " << finding << "\n";
   if (result.MoreFindings)
-    std::cerr << "pxstool: " << input.Name() << ": ... and " << result.MoreFindings
-              << " more findings not listed\n";
+    std::cerr << "pxstool: " << input.Name() << ": "
+              << translate("pxstool", "... and %n more findings not listed", nullptr, result.MoreFindings)
+              << "\n";
   return kExitOk;
 }
 

@@ -5,8 +5,12 @@
 #include "files.h"
 #include "options.h"
 #include "schemalimits.h"
+#include "translate.h"
 
 namespace pxstool {
+
+using rizuzu::Format;
+using rizuzu::translate;
 
 namespace {
 
@@ -16,11 +20,11 @@ void OpenHeader(rizuzu::TExam& exam, const std::string& file, int& binaries) {
   TInputFile input(file, rizuzu::MaxSchemaFileSize, "sch");
   CheckSchemaFile(input.Path());
   if (!exam.LoadHeader(input.Path()))
-    FailContent(input.Name(), "not a schema file or damaged header");
+    FailContent(input.Name(), translate("pxstool", "not a schema file or damaged header"));
   // Counted from the file's tags: decoding 50 MB of pictures to print one number
   // would cost as much as opening the schema.
   binaries = rizuzu::TExam::CountBinaries(input.Path());
-  if (binaries < 0) FailContent(input.Name(), "damaged file");
+  if (binaries < 0) FailContent(input.Name(), translate("pxstool", "damaged file"));
 }
 
 }  // namespace
@@ -30,12 +34,16 @@ int CmdInfo(const Args& given) {
   rizuzu::TExam exam;
   int binaries = 0;
   OpenHeader(exam, file, binaries);
-  std::cout << "Title: " << exam.Title() << "\n"
-            << "Manufacturer: " << exam.Manufacturer() << "\n"
-            << "Copyright: " << exam.Copyright() << "\n"
-            << "Created/Version: " << exam.Created() << "/" << exam.Version() << "\n"
-            << "GUID: " << exam.Guid() << "\n"
-            << "Binary items: " << binaries << "\n";
+  // The date is the file's own text, shown as the authoring program shows it.
+  std::cout << Format(translate("pxstool", "Title: %1"), {exam.Title()}) << "\n"
+            << Format(translate("pxstool", "Manufacturer: %1"), {exam.Manufacturer()}) << "\n"
+            << Format(translate("pxstool", "Copyright: %1"), {exam.Copyright()}) << "\n"
+            << Format(translate("pxstool", "Created/Version: %1/%2"),
+                      {exam.Created(), rizuzu::LocaleNumber(exam.Version())})
+            << "\n"
+            << Format(translate("pxstool", "GUID: %1"), {exam.Guid()}) << "\n"
+            << Format(translate("pxstool", "Binary items: %1"), {rizuzu::LocaleNumber(binaries)})
+            << "\n";
   return 0;
 }
 

@@ -9,14 +9,19 @@
 #include "commands.h"
 #include "integer.h"
 #include "options.h"
+#include "translate.h"
 
 namespace pxstool {
+
+using rizuzu::Format;
+using rizuzu::translate;
 
 namespace {
 
 int ToID(const std::string& text) {
   int id = 0;
-  if (!rizuzu::ParseInt(text, id)) throw UsageError{"--question needs a number: " + text};
+  if (!rizuzu::ParseInt(text, id))
+    throw UsageError{Format(translate("pxstool", "--question needs a number: %1"), {text})};
   return id;
 }
 
@@ -39,13 +44,14 @@ int CmdRender(const Args& arguments) {
   const std::optional<std::string> page = TakeOption(args, "--page");
   const bool grade = TakeFlag(args, "--grade");
   const std::optional<std::string> out = TakeOption(args, "-o");
-  const std::string file = OnlyPositional(args, "schema file");
+  const std::string file = OnlyPositional(args, QT_TRANSLATE_NOOP("pxstool", "schema file"));
   if (question.has_value() == page.has_value())
-    throw UsageError{"give either --question ID or --page NAME"};
-  if (grade && !question) throw UsageError{"--grade goes with --question"};
+    throw UsageError{translate("pxstool", "give either --question ID or --page NAME")};
+  if (grade && !question) throw UsageError{translate("pxstool", "--grade goes with --question")};
   static const char* const pages[] = {"categories", "score", "eula", "custom"};
   if (page && std::find(std::begin(pages), std::end(pages), *page) == std::end(pages))
-    throw UsageError{"unknown page " + *page + " (categories, score, eula or custom)"};
+    throw UsageError{
+        Format(translate("pxstool", "unknown page %1 (categories, score, eula or custom)"), {*page})};
   const int questionID = question ? ToID(*question) : 0;
 
   rizuzu::TExam exam;
@@ -53,7 +59,8 @@ int CmdRender(const Args& arguments) {
   rizuzu::TQuestion* q = nullptr;
   if (question) {
     q = exam.Questions()->FindByID(questionID);
-    if (!q) throw UsageError{"the schema has no question with ID " + *question};
+    if (!q)
+      throw UsageError{Format(translate("pxstool", "the schema has no question with ID %1"), {*question})};
   }
 
   // "-" is standard output, as without -o.
@@ -73,9 +80,9 @@ int CmdRender(const Args& arguments) {
   } catch (const std::runtime_error& e) {
     // The core says "cannot create OUT: reason"; the file goes in front, as everywhere.
     std::string reason = e.what();
-    const std::string head = "cannot create " + target + ": ";
+    const std::string head = Format(translate("Render", "cannot create %1: %2"), {target, ""});
     if (!target.empty() && reason.rfind(head, 0) == 0)
-      FailAccess(target, "cannot create: " + reason.substr(head.size()));
+      FailAccess(target, Format(translate("pxstool", "cannot create: %1"), {reason.substr(head.size())}));
     FailAccess("", reason);
   }
   return target.empty() ? PrintPage(written) : kExitOk;

@@ -8,17 +8,24 @@
 #include "files.h"
 #include "options.h"
 #include "tabular.h"
+#include "translate.h"
 
 #ifdef PXSTOOL_WITH_RESULTS
 #include <QCoreApplication>
+#include <QLocale>
+#include <optional>
 
 #include "exam.h"
+#include "localdate.h"
 #include "resultsserver.h"
 #include "resultsargs.h"
 #include "resultsstore.h"
 #endif
 
 namespace pxstool {
+
+using rizuzu::Format;
+using rizuzu::translate;
 
 #ifdef PXSTOOL_WITH_RESULTS
 
@@ -59,14 +66,21 @@ void PrintCsv(const QList<rizuzu::TAttempt>& attempts) {
 }
 
 void PrintTable(const QList<rizuzu::TAttempt>& attempts, bool withSchema) {
-  std::cout << "Date\t" << (withSchema ? "Schema\t" : "")
-            << "Test\tCandidate\tCandidate ID\tSeat\tScore\tPassed\tTime used\n";
+  // The columns of the table for people; scripts read --csv.
+  std::cout << translate("pxstool", "Date") << '\t'
+            << (withSchema ? translate("pxstool", "Schema") + '\t' : std::string())
+            << translate("pxstool", "Test") << '\t' << translate("pxstool", "Candidate") << '\t'
+            << translate("pxstool", "Candidate ID") << '\t' << translate("pxstool", "Seat") << '\t'
+            << translate("pxstool", "Score") << '\t' << translate("pxstool", "Passed") << '\t'
+            << translate("pxstool", "Time used") << '\n';
   for (const rizuzu::TAttempt& a : attempts) {
-    std::cout << Utf8(a.Ended.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))) << '\t';
+    std::cout << LocalDateTime(a.Ended) << '\t';
     if (withSchema) std::cout << Cell(a.SchemaTitle) << '\t';
     std::cout << Cell(a.TestTitle) << '\t' << Cell(a.Candidate) << '\t' << Cell(a.CandidateID)
-              << '\t' << Cell(a.Seat) << '\t' << a.Score << '/' << a.TotalScore << '\t'
-              << (a.Passed ? "yes" : "no") << '\t' << Duration(a.SecondsUsed) << '\n';
+              << '\t' << Cell(a.Seat) << '\t' << rizuzu::LocaleNumber(a.Score) << '/'
+              << rizuzu::LocaleNumber(a.TotalScore) << '\t'
+              << (a.Passed ? translate("pxstool", "yes") : translate("pxstool", "no")) << '\t'
+              << Duration(a.SecondsUsed) << '\n';
   }
 }
 
@@ -86,11 +100,11 @@ rizuzu::TResultsServer ResultsServerOf(const std::string& url,
 
 int CmdResults(const Args& given) {
   Args args = given;
-  if (args.empty()) throw UsageError{"init or list expected"};
+  if (args.empty()) throw UsageError{translate("pxstool", "init or list expected")};
   const std::string action = args.front();
   args.erase(args.begin());
   if (action != "init" && action != "list")
-    throw UsageError{"unknown results command " + action};
+    throw UsageError{Format(translate("pxstool", "unknown results command %1"), {action})};
   const std::optional<std::string> url = TakeOption(args, "--database");
   const std::optional<std::string> passwordFile = TakeOption(args, "--password-file");
   std::optional<std::string> schemaFile;
@@ -99,8 +113,9 @@ int CmdResults(const Args& given) {
     schemaFile = TakeOption(args, "--schema");
     csv = TakeFlag(args, "--csv");
   }
-  if (!url) throw UsageError{"--database URL is required"};
-  if (!args.empty()) throw UsageError{"unexpected argument " + args.front()};
+  if (!url) throw UsageError{translate("pxstool", "--database URL is required")};
+  if (!args.empty())
+    throw UsageError{Format(translate("pxstool", "unexpected argument %1"), {args.front()})};
 
   QString guid;
   if (schemaFile) {
@@ -108,11 +123,17 @@ int CmdResults(const Args& given) {
     TInputFile input(*schemaFile, rizuzu::MaxSchemaFileSize, "sch");
     CheckSchemaFile(input.Path());
     if (!exam.LoadHeader(input.Path()))
-      FailContent(input.Name(), "not a schema file or damaged header");
+      FailContent(input.Name(), translate("pxstool", "not a schema file or damaged header"));
     guid = QString::fromStdString(exam.Guid());
   }
 
-  // Qt SQL finds its drivers through the application object, which main() made.
+  // Qt SQL finds its drivers through the application object.
+  int argc = 1;
+  char name[] = "pxstool";
+  char* argv[] = {name, nullptr};
+  // One application object in a process: main may have made it already.
+  std::optional<QCoreApplication> app;
+  if (!QCoreApplication::instance()) app.emplace(argc, argv);
   const rizuzu::TResultsServer server = ResultsServerOf(*url, passwordFile);
   rizuzu::TResultsStore store(server);
   if (action == "init") {
@@ -120,10 +141,11 @@ int CmdResults(const Args& given) {
       std::cerr << "pxstool: " << Utf8(store.Error()) << "\n";
       return 1;
     }
-    std::cout << "The results tables of " << Utf8(server.Display()) << " are at version "
-              << rizuzu::TResultsStore::CurrentVersion << ". Seats log in as members of "
-              << rizuzu::TResultsStore::SeatRole << ", teachers as members of "
-              << rizuzu::TResultsStore::TeacherRole << ".\n";
+    std::cout << Format(translate("pxstool", "The results tables of %1 are at version %2. Seats log "
+                                             "in as members of %3, teachers as members of %4."),
+                        {Utf8(server.Display()), std::to_string(rizuzu::TResultsStore::CurrentVersion),
+                         rizuzu::TResultsStore::SeatRole, rizuzu::TResultsStore::TeacherRole})
+              << "\n";
     return 0;
   }
   bool ok = false;
@@ -142,7 +164,7 @@ int CmdResults(const Args& given) {
 #else
 
 int CmdResults(const Args&) {
-  FailContent("", "this pxstool was built without Qt, which the results server needs");
+  FailContent("", translate("pxstool", "this pxstool was built without Qt, which the results server needs"));
 }
 
 #endif

@@ -16,7 +16,12 @@ struct TCommand {
   const char* Synopsis;  // the arguments after the name, on one line
   const char* Summary;   // a few words for the list of commands
   const char* Help;      // what `pxstool help NAME` adds: the options, one per line
+  bool TakesPassword = false;  // the help ends with PasswordHelp()
 };
+// The help lines of the password options, in English: translate them to show them.
+const char* PasswordHelp();
+// Summary, Synopsis and Help are the English texts; translate("pxstool", ...) gives the
+// user's language (the synopsis is syntax and stays as it is).
 
 // Every command, in the order the help lists them.
 const std::vector<TCommand>& Commands();

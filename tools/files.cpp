@@ -10,8 +10,12 @@
 
 #include "options.h"
 #include "tempfile.h"
+#include "translate.h"
 
 namespace pxstool {
+
+using rizuzu::Format;
+using rizuzu::translate;
 
 namespace {
 
@@ -38,7 +42,7 @@ TInputFile::TInputFile(const std::string& name, std::uint64_t maxSize,
                        const std::string& extension)
     : FName(name), FPath(name) {
   if (name != "-") return;
-  if (!StdinCopy.Path.empty()) throw UsageError{"standard input can be read only once"};
+  if (!StdinCopy.Path.empty()) throw UsageError{translate("pxstool", "standard input can be read only once")};
   FPath = StdinCopy.Path = NewTempFile(extension);
   FTemporary = true;
   const int fd = ::open(FPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -52,13 +56,14 @@ TInputFile::TInputFile(const std::string& name, std::uint64_t maxSize,
       if (errno == EINTR) continue;
       const int err = errno;
       ::close(fd);
-      FailAccess("standard input", std::strerror(err));
+      FailAccess(translate("pxstool", "standard input"), std::strerror(err));
     }
     total += static_cast<std::uint64_t>(got);
     if (total > maxSize) {
       ::close(fd);
-      FailAccess("standard input", "too large: more than " + std::to_string(maxSize) +
-                                       " bytes, at most " + std::to_string(maxSize));
+      FailAccess(translate("pxstool", "standard input"),
+                 Format(translate("pxstool", "too large: more than %1 bytes, at most %1"),
+                        {rizuzu::LocaleNumber(maxSize)}));
     }
     for (ssize_t done = 0; done < got;) {
       const ssize_t put = ::write(fd, buffer + done, static_cast<std::size_t>(got - done));
@@ -100,7 +105,7 @@ void TOutputFile::Finish() {
     std::cout.write(buffer, static_cast<std::streamsize>(got));
   const bool readError = std::ferror(in);
   std::fclose(in);
-  if (readError) FailAccess(FPath, "read error");
+  if (readError) FailAccess(FPath, translate("pxstool", "read error"));
   FlushStdout();
 }
 
@@ -163,7 +168,8 @@ void FlushStdout() {
   std::cout.flush();
   if (!CheckedStdout || !CheckedStdout->Failed()) return;
   const int err = CheckedStdout->Error();
-  throw Failure{kExitAccess, "standard output", err ? std::strerror(err) : "write error"};
+  throw Failure{kExitAccess, translate("pxstool", "standard output"),
+                err ? std::string(std::strerror(err)) : translate("pxstool", "write error")};
 }
 
 }  // namespace pxstool

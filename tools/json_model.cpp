@@ -11,6 +11,7 @@
 #include "base64.h"
 #include "safefile.h"
 #include "schemalimits.h"
+#include "translate.h"
 
 namespace pxstool {
 
@@ -55,7 +56,8 @@ void AddBytes(json& out, const std::string& lineForm, bool withData) {
 // ---------------------------------------------------------------- JSON to model
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) {
-  throw EJsonError((path.empty() ? std::string("the document") : path) + ": " + what);
+  throw EJsonError(Format(translate("pxstool", "%1: %2"),
+                          {path.empty() ? translate("pxstool", "the document") : path, what}));
 }
 
 std::string Join(const TStrings& lines) {
@@ -70,11 +72,11 @@ class TFields {
 public:
   TFields(const json& value, std::string path, std::initializer_list<std::string_view> known)
       : FValue(value), FPath(std::move(path)) {
-    if (!FValue.is_object()) Fail(FPath, "must be an object");
+    if (!FValue.is_object()) Fail(FPath, translate("pxstool", "must be an object"));
     for (const auto& [key, item] : FValue.items()) {
       bool ok = false;
       for (std::string_view k : known) ok = ok || k == key;
-      if (!ok) Fail(KeyPath(key), "unknown key");
+      if (!ok) Fail(KeyPath(key), translate("pxstool", "unknown key"));
     }
   }
 
@@ -91,7 +93,7 @@ public:
   std::string Text(const char* key, const std::string& def = std::string()) const {
     const json* v = Find(key);
     if (!v) return def;
-    if (!v->is_string()) Fail(KeyPath(key), "must be a string");
+    if (!v->is_string()) Fail(KeyPath(key), translate("pxstool", "must be a string"));
     return v->get<std::string>();
   }
 
@@ -101,7 +103,7 @@ public:
   }
   int RequiredInt(const char* key) const {
     const json* v = Find(key);
-    if (!v) Fail(KeyPath(key), "is required");
+    if (!v) Fail(KeyPath(key), translate("pxstool", "is required"));
     return ToInt(*v, KeyPath(key));
   }
 
@@ -111,7 +113,7 @@ public:
   }
   bool RequiredBool(const char* key) const {
     const json* v = Find(key);
-    if (!v) Fail(KeyPath(key), "is required");
+    if (!v) Fail(KeyPath(key), translate("pxstool", "is required"));
     return ToBool(*v, KeyPath(key));
   }
 
@@ -119,11 +121,11 @@ public:
     TStrings lines;
     const json* v = Find(key);
     if (!v) return lines;
-    if (!v->is_array()) Fail(KeyPath(key), "must be an array of lines (strings)");
+    if (!v->is_array()) Fail(KeyPath(key), translate("pxstool", "must be an array of lines (strings)"));
     for (std::size_t i = 0; i < v->size(); ++i) {
       const json& line = (*v)[i];
       if (!line.is_string())
-        Fail(KeyPath(key) + "[" + std::to_string(i) + "]", "must be a string");
+        Fail(KeyPath(key) + "[" + std::to_string(i) + "]", translate("pxstool", "must be a string"));
       lines.push_back(line.get<std::string>());
     }
     return lines;
@@ -134,7 +136,7 @@ public:
     static const json empty = json::array();
     const json* v = Find(key);
     if (!v) return empty;
-    if (!v->is_array()) Fail(KeyPath(key), "must be an array");
+    if (!v->is_array()) Fail(KeyPath(key), translate("pxstool", "must be an array"));
     return *v;
   }
 
@@ -147,23 +149,23 @@ public:
         if (v->get<std::string>() == names[i]) return static_cast<int>(i);
     std::string list;
     for (std::size_t i = 0; i < N; ++i) list += (i ? ", \"" : "\"") + std::string(names[i]) + "\"";
-    Fail(KeyPath(key), "must be one of " + list);
+    Fail(KeyPath(key), Format(translate("pxstool", "must be one of %1"), {list}));
   }
 
   static int ToInt(const json& v, const std::string& path) {
     if (v.is_number_unsigned()) {
       if (v.get<std::uint64_t>() <= std::uint64_t(INT32_MAX)) return static_cast<int>(v.get<std::uint64_t>());
-      Fail(path, "is out of range for a 32-bit integer");
+      Fail(path, translate("pxstool", "is out of range for a 32-bit integer"));
     }
     if (v.is_number_integer()) {
       const auto n = v.get<std::int64_t>();
       if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<int>(n);
-      Fail(path, "is out of range for a 32-bit integer");
+      Fail(path, translate("pxstool", "is out of range for a 32-bit integer"));
     }
-    Fail(path, "must be an integer");
+    Fail(path, translate("pxstool", "must be an integer"));
   }
   static bool ToBool(const json& v, const std::string& path) {
-    if (!v.is_boolean()) Fail(path, "must be true or false");
+    if (!v.is_boolean()) Fail(path, translate("pxstool", "must be true or false"));
     return v.get<bool>();
   }
 
@@ -179,7 +181,7 @@ std::string ItemPath(const char* list, std::size_t index) {
 // Every value the reader requires must be there: an empty one would make the written
 // file unreadable as a whole.
 void NeedText(const std::string& value, const std::string& path) {
-  if (value.empty()) Fail(path, "must not be empty (the schema file cannot hold an empty value here)");
+  if (value.empty()) Fail(path, translate("pxstool", "must not be empty (the schema file cannot hold an empty value here)"));
 }
 
 bool IsGuid(const std::string& text) {
@@ -196,8 +198,9 @@ bool IsGuid(const std::string& text) {
 }
 
 // The readers' limits are the writer's: what they would refuse is refused here.
-std::string TooLarge(const char* what, std::uint64_t maxSize) {
-  return std::string("too large: a schema holds ") + what + " of at most " + SizeText(maxSize);
+// what is a sentence with %1 for the limit.
+std::string TooLarge(const std::string& what, std::uint64_t maxSize) {
+  return Format(what, {SizeText(maxSize)});
 }
 
 // Strict base64: the decoder of the core skips anything it does not know, which would
@@ -219,29 +222,34 @@ std::string DecodeBase64(const std::string& text, const std::string& path) {
     else
       ok = inAlphabet(c);
   }
-  if (!ok) Fail(path, "is not valid base64");
+  if (!ok) Fail(path, translate("pxstool", "is not valid base64"));
   return base64::Decode(compact);
 }
 
 std::string ReadBytes(const std::filesystem::path& file, const std::string& path,
-                      std::uint64_t maxSize, const char* what) {
+                      std::uint64_t maxSize, const std::string& what) {
   std::string bytes, reason;
   if (!ReadRegularFile(file.string(), maxSize, bytes, &reason))
-    Fail(path, "cannot read \"" + file.string() + "\": " +
-                   (reason.rfind("too large", 0) == 0 ? TooLarge(what, maxSize) : reason));
+  {
+    // The core's "too large: N bytes, at most M" becomes the limit of what is read.
+    const std::string tooLarge = translate("SafeFile", "too large: %1 bytes, at most %2");
+    const std::string head = tooLarge.substr(0, tooLarge.find("%1"));
+    Fail(path, Format(translate("pxstool", "cannot read \"%1\": %2"),
+                      {file.string(), reason.rfind(head, 0) == 0 ? TooLarge(what, maxSize) : reason}));
+  }
   return bytes;
 }
 
 // The bytes of an icon or a binary item: "data" (base64) or "file" (a path relative to
 // the JSON file). A "size" from a dump is checked against them.
 std::string ReadEmbedded(const TFields& f, const std::filesystem::path& baseDir,
-                         std::uint64_t maxSize, const char* what) {
+                         std::uint64_t maxSize, const std::string& what) {
   const bool hasData = f.Has("data"), hasFile = f.Has("file");
-  if (hasData && hasFile) Fail(f.Path(), "give either \"data\" or \"file\", not both");
+  if (hasData && hasFile) Fail(f.Path(), translate("pxstool", "give either \"data\" or \"file\", not both"));
   if (!hasData && !hasFile)
-    Fail(f.Path(), f.Has("size") ? "has a \"size\" but no bytes: give \"data\" or \"file\" "
-                                   "(dump with --with-data)"
-                                 : "needs \"data\" (base64) or \"file\"");
+    Fail(f.Path(), f.Has("size") ? translate("pxstool", "has a \"size\" but no bytes: give \"data\" or "
+                                                        "\"file\" (dump with --with-data)")
+                                 : translate("pxstool", "needs \"data\" (base64) or \"file\""));
   std::string bytes;
   if (hasData) {
     bytes = DecodeBase64(f.Text("data"), f.KeyPath("data"));
@@ -255,8 +263,8 @@ std::string ReadEmbedded(const TFields& f, const std::filesystem::path& baseDir,
   if (const json* size = f.Find("size")) {
     const int n = TFields::ToInt(*size, f.KeyPath("size"));
     if (n < 0 || static_cast<std::size_t>(n) != bytes.size())
-      Fail(f.KeyPath("size"), std::to_string(n) + " does not match the " +
-                                  std::to_string(bytes.size()) + " bytes given");
+      Fail(f.KeyPath("size"), Format(translate("pxstool", "%1 does not match the %2 bytes given"),
+                                     {std::to_string(n), std::to_string(bytes.size())}));
   }
   return bytes;
 }
@@ -268,7 +276,7 @@ void ReadQuestionIDs(const TFields& f, TEntries* entries) {
     const std::string path = f.KeyPath("questions") + "[" + std::to_string(i) + "]";
     const int id = TFields::ToInt(ids[i], path);
     // The file's id list keeps only ids of 0 and more.
-    if (id < 0) Fail(path, "must be a question id of 0 or more");
+    if (id < 0) Fail(path, translate("pxstool", "must be a question id of 0 or more"));
     entries->Add()->SetQuestionID(id);
   }
 }
@@ -294,12 +302,12 @@ void CheckTree(const TAdaptiveTest& test, const std::string& path) {
                       given[i]->ParentID() == kept[i]->ParentID() &&
                       given[i]->Correct() == kept[i]->Correct();
     if (same) continue;
-    if (given.Count() == 0) Fail(path, "needs a root node (parent_id -1)");
+    if (given.Count() == 0) Fail(path, translate("pxstool", "needs a root node (parent_id -1)"));
     Fail(path + "[" + std::to_string(i) + "]",
-         "the schema file cannot keep these nodes as given: the root comes first with "
+         translate("pxstool", "the schema file cannot keep these nodes as given: the root comes first with "
          "parent_id -1 and correct true, every node has both a correct and an incorrect "
          "child or none, and the nodes are listed in pre-order (node, its correct "
-         "subtree, its incorrect subtree)");
+         "subtree, its incorrect subtree)"));
   }
 }
 
@@ -413,11 +421,11 @@ void JsonToExam(const json& doc, const std::filesystem::path& baseDir, TExam& ex
 
   // Identity: kept when given, so that a rebuilt schema is still the same schema to
   // the examiner. The first save fixes both together, so they come together.
-  if (f.Has("guid") && !f.Has("created")) Fail("created", "is required together with \"guid\"");
-  if (f.Has("created") && !f.Has("guid")) Fail("guid", "is required together with \"created\"");
+  if (f.Has("guid") && !f.Has("created")) Fail("created", translate("pxstool", "is required together with \"guid\""));
+  if (f.Has("created") && !f.Has("guid")) Fail("guid", translate("pxstool", "is required together with \"created\""));
   if (f.Has("guid")) {
     const std::string guid = f.Text("guid");
-    if (!IsGuid(guid)) Fail("guid", "must have the form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}");
+    if (!IsGuid(guid)) Fail("guid", translate("pxstool", "must have the form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"));
     const std::string created = f.Text("created");
     NeedText(created, "created");
     exam.SetGuid(guid);
@@ -425,7 +433,7 @@ void JsonToExam(const json& doc, const std::filesystem::path& baseDir, TExam& ex
   }
   // "version" is the version the written file carries; saving counts itself.
   const int version = f.Int("version", 1);
-  if (version < 1) Fail("version", "must be 1 or more");
+  if (version < 1) Fail("version", translate("pxstool", "must be 1 or more"));
   exam.SetVersion(version - 1);
   // The program that writes the file is the one named in it; a given value is
   // accepted only because dumps carry it.
@@ -443,7 +451,9 @@ void JsonToExam(const json& doc, const std::filesystem::path& baseDir, TExam& ex
   exam.SetDescription(f.Lines("description"));
   if (const json* icon = f.Find("icon"); icon && !icon->is_null()) {
     const TFields fi(*icon, "icon", {"size", "data", "file"});
-    exam.SetIconData(TExam::EncodeStream(ReadEmbedded(fi, baseDir, MaxIconSize, "an icon")));
+    exam.SetIconData(TExam::EncodeStream(ReadEmbedded(
+        fi, baseDir, MaxIconSize,
+        translate("pxstool", "too large: a schema holds an icon of at most %1"))));
   }
   exam.SetShowScoreResult(f.Bool("show_score_result", exam.ShowScoreResult()));
   exam.SetShowCategoriesResult(f.Bool("show_categories_result", exam.ShowCategoriesResult()));
@@ -544,10 +554,12 @@ void JsonToExam(const json& doc, const std::filesystem::path& baseDir, TExam& ex
     TBinaryData* b = exam.BinariesData()->Add();
     b->SetText(fb.Text("name"));
     NeedText(b->Text(), fb.KeyPath("name"));
-    const std::string bytes = ReadEmbedded(fb, baseDir, MaxEmbeddedFileSize, "an embedded file");
+    const std::string bytes = ReadEmbedded(
+        fb, baseDir, MaxEmbeddedFileSize,
+        translate("pxstool", "too large: a schema holds an embedded file of at most %1"));
     // The reader of binary items stops at an empty one, which would lose every item
     // after it.
-    if (bytes.empty()) Fail(fb.Path(), "holds no bytes; the schema file cannot store an empty item");
+    if (bytes.empty()) Fail(fb.Path(), translate("pxstool", "holds no bytes; the schema file cannot store an empty item"));
     b->SetData(TExam::EncodeStream(bytes));
   }
 

@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "atomicsave.h"
 #include "files.h"
 #include "safefile.h"
 #include "schemalimits.h"
+#include "translate.h"
 
 namespace pxstool {
+
+using rizuzu::Format;
+using rizuzu::translate;
 
 namespace {
 
@@ -34,7 +39,8 @@ void FailContent(const std::string& file, const std::string& reason) {
 bool IsStdout(const std::string& file) { return file == "-" || file == "/dev/stdout"; }
 
 std::string DisplayName(const std::string& file, bool output) {
-  if (output ? IsStdout(file) : file == "-") return output ? "standard output" : "standard input";
+  if (output ? IsStdout(file) : file == "-")
+    return output ? translate("pxstool", "standard output") : translate("pxstool", "standard input");
   return file;
 }
 
@@ -42,7 +48,7 @@ std::optional<std::string> TakeOption(Args& args, const std::string& name) {
   const std::size_t end = OptionsEnd(args);
   for (std::size_t i = 0; i < end; ++i) {
     if (args[i] != name) continue;
-    if (i + 1 >= end) throw UsageError{name + " needs a value"};
+    if (i + 1 >= end) throw UsageError{Format(translate("pxstool", "%1 needs a value"), {name})};
     std::string value = args[i + 1];
     args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
     return value;
@@ -63,7 +69,7 @@ bool TakeFlag(Args& args, const std::string& name) {
 std::string TakePassword(Args& args) {
   std::optional<std::string> given = TakeOption(args, "--password");
   if (std::optional<std::string> file = TakeOption(args, "--password-file")) {
-    if (given) throw UsageError{"give --password or --password-file, not both"};
+    if (given) throw UsageError{translate("pxstool", "give --password or --password-file, not both")};
     std::string bytes;
     ReadInputFile(*file, kMaxPasswordFileSize, bytes);
     std::string line = bytes.substr(0, bytes.find('\n'));
@@ -81,7 +87,7 @@ Args Positionals(const Args& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i == end) continue;
     if (i < end && args[i].size() > 1 && args[i][0] == '-')
-      throw UsageError{"unknown option " + args[i]};
+      throw UsageError{Format(translate("pxstool", "unknown option %1"), {args[i]})};
     left.push_back(args[i]);
   }
   return left;
@@ -89,8 +95,9 @@ Args Positionals(const Args& args) {
 
 std::string OnlyPositional(const Args& args, const char* what) {
   const Args left = Positionals(args);
-  if (left.empty()) throw UsageError{std::string("missing ") + what};
-  if (left.size() > 1) throw UsageError{"unexpected argument " + left[1]};
+  if (left.empty()) throw UsageError{Format(translate("pxstool", "missing %1"), {translate("pxstool", what)})};
+  if (left.size() > 1)
+    throw UsageError{Format(translate("pxstool", "unexpected argument %1"), {left[1]})};
   return left[0];
 }
 
@@ -115,12 +122,12 @@ bool OpenSchema(rizuzu::TExam& exam, const std::string& file, const std::string&
   CheckSchemaFile(input.Path());
   if (!exam.LoadHeader(input.Path()))
     FailContent(input.Name(), rizuzu::TExam::LastLoadOutOfMemory()
-                                  ? "not enough memory to open it"
-                                  : "not a schema file or damaged header");
+                                  ? translate("pxstool", "not enough memory to open it")
+                                  : translate("pxstool", "not a schema file or damaged header"));
   if (!exam.LoadFromFile(input.Path(), password, false))
     FailContent(input.Name(), rizuzu::TExam::LastLoadOutOfMemory()
-                                  ? "not enough memory to open it"
-                                  : "wrong password or damaged file");
+                                  ? translate("pxstool", "not enough memory to open it")
+                                  : translate("pxstool", "wrong password or damaged file"));
   return true;
 }
 
@@ -129,16 +136,19 @@ void SaveSchema(rizuzu::TExam& exam, const std::string& path, const std::string&
   try {
     exam.SaveToFile(path, password);
   } catch (const std::exception& e) {
-    // The core says "Cannot create file "PATH". Reason"; the reason is what helps.
+    // The core says "Cannot create file "PATH". Reason" (in the user's language); the
+    // reason is what helps.
     std::string reason = ErrorText(e);
-    const std::string head = "Cannot create file \"" + path + "\". ";
-    if (reason.rfind(head, 0) == 0) reason = "cannot create: " + reason.substr(head.size());
+    const std::string head = Format(rizuzu::SaveFailureText(), {path, ""});
+    if (reason.rfind(head, 0) == 0)
+      reason = Format(translate("pxstool", "cannot create: %1"), {reason.substr(head.size())});
     FailAccess(displayName, reason);
   }
 }
 
 std::string ErrorText(const std::exception& e) {
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return "not enough memory; nothing was written";
+  if (dynamic_cast<const std::bad_alloc*>(&e))
+    return translate("pxstool", "not enough memory; nothing was written");
   return e.what();
 }
 

@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "files.h"
 #include "options.h"
+#include "translate.h"
 
 #ifdef PXSTOOL_WITH_I18N
 #include <QCoreApplication>
@@ -25,6 +26,8 @@
 namespace {
 
 using namespace pxstool;
+using rizuzu::Format;
+using rizuzu::translate;
 
 const TCommand* Find(const std::string& name) {
   const std::vector<TCommand>& all = Commands();
@@ -34,35 +37,40 @@ const TCommand* Find(const std::string& name) {
 }
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: pxstool COMMAND [ARGUMENTS]\n"
-         "       pxstool help [COMMAND] | --help | --version\n"
-         "\n"
-         "Commands:\n";
+  out << translate("pxstool",
+                   "usage: pxstool COMMAND [ARGUMENTS]\n"
+                   "       pxstool help [COMMAND] | --help | --version\n"
+                   "\n"
+                   "Commands:\n");
   for (const TCommand& c : Commands()) {
     std::string name = c.Name;
     name.resize(std::max<std::size_t>(name.size() + 1, 14), ' ');
-    out << "  " << name << c.Summary << "\n";
+    out << "  " << name << translate("pxstool", c.Summary) << "\n";
   }
   out << "\n"
-         "A FILE given as \"-\" is standard input, or standard output where it is written.\n"
-         "Exit status: 0 success, 1 the file has problems (damaged, wrong password, errors\n"
-         "found), 2 a wrong command line, 3 a file cannot be read or written.\n"
-         "pxstool help COMMAND describes a command; man pxstool describes them all.\n";
+      << translate("pxstool",
+                   "A FILE given as \"-\" is standard input, or standard output where it is written.\n"
+                   "Exit status: 0 success, 1 the file has problems (damaged, wrong password, errors\n"
+                   "found), 2 a wrong command line, 3 a file cannot be read or written.\n"
+                   "pxstool help COMMAND describes a command; man pxstool describes them all.\n");
 }
 
 void PrintCommandHelp(const TCommand& c, std::ostream& out) {
-  out << "usage: pxstool " << c.Name << " " << c.Synopsis << "\n"
-      << c.Summary << ".\n\n"
-      << c.Help;
+  out << Format(translate("pxstool", "usage: pxstool %1 %2"), {c.Name, c.Synopsis}) << "\n"
+      << translate("pxstool", c.Summary) << ".\n\n"
+      << translate("pxstool", c.Help);
+  if (c.TakesPassword) out << translate("pxstool", PasswordHelp());
 }
 
 // The one line a wrong command line gets after its message.
 void PrintHint(const TCommand* c) {
   if (c)
-    std::cerr << "usage: pxstool " << c->Name << " " << c->Synopsis
-              << " (more: pxstool help " << c->Name << ")\n";
+    std::cerr << Format(translate("pxstool", "usage: pxstool %1 %2 (more: pxstool help %1)"),
+                        {c->Name, c->Synopsis})
+              << "\n";
   else
-    std::cerr << "usage: pxstool COMMAND [ARGUMENTS] (commands: pxstool --help)\n";
+    std::cerr << translate("pxstool", "usage: pxstool COMMAND [ARGUMENTS] (commands: pxstool --help)")
+              << "\n";
 }
 
 int Usage(const std::string& message, const TCommand* c) {
@@ -80,7 +88,7 @@ bool AsksForHelp(const Args& args) {
 }
 
 int Run(const Args& all) {
-  if (all.empty()) return Usage("no command given", nullptr);
+  if (all.empty()) return Usage(translate("pxstool", "no command given"), nullptr);
   const std::string& first = all[0];
   if (first == "--help" || first == "-h") {
     PrintUsage(std::cout);
@@ -96,13 +104,14 @@ int Run(const Args& all) {
       return kExitOk;
     }
     const TCommand* c = Find(all[1]);
-    if (!c) return Usage("unknown command " + all[1], nullptr);
-    if (all.size() > 2) return Usage("unexpected argument " + all[2], nullptr);
+    if (!c) return Usage(Format(translate("pxstool", "unknown command %1"), {all[1]}), nullptr);
+    if (all.size() > 2)
+      return Usage(Format(translate("pxstool", "unexpected argument %1"), {all[2]}), nullptr);
     PrintCommandHelp(*c, std::cout);
     return kExitOk;
   }
   const TCommand* c = Find(first);
-  if (!c) return Usage("unknown command " + first, nullptr);
+  if (!c) return Usage(Format(translate("pxstool", "unknown command %1"), {first}), nullptr);
   const Args args(all.begin() + 1, all.end());
   if (AsksForHelp(args)) {
     PrintCommandHelp(*c, std::cout);
