@@ -194,10 +194,12 @@ void TBinDataList::SetThumbnailView(bool on) { setCurrentWidget(on ? static_cast
 
 void TBinDataList::FitColumns() {
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const int other = 140 + 70 + 70;
-  FReport->setColumnWidth(1, 140);
-  FReport->setColumnWidth(2, 70);
-  FReport->setColumnWidth(3, 70);
+  // The fixed widths grow where a translated heading needs more.
+  const QHeaderView* header = FReport->header();
+  const int widths[] = {std::max(140, header->sectionSizeHint(1)), std::max(70, header->sectionSizeHint(2)),
+                        std::max(70, header->sectionSizeHint(3))};
+  for (int column = 1; column <= 3; ++column) FReport->setColumnWidth(column, widths[column - 1]);
+  const int other = widths[0] + widths[1] + widths[2];
   FReport->setColumnWidth(0, std::max(80, FReport->width() - other - 2 * bar));
 }
 

@@ -156,7 +156,8 @@ void TFCustomTest::BuildControls() {
   for (const QString& caption : {tr("Items"), tr("Max")}) {
     QLabel* label = BoldLabel(caption, FPage1);
     label->setAlignment(Qt::AlignCenter);
-    label->setFixedWidth(50);
+    // Wider only where a translation needs it: a cut heading says nothing.
+    label->setFixedWidth(std::max(50, label->sizeHint().width()));
     header->addWidget(label);
   }
   wbCategories = new TWebBrowser(FPage1);

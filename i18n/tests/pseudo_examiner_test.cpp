@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -52,6 +53,13 @@ const QSet<QString>& Exempt() {
     static const QRegularExpression gaps(QStringLiteral("\\P{L}+"));
     for (const QString& family : QFontDatabase::families())
       for (const QString& word : family.split(gaps, Qt::SkipEmptyParts)) words << word;
+    // Dates are the locale's: a pseudo-language keeps the desktop's formats, month names
+    // included.
+    const QLocale locale;
+    for (int i = 1; i <= 12; ++i)
+      words << locale.monthName(i, QLocale::ShortFormat) << locale.monthName(i)
+            << locale.standaloneMonthName(i, QLocale::ShortFormat);
+    for (int i = 1; i <= 7; ++i) words << locale.dayName(i, QLocale::ShortFormat) << locale.dayName(i);
     return words;
   }();
   return exempt;
@@ -182,6 +190,7 @@ private slots:
     QStringList texts, fit;
     TOptions options;
     options.ShowGradeItem = true;
+    options.StudentName = QStringLiteral("Ann");  // the candidate's own name
     TFMain window(options);
     TModalAnswerer modal;
     QVERIFY(Activate(&window));
