@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 
 #include "language.h"
+#include "messages.h"
+#include "impexstrings.h"
 #endif
 
 #ifndef PXSTOOL_VERSION
@@ -148,6 +150,17 @@ void OnOutOfMemoryAtStart() {
 
 }  // namespace
 
+#ifdef PXSTOOL_WITH_I18N
+// The check's findings and the text import's report come from Qt-free code; they
+// follow the same translation as the program's own texts.
+static std::string CheckMessage(const char* text) {
+  return QCoreApplication::translate("Messages", text).toStdString();
+}
+static std::string ImportMessage(const char* english, int count) {
+  return QCoreApplication::translate("pxoimpex", english, nullptr, count).toStdString();
+}
+#endif
+
 int main(int argc, char** argv) {
   Reserve = std::malloc(16u << 20);
   std::set_new_handler(OnOutOfMemory);
@@ -165,6 +178,8 @@ int main(int argc, char** argv) {
     new QCoreApplication(argc, argv);
     std::setlocale(LC_ALL, cLocale.c_str());
     rizuzu::InstallTranslations();
+    rizuzu::SetMessageTranslator(&CheckMessage);
+    rizuzu::impex::SetStringTranslator(&ImportMessage);
     std::set_new_handler(OnOutOfMemory);
 #endif
     status = Run(Args(argv + 1, argv + argc));
