@@ -31,6 +31,7 @@
 #include "formhelp.h"
 #include "formhelppointanswer.h"
 #include "formimportexport.h"
+#include <QListWidget>
 #include "formmain.h"
 #include "formpreview.h"
 #include "formselectquestion.h"
@@ -162,6 +163,18 @@ private slots:
       std::unique_ptr<QDialog> dialog(each.Make());
       QVERIFY2(Activate(dialog.get()), each.Name);
       Audit(dialog.get(), texts, fit);
+    }
+    {
+      // The program's own plug-ins: their actions' names come from their string tables.
+      TFImportExport wizard(nullptr, *FExam, [] {}, QStringLiteral(REAL_PLUGINS));
+      QVERIFY(Activate(&wizard));
+      auto* actions = wizard.findChild<QListWidget*>(QStringLiteral("lvActions"));
+      QVERIFY(actions && actions->count() >= 4);
+      for (int row = 0; row < actions->count(); ++row)
+        for (const QString& word : pseudoaudit::Untranslated(actions->item(row)->text(), Exempt))
+          texts << QStringLiteral("wizard's action \"%1\": \"%2\" not translated")
+                       .arg(actions->item(row)->text(), word);
+      Audit(&wizard, texts, fit);
     }
     texts.removeDuplicates();
     fit.removeDuplicates();
