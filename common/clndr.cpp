@@ -1,5 +1,7 @@
 #include "clndr.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -62,10 +64,13 @@ TFCalendar::TFCalendar(QWidget* parent) : QDialog(parent) {
   clMain->SetStartOfWeek(1);
 
   btnOK = new QPushButton(tr("&OK"), this);
-  btnOK->setGeometry(110, 192, 75, 25);
   btnOK->setDefault(true);
   btnCancel = new QPushButton(tr("&Cancel"), this);
-  btnCancel->setGeometry(191, 192, 75, 25);
+  // 75 pixels each, ending at 266, wider (towards the left) where a translation needs it.
+  const int cancelWidth = std::max(75, btnCancel->sizeHint().width());
+  const int okWidth = std::max(75, btnOK->sizeHint().width());
+  btnCancel->setGeometry(266 - cancelWidth, 192, cancelWidth, 25);
+  btnOK->setGeometry(266 - cancelWidth - 6 - okWidth, 192, okWidth, 25);
 
   ShowControlsOf(clMain->CalendarDate());
   connect(cbMonth, &QComboBox::currentIndexChanged, this, &TFCalendar::DateControlsChanged);

@@ -33,6 +33,12 @@
 #include "formimportexport.h"
 #include <QListWidget>
 #include "formmain.h"
+#include "formclassresults.h"
+#include "formresultssource.h"
+#include "formabout.h"
+#include "clndr.h"
+#include <QDir>
+#include <QLocale>
 #include "formpreview.h"
 #include "formselectquestion.h"
 #include "formtemplates.h"
@@ -55,10 +61,17 @@ bool Activate(QWidget* window) {
 // The words of the test's own schema (editortesting's MakeExam), of the template below,
 // the language names, which are shown in their own language on purpose, and the
 // program's name.
-const QSet<QString> Exempt = {
+QSet<QString> Exempt = {
     "Geography", "History", "Capital", "of", "France", "Kings", "Look", "it", "up", "Name",
     "a", "river", "Where", "is", "the", "tower", "Paris", "Lyon", "Licence", "text",
     "Template", "English", "Deutsch", "Español", "picture", "jpg", "Provex", "Creator"};
+
+// The locale's month names (the calendar's list): a pseudo-language keeps the desktop's.
+const bool MonthsExempt = [] {
+  QSet<QString>& words = Exempt;
+  for (int i = 1; i <= 12; ++i) words << QLocale().standaloneMonthName(i) << QLocale().monthName(i);
+  return true;
+}();
 
 }  // namespace
 
@@ -105,6 +118,14 @@ class TPseudoCreatorTest : public QObject {
         {"preview", [=] { return new TFPreview(nullptr, exam, exam->Questions()->Items(0)); }},
         {"import and export", [=] { return new TFImportExport(nullptr, *exam, [] {}); }},
         {"language", [] { return new TFrmLanguage(TLanguageOwner::Creator); }},
+        {"results source", [] { return new TFResultsSource(nullptr); }},
+        {"class results",
+         [=] {
+           return new TFClassResults(nullptr, *exam, QDir::temp().filePath(QStringLiteral("pseudo-no-history.db")),
+                                     [](int) {});
+         }},
+        {"about", [] { return new TFAbout(QString()); }},
+        {"calendar", [] { return new TFCalendar(nullptr); }},
     };
   }
 

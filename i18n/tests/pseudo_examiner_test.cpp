@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "formaddnotes.h"
+#include "formcandidate.h"
 #include "formeula.h"
 #include "formgrade.h"
 #include "forminteractive.h"
@@ -116,6 +117,7 @@ struct TDialogs {
            return d;
          }},
         {"Custom test", [this](QWidget* p) { return new TFCustomTest(Schema.Exam(), Test, TimerOn, p); }},
+        {"Candidate", [](QWidget* p) { return new TFCandidate(p); }},
     };
   }
 };
