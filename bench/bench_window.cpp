@@ -13,10 +13,12 @@
 //
 // Rounds alternate the window's open and save with their baselines in one process; min,
 // median and max are printed. The first open in a fresh process is measured apart, in a
-// new process per run, which also reports its peak resident memory against the file.
+// new process per run, which also reports its peak resident memory against the file; a
+// fresh process that only loads the schema gives the baseline's first run and memory.
 //
 //   bench_window [--rounds N] [SIZE...]     (sizes default to 1000 10000 100000)
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -60,6 +62,14 @@ double PeakRssMb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024.0;
+}
+
+// Resident memory of this process now, in MB.
+double RssNowMb() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) / 1048576.0 : 0;
 }
 
 QString Bank(int questions) {
@@ -131,6 +141,7 @@ TTimes Steps(TFMain& window, const QString& bank, const QString& saved, int ques
   auto* filter = Child<QComboBox>(window, "cbCategories");
   t["open"] = Step(window, [&] { window.OpenFile(bank); });
   t["rss_open"] = PeakRssMb();
+  t["rss_now"] = RssNowMb();
   if (list->model()->rowCount() != questions) std::printf("the list shows %d rows\n", list->model()->rowCount());
   tabs->setCurrentIndex(2);
   Paint(window);
@@ -195,17 +206,21 @@ void Measure(int questions, int rounds) {
   std::fflush(stdout);
 
   // Fresh processes first: the first open of each and its peak memory.
+  // The baseline's fresh processes alternate with the window's.
   std::map<std::string, std::vector<double>> fresh;
-  for (int i = 0; i < std::max(1, rounds / 2); ++i) {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--fresh", bank, QString::number(questions)});
-    child.waitForFinished(-1);
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+  auto child = [&](const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    process.waitForFinished(-1);
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
       const QList<QByteArray> words = line.split(' ');
       if (words.size() == 2) fresh[words[0].toStdString()].push_back(words[1].toDouble());
     }
+  };
+  for (int i = 0; i < std::max(1, rounds / 2); ++i) {
+    child({"--load", bank});
+    child({"--fresh", bank, QString::number(questions)});
   }
 
   std::map<std::string, std::vector<double>> in;
@@ -231,9 +246,13 @@ void Measure(int questions, int rounds) {
   Print("save / baseline", saveRatio, "x");
   for (const char* name : StepNames)
     if (!fresh[name].empty()) Print(std::string("fresh process: ") + name, fresh[name], "ms");
-  for (const char* key : {"rss_open", "rss"}) {
+  if (!fresh["load"].empty()) Print("fresh process: baseline load", fresh["load"], "ms");
+  if (!fresh["rss_now"].empty()) Print("fresh process: resident memory once opened", fresh["rss_now"], "MB");
+  for (const char* key : {"rss_load", "rss_open", "rss"}) {
     if (fresh[key].empty()) continue;
-    const std::string when = key == std::string("rss") ? "after every step" : "after opening";
+    const std::string when = key == std::string("rss")        ? "after every step"
+                             : key == std::string("rss_open") ? "after opening"
+                                                               : "of the baseline load";
     Print("fresh process: peak memory " + when, fresh[key], "MB");
     std::vector<double> ratio;
     for (double mb : fresh[key]) ratio.push_back(mb / fileMb);
@@ -249,6 +268,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (args.size() == 3 && args[0] == "--fresh") return FreshRun(args[1], args[2].toInt());
+  if (args.size() == 2 && args[0] == "--load") {
+    std::printf("load %.3f\nrss_load %.1f\n", LoadAlone(args[1]), PeakRssMb());
+    return 0;
+  }
   int rounds = 5;
   std::vector<int> sizes;
   for (int i = 0; i < args.size(); ++i) {

@@ -157,7 +157,7 @@ private:
 
   // ---------------------------------------------------------------- formmain_bindata.cpp
   void FillBinData();
-  void FillBinDataRow(TBinaryData* item);
+  void FillBinDataRow(TBinaryData* item, bool sort = true);
   void SetThumbnailView(bool on);
   void ExportBinData();
 
