@@ -8,6 +8,7 @@
 //   all        the filter back to "[ All questions ]"
 //   tab        from the Questions tab to the Answers tab and back
 //   scroll     the Questions list scrolled to its end
+//   popup      the Answers tab's filter box opened (an entry per question)
 //   add        a question added (the editor stands in, as in the window tests)
 //   save       File > Save As to a new file           baseline: the schema loaded alone
 //
@@ -153,6 +154,18 @@ TTimes Steps(TFMain& window, const QString& bank, const QString& saved, int ques
     tabs->setCurrentIndex(2);
   });
   t["scroll"] = Step(window, [&] { list->scrollToBottom(); });
+  // The answers' filter box lists every question.
+  auto* answersFilter = Child<QComboBox>(window, "cbQuestions");
+  tabs->setCurrentIndex(3);
+  Paint(window);
+  t["popup"] = Step(window, [&] {
+    answersFilter->showPopup();
+    QApplication::processEvents();
+    answersFilter->view()->viewport()->repaint();
+  });
+  answersFilter->hidePopup();
+  tabs->setCurrentIndex(2);
+  Paint(window);
   t["add"] = Step(window, [&] { window.AddItem(tagQuestions); });
   if (list->model()->rowCount() != questions + 1) std::printf("the added question has no row\n");
   window.DeleteItem(tagQuestions);
@@ -182,7 +195,7 @@ void Print(const std::string& what, std::vector<double> v, const char* unit) {
               v.back(), unit);
 }
 
-const char* const StepNames[] = {"open", "filter", "all", "tab", "scroll", "add", "save"};
+const char* const StepNames[] = {"open", "filter", "all", "tab", "scroll", "popup", "add", "save"};
 
 // A fresh process: the window shown, then each step once; prints "name ms" lines and
 // the peak memory.

@@ -1,6 +1,7 @@
 #include "filterbox.h"
 
 #include <QAbstractItemView>
+#include <QListView>
 
 namespace rizuzu {
 
@@ -54,6 +55,9 @@ const void* TFilterModel::Item(int row) const {
 TFilterBox::TFilterBox(TFilterModel::TCaption caption, QWidget* parent)
     : QComboBox(parent), FModel(new TFilterModel(std::move(caption), this)) {
   setModel(FModel);
+  // The answers' box holds an entry per question: its pop-up list lays out 100,000
+  // entries without asking each for its size.
+  if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   setMinimumContentsLength(20);
 }
