@@ -18,6 +18,7 @@
 // fresh process that only loads the schema gives the baseline's first run and memory.
 //
 //   bench_window [--rounds N] [SIZE...]     (sizes default to 1000 10000 100000)
+//   bench_window --write SIZE FILE          writes the bank of SIZE questions to FILE
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -73,8 +74,8 @@ double RssNowMb() {
   return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) / 1048576.0 : 0;
 }
 
-QString Bank(int questions) {
-  const QString path = Folder().path() + QStringLiteral("/bank-%1.sch").arg(questions);
+QString Bank(int questions, QString path = {}) {
+  if (path.isEmpty()) path = Folder().path() + QStringLiteral("/bank-%1.sch").arg(questions);
   if (QFile::exists(path)) return path;
   TExam e;
   e.Reset();
@@ -281,8 +282,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (args.size() == 3 && args[0] == "--fresh") return FreshRun(args[1], args[2].toInt());
+  if (args.size() == 3 && args[0] == "--write") return Bank(args[1].toInt(), args[2]).isEmpty();
   if (args.size() == 2 && args[0] == "--load") {
-    std::printf("load %.3f\nrss_load %.1f\n", LoadAlone(args[1]), PeakRssMb());
+    const double ms = LoadAlone(args[1]);
+    std::printf("load %.3f\nrss_load %.1f\n", ms, PeakRssMb());
     return 0;
   }
   int rounds = 5;
