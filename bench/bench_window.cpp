@@ -212,8 +212,18 @@ int FreshRun(const QString& bank, int questions) {
   return 0;
 }
 
+// The bank is written by a child: a process keeps its peak memory across exec, so the
+// fresh processes, forked from this one, must not start from a copy holding a large
+// schema.
+QString WrittenBank(int questions) {
+  const QString path = Folder().path() + QStringLiteral("/bank-%1.sch").arg(questions);
+  if (!QFile::exists(path))
+    QProcess::execute(QCoreApplication::applicationFilePath(), {"--write", QString::number(questions), path});
+  return path;
+}
+
 void Measure(int questions, int rounds) {
-  const QString bank = Bank(questions);
+  const QString bank = WrittenBank(questions);
   const double fileMb = QFileInfo(bank).size() / 1048576.0;
   std::printf("\n%d questions, %d answers, file %.1f MB, %d rounds:\n", questions, questions * 4, fileMb,
               rounds);
