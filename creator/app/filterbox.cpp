@@ -15,8 +15,10 @@ int TFilterModel::rowCount(const QModelIndex& parent) const {
 QVariant TFilterModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const TEntry& entry = FEntries[index.row()];
-  if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-    return entry.Item ? FCaption(entry.Item) : entry.Fixed;
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+    if (!entry.Item) return entry.Fixed;
+    return FUnmeasured ? QString() : FCaption(entry.Item);
+  }
   return {};
 }
 
@@ -74,6 +76,16 @@ void TFilterBox::Remove(const void* item) { FModel->RemoveRowOf(item); }
 bool TFilterBox::Contains(const void* item) const { return FModel->RowOf(item) >= 0; }
 
 const void* TFilterBox::CurrentItem() const { return FModel->Item(currentIndex()); }
+
+void TFilterBox::showPopup() {
+  if (count() <= MeasuredEntries) {
+    QComboBox::showPopup();
+    return;
+  }
+  FModel->SetUnmeasured(true);
+  QComboBox::showPopup();
+  FModel->SetUnmeasured(false);
+}
 
 void TFilterBox::Refresh() {
   update();

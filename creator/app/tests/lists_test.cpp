@@ -456,6 +456,18 @@ private slots:
     // The deleted question's answers now belong to none, and the answers' filter box
     // lost its entry.
     QCOMPARE(int(Entries(*window, "cbQuestions").size()), 2 + Questions);
+    // Its pop-up opens at the box's width without measuring every entry, and then shows
+    // the entries' captions.
+    window->findChild<QTabWidget*>("pcMain")->setCurrentIndex(3);
+    auto* box = window->findChild<QComboBox*>("cbQuestions");
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QVERIFY(box->view()->window()->width() >= box->width());
+    QCOMPARE(box->view()->model()->index(2, 0).data().toString(), QStringLiteral("0. Capital of France?"));
+    QCOMPARE(box->itemText(3), QStringLiteral("1. Rivers of Europe?"));
+    const QString shots = qEnvironmentVariable("PXCREATOR_SCREENSHOTS");
+    if (!shots.isEmpty()) box->view()->window()->grab().save(shots + "/largebank-popup.png");
+    box->hidePopup();
     e.SetModified(false);
   }
 
