@@ -55,6 +55,14 @@ QTemporaryDir& Folder() {
   return dir;
 }
 
+// Set when a step did not do what it should; the program then ends with status 1.
+bool Failed = false;
+
+void Fail(const std::string& what) {
+  std::printf("%s\n", what.c_str());
+  Failed = true;
+}
+
 double Ms(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -144,7 +152,7 @@ TTimes Steps(TFMain& window, const QString& bank, const QString& saved, int ques
   t["open"] = Step(window, [&] { window.OpenFile(bank); });
   t["rss_open"] = PeakRssMb();
   t["rss_now"] = RssNowMb();
-  if (list->model()->rowCount() != questions) std::printf("the list shows %d rows\n", list->model()->rowCount());
+  if (list->model()->rowCount() != questions) Fail("the list shows " + std::to_string(list->model()->rowCount()) + " rows");
   tabs->setCurrentIndex(2);
   Paint(window);
   t["filter"] = Step(window, [&] { filter->setCurrentIndex(2); });
@@ -168,12 +176,12 @@ TTimes Steps(TFMain& window, const QString& bank, const QString& saved, int ques
   tabs->setCurrentIndex(2);
   Paint(window);
   t["add"] = Step(window, [&] { window.AddItem(tagQuestions); });
-  if (list->model()->rowCount() != questions + 1) std::printf("the added question has no row\n");
+  if (list->model()->rowCount() != questions + 1) Fail("the added question has no row");
   window.DeleteItem(tagQuestions);
   Paint(window);
   list->scrollToTop();
   t["save"] = Step(window, [&] {
-    if (!window.SaveTo(saved)) std::printf("the save failed\n");
+    if (!window.SaveTo(saved)) Fail("the save failed");
   });
   return t;
 }
@@ -181,7 +189,7 @@ TTimes Steps(TFMain& window, const QString& bank, const QString& saved, int ques
 double LoadAlone(const QString& bank) {
   const auto start = Clock::now();
   TExam exam;
-  if (!exam.LoadFromFile(QFile::encodeName(bank).toStdString(), "", false)) std::printf("load failed\n");
+  if (!exam.LoadFromFile(QFile::encodeName(bank).toStdString(), "", false)) Fail("load failed");
   return Ms(start);
 }
 
@@ -209,7 +217,7 @@ int FreshRun(const QString& bank, int questions) {
   for (const auto& [name, ms] : t) std::printf("%s %.3f\n", name.c_str(), ms);
   std::printf("rss %.1f\n", PeakRssMb());
   window.Exam().SetModified(false);
-  return 0;
+  return Failed ? 1 : 0;
 }
 
 // The bank is written by a child: a process keeps its peak memory across exec, so the
@@ -237,6 +245,7 @@ void Measure(int questions, int rounds) {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(), arguments);
     process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) Fail("a fresh process failed");
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
       const QList<QByteArray> words = line.split(' ');
       if (words.size() == 2) fresh[words[0].toStdString()].push_back(words[1].toDouble());
@@ -309,5 +318,5 @@ int main(int argc, char** argv) {
   if (sizes.empty()) sizes = {1000, 10000, 100000};
   std::printf("The authoring program's window, offscreen; times until painted.\n");
   for (int size : sizes) Measure(size, rounds);
-  return 0;
+  return Failed ? 1 : 0;
 }
