@@ -10,6 +10,7 @@
 //   scroll     the Questions list scrolled to its end
 //   popup      the Answers tab's filter box opened (an entry per question)
 //   add        a question added (the editor stands in, as in the window tests)
+//   delete     that question deleted again (the answers' list is refilled)
 //   save       File > Save As to a new file           baseline: the schema loaded alone
 //
 // Rounds alternate the window's open and save with their baselines in one process; min,
@@ -177,8 +178,9 @@ TTimes Steps(TFMain& window, const QString& bank, const QString& saved, int ques
   Paint(window);
   t["add"] = Step(window, [&] { window.AddItem(tagQuestions); });
   if (list->model()->rowCount() != questions + 1) Fail("the added question has no row");
-  window.DeleteItem(tagQuestions);
-  Paint(window);
+  // The added question is selected: deleting it refills the answers' list.
+  t["delete"] = Step(window, [&] { window.DeleteItem(tagQuestions); });
+  if (list->model()->rowCount() != questions) Fail("the deleted question keeps its row");
   list->scrollToTop();
   t["save"] = Step(window, [&] {
     if (!window.SaveTo(saved)) Fail("the save failed");
@@ -204,7 +206,7 @@ void Print(const std::string& what, std::vector<double> v, const char* unit) {
               v.back(), unit);
 }
 
-const char* const StepNames[] = {"open", "filter", "all", "tab", "scroll", "popup", "add", "save"};
+const char* const StepNames[] = {"open", "filter", "all", "tab", "scroll", "popup", "add", "delete", "save"};
 
 // A fresh process: the window shown, then each step once; prints "name ms" lines and
 // the peak memory.
