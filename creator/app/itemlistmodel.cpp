@@ -1,7 +1,6 @@
 #include "itemlistmodel.h"
 
 #include <algorithm>
-#include <QHash>
 
 #include "glyphs.h"
 
@@ -26,7 +25,7 @@ QVariant TItemListModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::DecorationRole: {
       const int icon = FDescribe(item).Icon;
-      return icon < 0 ? QVariant() : QVariant(CachedIcon(icon));
+      return icon < 0 ? QVariant() : QVariant(ListIcon(icon));
     }
     case ItemRole: return QVariant::fromValue(reinterpret_cast<quintptr>(item));
     case IconRole: return FDescribe(item).Icon;
@@ -82,13 +81,6 @@ void TItemListModel::RemoveRow(int row) {
 void TItemListModel::RowChanged(int row) {
   if (row < 0 || row >= rowCount()) return;
   emit dataChanged(index(row), index(row));
-}
-
-QIcon TItemListModel::CachedIcon(int number) {
-  static QHash<int, QIcon> icons;
-  auto it = icons.find(number);
-  if (it == icons.end()) it = icons.insert(number, ListIcon(number));
-  return *it;
 }
 
 }  // namespace rizuzu

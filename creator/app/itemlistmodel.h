@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 #include <QAbstractListModel>
-#include <QIcon>
 #include <QString>
 
 namespace rizuzu {
@@ -47,9 +46,6 @@ public:
   void RemoveRow(int row);
   // Redraws a row after its item changed.
   void RowChanged(int row);
-
-  // The list icon of a number, painted on first use and shared by every row after.
-  static QIcon CachedIcon(int number);
 
 private:
   TDescribe FDescribe;
