@@ -119,7 +119,7 @@ QStandardItem* TBinDataList::NameItem(const void* item) const {
   return row < 0 ? nullptr : FModel->item(row, 0);
 }
 
-void TBinDataList::SetRow(const void* item, const TBinDataRow& values) {
+void TBinDataList::SetRow(const void* item, const TBinDataRow& values, bool sort) {
   QStandardItem* name = NameItem(item);
   int row = name ? name->row() : -1;
   if (!name) {
@@ -143,8 +143,10 @@ void TBinDataList::SetRow(const void* item, const TBinDataRow& values) {
   FModel->item(row, 3)->setText(values.Encoded);
   for (int column : {2, 3})
     FModel->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  FModel->sort(0);
+  if (sort) Sort();
 }
+
+void TBinDataList::Sort() { FModel->sort(0); }
 
 void TBinDataList::RemoveRow(const void* item) {
   const int row = RowOf(item);

@@ -34,8 +34,10 @@ public:
 
   void Clear();
   int Count() const;
-  // Adds the row of item, or replaces every column of the row it has; keeps the order.
-  void SetRow(const void* item, const TBinDataRow& row);
+  // Adds the row of item, or replaces every column of the row it has; keeps the order
+  // unless told not to (a fill sorts once at its end).
+  void SetRow(const void* item, const TBinDataRow& row, bool sort = true);
+  void Sort();
   void RemoveRow(const void* item);
   const void* Item(int row) const;
   int RowOf(const void* item) const;

@@ -1,6 +1,7 @@
 #include "filterbox.h"
 
 #include <QAbstractItemView>
+#include <QListView>
 
 namespace rizuzu {
 
@@ -14,8 +15,10 @@ int TFilterModel::rowCount(const QModelIndex& parent) const {
 QVariant TFilterModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const TEntry& entry = FEntries[index.row()];
-  if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-    return entry.Item ? FCaption(entry.Item) : entry.Fixed;
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+    if (!entry.Item) return entry.Fixed;
+    return FUnmeasured ? QString() : FCaption(entry.Item);
+  }
   return {};
 }
 
@@ -54,6 +57,9 @@ const void* TFilterModel::Item(int row) const {
 TFilterBox::TFilterBox(TFilterModel::TCaption caption, QWidget* parent)
     : QComboBox(parent), FModel(new TFilterModel(std::move(caption), this)) {
   setModel(FModel);
+  // The answers' box holds an entry per question: its pop-up list lays out 100,000
+  // entries without asking each for its size.
+  if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   setMinimumContentsLength(20);
 }
@@ -70,6 +76,16 @@ void TFilterBox::Remove(const void* item) { FModel->RemoveRowOf(item); }
 bool TFilterBox::Contains(const void* item) const { return FModel->RowOf(item) >= 0; }
 
 const void* TFilterBox::CurrentItem() const { return FModel->Item(currentIndex()); }
+
+void TFilterBox::showPopup() {
+  if (count() <= MeasuredEntries) {
+    QComboBox::showPopup();
+    return;
+  }
+  FModel->SetUnmeasured(true);
+  QComboBox::showPopup();
+  FModel->SetUnmeasured(false);
+}
 
 void TFilterBox::Refresh() {
   update();

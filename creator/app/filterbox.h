@@ -27,6 +27,9 @@ public:
   void RemoveRowOf(const void* item);
   // The item of a row; null for a fixed entry.
   const void* Item(int row) const;
+  // While set, the items' entries read as empty: the combo box measures every entry
+  // before it opens its pop-up, which takes most of a second at 100,000 entries.
+  void SetUnmeasured(bool on) { FUnmeasured = on; }
 
 private:
   struct TEntry {
@@ -35,6 +38,7 @@ private:
   };
   TCaption FCaption;
   std::vector<TEntry> FEntries;
+  bool FUnmeasured = false;
 };
 
 class TFilterBox : public QComboBox {
@@ -51,6 +55,10 @@ public:
   const void* CurrentItem() const;
   // Redraws the entries after an item changed its caption.
   void Refresh();
+  // A box of more entries than this opens its pop-up at its own width instead of the
+  // widest entry's; an entry cut short shows whole in its tool tip.
+  static constexpr int MeasuredEntries = 2000;
+  void showPopup() override;
 
 private:
   TFilterModel* FModel;

@@ -9,7 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -32,6 +32,7 @@
 #include "helpcontext.h"
 #include "helphook.h"
 #include "itemcaption.h"
+#include "itemlistmodel.h"
 #include "languagechoice.h"
 #include "pxscommon_gui.h"
 #include "stringtable.h"
@@ -84,6 +85,9 @@ TFMain::~TFMain() {
            FLists[0], FLists[1], FLists[2], FLists[3], FLists[4], FLists[5], FLists[6],
            lvBinData, cbCategories, cbQuestions})
     QObject::disconnect(sender, nullptr, this, nullptr);
+  for (QListView* list : FLists) QObject::disconnect(list->selectionModel(), nullptr, this, nullptr);
+  // The rows point into the schema, which goes first: they must not be drawn again.
+  for (TItemListModel* rows : FRows) rows->Clear();
   FExam.OnTag = nullptr;
   FExam.OnNeedPassword = nullptr;
 }
@@ -186,18 +190,24 @@ void TFMain::CreateToolBar() {
   bar->addAction(sbTrumb);
 }
 
-QListWidget* TFMain::NewList(int tag, const char* name) {
-  auto* list = new QListWidget(this);
+QListView* TFMain::NewList(int tag, const char* name) {
+  auto* list = new QListView(this);
   list->setObjectName(QString::fromLatin1(name));
   list->setProperty("Tag", tag);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Every row is as high as the first: a list of 100,000 rows lays out without asking
+  // each row for its size.
   list->setUniformItemSizes(true);
   list->setIconSize(QSize(16, 16));
   list->setTextElideMode(Qt::ElideRight);
-  connect(list, &QListWidget::itemSelectionChanged, this, &TFMain::UpdateButtons);
-  connect(list, &QListWidget::itemDoubleClicked, this, [this, tag] { ListDoubleClicked(tag); });
+  auto* rows = new TItemListModel(
+      [this, tag](const void* item) { return DescribeRow(tag, item); }, list);
+  list->setModel(rows);
+  connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFMain::UpdateButtons);
+  connect(list, &QAbstractItemView::doubleClicked, this, [this, tag] { ListDoubleClicked(tag); });
   FLists[tag] = list;
+  FRows[tag] = rows;
   return list;
 }
 
@@ -241,8 +251,9 @@ void TFMain::CreateTabs() {
   connect(lvBinData, &TBinDataList::SelectionChanged, this, &TFMain::UpdateButtons);
   connect(lvBinData, &TBinDataList::Activated, this, [this] { ListDoubleClicked(tagBinData); });
 
-  QListWidget* meta = NewList(tagMetaVariables, "lvMetaVariables");
-  connect(meta, &QListWidget::itemChanged, this, &TFMain::MetaVariableChanged);
+  QListView* meta = NewList(tagMetaVariables, "lvMetaVariables");
+  FRows[tagMetaVariables]->SetWriter(
+      [this](void* item, const QString& text) { return WriteMetaVariable(item, text); });
 
   pcMain->addTab(CreateListTab(tagCategories, NewList(tagCategories, "lvCategories"), nullptr, nullptr),
                  tr("Categories"));

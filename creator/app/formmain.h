@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "exam.h"
+#include "itemlistmodel.h"
 #include "itemeditors.h"
 #include "schemapictures.h"
 #include "templates.h"
@@ -18,8 +19,7 @@ class QEvent;
 class QShowEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -30,6 +30,7 @@ namespace rizuzu {
 
 class TBinDataList;
 class TFilterBox;
+class TItemListModel;
 class TKeyPreview;
 class TUpDown;
 
@@ -107,7 +108,7 @@ private:
   void CreateTabs();
   QWidget* CreateCommonTab();
   QWidget* CreateListTab(int tag, QWidget* list, QWidget* filter, QPushButton* extra);
-  QListWidget* NewList(int tag, const char* name);
+  QListView* NewList(int tag, const char* name);
 
   // ---------------------------------------------------------------- formmain_dialogs.cpp
   void SetUpTemplates();
@@ -140,13 +141,14 @@ private:
   bool PassesQuestionsFilter(const TQuestion& question) const;
   bool PassesAnswersFilter(const TAnswer& answer) const;
   void FillList(int tag);
-  QListWidgetItem* NewRow(int tag, void* item);
-  void UpdateRow(int tag, QListWidgetItem* row);
-  QListWidgetItem* RowOf(int tag, const void* item) const;
+  // What a row of a list shows of its item, asked whenever the row is drawn.
+  TItemListModel::TRow DescribeRow(int tag, const void* item) const;
+  bool WriteMetaVariable(void* item, const QString& text);
   void* SelectedItem(int tag) const;
+  // Makes a row current and selected, scrolled into view.
+  void SelectRow(int tag, int row);
   void ItemWritten(int tag, void* item);
-  void EditMetaVariable(QListWidgetItem* row);
-  void MetaVariableChanged(QListWidgetItem* row);
+  void EditMetaVariable(int row);
   bool UsedInAdaptiveTest(const TQuestion& question) const;
   TEditorContext EditorContext() const;
   void UpdateButtons();
@@ -155,7 +157,7 @@ private:
 
   // ---------------------------------------------------------------- formmain_bindata.cpp
   void FillBinData();
-  void FillBinDataRow(TBinaryData* item);
+  void FillBinDataRow(TBinaryData* item, bool sort = true);
   void SetThumbnailView(bool on);
   void ExportBinData();
 
@@ -212,8 +214,9 @@ private:
   QPushButton* btnAdvansed = nullptr;
   QPushButton* btnEULA = nullptr;
 
-  // The lists, by tag (Binary Data has a list of its own kind).
-  QListWidget* FLists[tagMetaVariables + 1] = {};
+  // The lists and their rows, by tag (Binary Data has a list of its own kind).
+  QListView* FLists[tagMetaVariables + 1] = {};
+  TItemListModel* FRows[tagMetaVariables + 1] = {};
   TBinDataList* lvBinData = nullptr;
   TFilterBox* cbCategories = nullptr;
   TFilterBox* cbQuestions = nullptr;

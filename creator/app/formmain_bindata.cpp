@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QLocale>
@@ -44,10 +45,11 @@ QPixmap Thumbnail(const std::string& bytes, int side) {
 
 void TFMain::FillBinData() {
   lvBinData->Clear();
-  for (TBinaryData* item : *FExam.BinariesData()) FillBinDataRow(item);
+  for (TBinaryData* item : *FExam.BinariesData()) FillBinDataRow(item, false);
+  lvBinData->Sort();
 }
 
-void TFMain::FillBinDataRow(TBinaryData* item) {
+void TFMain::FillBinDataRow(TBinaryData* item, bool sort) {
   const std::string bytes = TExam::DecodeToStream(item->Data());
   TBinDataRow row;
   row.Name = ItemCaption(*item);
@@ -56,12 +58,19 @@ void TFMain::FillBinDataRow(TBinaryData* item) {
   const QMimeType type = mimes.mimeTypeForFile(QString::fromStdString(item->Text()),
                                                QMimeDatabase::MatchExtension);
   row.Type = type.comment();
-  row.SmallIcon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
-  if (row.SmallIcon.isNull()) row.SmallIcon = QFileIconProvider().icon(QFileIconProvider::File);
+  // One icon per type, looked up in the theme once and shared by its rows.
+  static QHash<QString, QIcon> icons;
+  auto icon = icons.find(type.name());
+  if (icon == icons.end()) {
+    QIcon themed = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+    if (themed.isNull()) themed = QFileIconProvider().icon(QFileIconProvider::File);
+    icon = icons.insert(type.name(), themed);
+  }
+  row.SmallIcon = *icon;
   row.Size = KilobytesText(bytes.size());
   row.Encoded = KilobytesText(item->Data().size());
   row.Thumbnail = Thumbnail(bytes, lvBinData->Side() - lvBinData->Margin());
-  lvBinData->SetRow(item, row);
+  lvBinData->SetRow(item, row, sort);
 }
 
 void TFMain::SetThumbnailView(bool on) { lvBinData->SetThumbnailView(on); }

@@ -1,7 +1,7 @@
 // The templates and their shortcuts, the advanced options and the licence text.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QTabWidget>
 

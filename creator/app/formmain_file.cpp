@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -96,7 +95,7 @@ void TFMain::ResetWindow() {
   udTScp->SetPosition(1000);
   udPScp->SetPosition(800);
   udTime->SetPosition(90);
-  for (int tag = 0; tag <= tagMetaVariables; ++tag) FLists[tag]->clear();
+  for (int tag = 0; tag <= tagMetaVariables; ++tag) FRows[tag]->Clear();
   lvBinData->Clear();
   FFilling = true;
   cbCategories->Reset(LoadStr(sAllQuestions), LoadStr(sUndefinedQuestions));

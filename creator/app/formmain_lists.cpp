@@ -3,7 +3,7 @@
 // the answer-reference tag.
 #include <charconv>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include "bindatalist.h"
@@ -12,6 +12,7 @@
 #include "formpreview.h"
 #include "glyphs.h"
 #include "itemcaption.h"
+#include "itemlistmodel.h"
 #include "messagebox.h"
 #include "scope_exit.h"
 #include "stringtable.h"
@@ -19,13 +20,6 @@
 namespace rizuzu {
 
 namespace {
-
-constexpr int ItemRole = Qt::UserRole;
-constexpr int IconRole = Qt::UserRole + 1;
-
-void* RowItem(const QListWidgetItem* row) {
-  return row ? reinterpret_cast<void*>(row->data(ItemRole).value<quintptr>()) : nullptr;
-}
 
 int QuestionIcon(const TQuestion& question) {
   return (question.Grade().empty() ? 300 : 350) + static_cast<int>(question.QuestionType());
@@ -53,18 +47,28 @@ void TFMain::RefillLists() {
 }
 
 void TFMain::FillList(int tag) {
-  QListWidget* list = FLists[tag];
-  list->clear();
-  auto fill = [this, tag](auto* collection, auto passes) {
+  std::vector<void*> rows;
+  auto fill = [&rows](auto* collection, auto passes) {
+    rows.reserve(collection->Count());
     for (auto* item : *collection)
-      if (passes(*item)) NewRow(tag, item);
+      if (passes(*item)) rows.push_back(item);
   };
   auto all = [](const auto&) { return true; };
   switch (tag) {
     case tagCategories: fill(FExam.Categories(), all); break;
-    case tagQuestions:
-      fill(FExam.Questions(), [this](const TQuestion& q) { return PassesQuestionsFilter(q); });
+    case tagQuestions: {
+      // The filter's category is looked up once, not once per question.
+      const int filter = cbCategories->currentIndex();
+      const auto* category = static_cast<const TCategory*>(cbCategories->CurrentItem());
+      const int id = category ? category->ID() : -1;
+      const TCategories* categories = FExam.Categories();
+      fill(FExam.Questions(), [&](const TQuestion& q) {
+        return filter == 0 ? true
+               : filter == 1 ? categories->FindByID(q.CategoryID()) == nullptr
+                             : category && id == q.CategoryID();
+      });
       break;
+    }
     case tagAnswers:
       fill(FExam.Answers(), [this](const TAnswer& a) { return PassesAnswersFilter(a); });
       break;
@@ -74,6 +78,8 @@ void TFMain::FillList(int tag) {
     case tagMetaVariables: fill(FExam.MetaVariables(), all); break;
     default: break;
   }
+  rows.shrink_to_fit();
+  FRows[tag]->Reset(std::move(rows));
 }
 
 void TFMain::ApplyQuestionsFilter() {
@@ -110,68 +116,51 @@ bool TFMain::PassesAnswersFilter(const TAnswer& answer) const {
   }
 }
 
-QListWidgetItem* TFMain::NewRow(int tag, void* item) {
-  auto* row = new QListWidgetItem;
-  row->setData(ItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
-  UpdateRow(tag, row);
-  ScopeExit quiet([this, was = FFilling] { FFilling = was; });
-  FFilling = true;
-  FLists[tag]->addItem(row);
-  return row;
-}
-
-void TFMain::UpdateRow(int tag, QListWidgetItem* row) {
-  ScopeExit quiet([this, was = FFilling] { FFilling = was; });
-  FFilling = true;
-  void* item = RowItem(row);
-  int icon = -1;
-  QString caption;
+TItemListModel::TRow TFMain::DescribeRow(int tag, const void* item) const {
+  TItemListModel::TRow row;
   switch (tag) {
-    case tagCategories: caption = ItemCaption(*static_cast<TCategory*>(item)); break;
+    case tagCategories: row.Caption = ItemCaption(*static_cast<const TCategory*>(item)); break;
     case tagQuestions: {
-      auto* question = static_cast<TQuestion*>(item);
-      caption = ItemCaption(*question);
-      icon = QuestionIcon(*question);
+      const auto* question = static_cast<const TQuestion*>(item);
+      row.Caption = ItemCaption(*question);
+      row.Icon = QuestionIcon(*question);
       break;
     }
     case tagAnswers: {
-      auto* answer = static_cast<TAnswer*>(item);
-      caption = ItemCaption(*answer);
-      icon = answer->Cost() == 0 ? 200 : 201;
+      const auto* answer = static_cast<const TAnswer*>(item);
+      row.Caption = ItemCaption(*answer);
+      row.Icon = answer->Cost() == 0 ? 200 : 201;
       // "[ All answers ]" mixes the answers of every question: each row says whose it is.
       if (cbQuestions->currentIndex() == 0) {
         if (const TQuestion* question = FExam.Questions()->FindByID(answer->QuestionID())) {
-          caption += tr("   [question %1]").arg(question->ID());
-          row->setToolTip(ItemCaption(*question));
+          row.Caption += tr("   [question %1]").arg(question->ID());
+          row.ToolTip = ItemCaption(*question);
         }
       }
       break;
     }
-    case tagSimpleTests: caption = ItemCaption(*static_cast<TSimpleTest*>(item)); break;
-    case tagAdaptiveTests: caption = ItemCaption(*static_cast<TAdaptiveTest*>(item)); break;
-    case tagHelpItems: caption = ItemCaption(*static_cast<THelpItem*>(item)); break;
+    case tagSimpleTests: row.Caption = ItemCaption(*static_cast<const TSimpleTest*>(item)); break;
+    case tagAdaptiveTests: row.Caption = ItemCaption(*static_cast<const TAdaptiveTest*>(item)); break;
+    case tagHelpItems: row.Caption = ItemCaption(*static_cast<const THelpItem*>(item)); break;
     case tagMetaVariables:
-      caption = QString::fromStdString(static_cast<TMetaVariable*>(item)->Text());
-      row->setFlags(row->flags() | Qt::ItemIsEditable);
+      row.Caption = QString::fromStdString(static_cast<const TMetaVariable*>(item)->Text());
       break;
     default: break;
   }
-  row->setText(caption);
-  row->setData(IconRole, icon);
-  row->setIcon(icon < 0 ? QIcon() : ListIcon(icon));
-}
-
-QListWidgetItem* TFMain::RowOf(int tag, const void* item) const {
-  QListWidget* list = FLists[tag];
-  for (int i = 0; i < list->count(); ++i)
-    if (RowItem(list->item(i)) == item) return list->item(i);
-  return nullptr;
+  return row;
 }
 
 void* TFMain::SelectedItem(int tag) const {
   if (tag == tagBinData) return const_cast<void*>(lvBinData->SelectedItem());
-  const QList<QListWidgetItem*> rows = FLists[tag]->selectedItems();
-  return rows.isEmpty() ? nullptr : RowItem(rows.front());
+  const QModelIndexList rows = FLists[tag]->selectionModel()->selectedRows();
+  return rows.isEmpty() ? nullptr : FRows[tag]->Item(rows.front().row());
+}
+
+void TFMain::SelectRow(int tag, int row) {
+  QListView* list = FLists[tag];
+  const QModelIndex index = FRows[tag]->index(row);
+  list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  list->scrollTo(index);
 }
 
 // ------------------------------------------------------------------ Add, Edit, Delete
@@ -201,8 +190,7 @@ void TFMain::AddItem(int tag, const TTemplate* with) {
     case tagMetaVariables: {
       TMetaVariable* variable = FExam.MetaVariables()->Add();
       variable->SetText(LoadStr(sNewVariable).toStdString());
-      QListWidgetItem* row = NewRow(tag, variable);
-      EditMetaVariable(row);
+      EditMetaVariable(FRows[tag]->Append(variable).row());
       UpdateButtons();
       return;
     }
@@ -244,7 +232,7 @@ void TFMain::EditItem(int tag) {
     case tagBinData:
       written = FEditors.BinaryData(this, context, static_cast<TBinaryData*>(item));
       break;
-    case tagMetaVariables: EditMetaVariable(RowOf(tag, item)); return;
+    case tagMetaVariables: EditMetaVariable(FRows[tag]->RowOf(item)); return;
     default: return;
   }
   if (written) ItemWritten(tag, written);
@@ -279,21 +267,19 @@ void TFMain::ItemWritten(int tag, void* item) {
     case tagAnswers: passes = PassesAnswersFilter(*static_cast<TAnswer*>(item)); break;
     default: break;
   }
-  QListWidget* list = FLists[tag];
-  QListWidgetItem* row = RowOf(tag, item);
+  TItemListModel* rows = FRows[tag];
+  int row = rows->RowOf(item);
   if (!passes) {
-    delete row;
+    rows->RemoveRow(row);
     UpdateButtons();
     return;
   }
-  if (row)
-    UpdateRow(tag, row);
+  if (row >= 0)
+    rows->RowChanged(row);
   else
-    row = NewRow(tag, item);
-  list->setCurrentItem(row);
-  row->setSelected(true);
-  list->scrollToItem(row);
-  if (list->isEnabled()) list->setFocus();
+    row = rows->Append(item).row();
+  SelectRow(tag, row);
+  if (FLists[tag]->isEnabled()) FLists[tag]->setFocus();
   UpdateButtons();
 }
 
@@ -325,7 +311,7 @@ void TFMain::DeleteItem(int tag) {
   if (tag == tagBinData)
     lvBinData->RemoveRow(item);
   else
-    delete RowOf(tag, item);
+    FRows[tag]->RemoveRow(FRows[tag]->RowOf(item));
   switch (tag) {
     case tagCategories: static_cast<TCategory*>(item)->Delete(); break;
     case tagQuestions: static_cast<TQuestion*>(item)->Delete(); break;
@@ -344,26 +330,19 @@ void TFMain::DeleteItem(int tag) {
 
 // ------------------------------------------------------------------ meta variables
 
-void TFMain::EditMetaVariable(QListWidgetItem* row) {
-  if (!row) return;
-  QListWidget* list = FLists[tagMetaVariables];
-  list->setCurrentItem(row);
-  list->scrollToItem(row);
+void TFMain::EditMetaVariable(int row) {
+  if (row < 0) return;
+  QListView* list = FLists[tagMetaVariables];
+  SelectRow(tagMetaVariables, row);
   list->setFocus();
-  list->editItem(row);
+  list->edit(FRows[tagMetaVariables]->index(row));
 }
 
-void TFMain::MetaVariableChanged(QListWidgetItem* row) {
-  if (FFilling || !row) return;
-  auto* variable = static_cast<TMetaVariable*>(RowItem(row));
-  if (!variable) return;
-  const QString text = row->text();
-  if (text.isEmpty()) {
-    // An empty variable is refused: the row shows the variable's text again.
-    UpdateRow(tagMetaVariables, row);
-    return;
-  }
-  variable->SetText(text.toStdString());
+// An empty variable is refused: the row shows the variable's text again.
+bool TFMain::WriteMetaVariable(void* item, const QString& text) {
+  if (FFilling || text.isEmpty()) return false;
+  static_cast<TMetaVariable*>(item)->SetText(text.toStdString());
+  return true;
 }
 
 // ------------------------------------------------------------------ buttons

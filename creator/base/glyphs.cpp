@@ -1,5 +1,7 @@
 #include "glyphs.h"
 
+#include <QHash>
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -258,12 +260,19 @@ QPixmap ListIconPixmap(int number, int size) {
 }
 
 QIcon ListIcon(int number) {
+  // Painted once per number: a list of 100,000 questions shares a handful of icons.
+  static QHash<int, QIcon> cache;
+  if (auto it = cache.constFind(number); it != cache.constEnd()) return *it;
   QIcon icon;
   for (int size : {16, 32}) {
     const QPixmap pixmap = ListIconPixmap(number, size);
-    if (pixmap.isNull()) return {};
+    if (pixmap.isNull()) {
+      icon = QIcon();
+      break;
+    }
     icon.addPixmap(pixmap);
   }
+  cache.insert(number, icon);
   return icon;
 }
 

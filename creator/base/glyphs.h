@@ -34,7 +34,8 @@ QPixmap GlyphStrip(int scale = 1);
 QIcon Glyph(int index);
 
 // List icons by their numbers: answers 200 (cost 0) and 201; questions 300 + type and,
-// with a grade text, 350 + type. A null icon for any other number.
+// with a grade text, 350 + type. A null icon for any other number. Each is painted once
+// and shared by every caller after.
 QIcon ListIcon(int number);
 QPixmap ListIconPixmap(int number, int size = 16);
 

@@ -478,12 +478,12 @@ private slots:
     for (const auto& l : lists) {
       tabs->setCurrentIndex(l.Tab);
       auto* binData = window.findChild<TBinDataList*>(QStringLiteral("lvBinData"));
-      auto* list = l.List ? window.findChild<QListWidget*>(QString::fromLatin1(l.List)) : nullptr;
-      const int count = list ? list->count() : binData->Count();
+      auto* list = l.List ? window.findChild<QListView*>(QString::fromLatin1(l.List)) : nullptr;
+      const int count = list ? list->model()->rowCount() : binData->Count();
       QVERIFY2(count > 0, l.Dialog);
       for (int row = 0; row < count; ++row) {
         if (list)
-          list->setCurrentRow(row);
+          list->setCurrentIndex(list->model()->index(row, 0));
         else
           binData->Select(binData->Item(row));
         TModalAnswerer answerer(Bound);

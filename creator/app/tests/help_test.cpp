@@ -67,7 +67,7 @@ private slots:
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("pcMain"));
     tabs->setCurrentIndex(3);
-    auto* answers = window->findChild<QListWidget*>(QStringLiteral("lvAnswers"));
+    auto* answers = window->findChild<QListView*>(QStringLiteral("lvAnswers"));
     answers->setFocus();
     QTRY_VERIFY(answers->hasFocus());
     QTest::keyClick(answers, Qt::Key_F1);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
@@ -91,7 +92,7 @@ private slots:
     QCOMPARE(Rows(*window, "lvAnswers"),
              QStringList({"0. Paris   [question 0]", "1. Lyon   [question 0]", "2. Danube   [question 1]",
                           "3. 1969   [question 2]", "4. [none]   [question 2]"}));
-    QCOMPARE(window->findChild<QListWidget*>("lvAnswers")->item(2)->toolTip(),
+    QCOMPARE(window->findChild<QListView*>("lvAnswers")->model()->index(2, 0).data(Qt::ToolTipRole).toString(),
              QStringLiteral("1. Rivers of Europe?"));
     QCOMPARE(Icons(*window, "lvAnswers"), QList<int>({201, 200, 201, 201, 200}));
     // Tests and help items by SeqNo, meta variables as they are, no icons.
@@ -157,9 +158,9 @@ private slots:
     QCOMPARE(int(Entries(*window, "cbCategories").size()), 4);
     QVERIFY(Click(*window, "btnAddCategory"));
     QCOMPARE(Entries(*window, "cbCategories").last(), QStringLiteral("2. New category"));
-    auto* categories = window->findChild<QListWidget*>("lvCategories");
-    QCOMPARE(categories->currentItem()->text(), QStringLiteral("2. New category"));
-    QVERIFY(categories->currentItem()->isSelected());
+    auto* categories = window->findChild<QListView*>("lvCategories");
+    QCOMPARE(categories->currentIndex().data().toString(), QStringLiteral("2. New category"));
+    QVERIFY(categories->selectionModel()->isSelected(categories->currentIndex()));
 
     // A new question in the shown category joins it and the answers' filter box.
     Choose(*window, "cbCategories", 2);
@@ -203,8 +204,8 @@ private slots:
     QCOMPARE(Rows(*window, "lvSimpleTests").last(), QStringLiteral("1. Simple"));
     // A double-click edits the row under the mouse.
     window->findChild<QTabWidget*>("pcMain")->setCurrentIndex(4);
-    auto* tests = window->findChild<QListWidget*>("lvSimpleTests");
-    const QRect first = tests->visualItemRect(tests->item(0));
+    auto* tests = window->findChild<QListView*>("lvSimpleTests");
+    const QRect first = tests->visualRect(tests->model()->index(0, 0));
     QTest::mouseClick(tests->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseDClick(tests->viewport(), Qt::LeftButton, {}, first.center());
     QCOMPARE(Rows(*window, "lvSimpleTests").first(), QStringLiteral("0. All questionsSimple"));
@@ -258,7 +259,7 @@ private slots:
       const char* list = tag == tagAnswers ? "lvAnswers" : tag == tagSimpleTests ? "lvSimpleTests"
                        : tag == tagAdaptiveTests ? "lvAdaptiveTests" : "lvMetaVariables";
       const int before = int(Rows(*window, list).size());
-      window->findChild<QListWidget*>(list)->setCurrentRow(0);
+      SelectRow(*window, list, 0);
       window->DeleteItem(tag);
       QCOMPARE(int(Rows(*window, list).size()), before - 1);
     }
@@ -269,20 +270,20 @@ private slots:
 
   void metaVariablesEditedInPlace() {
     auto window = SampleWindow();
-    auto* list = window->findChild<QListWidget*>("lvMetaVariables");
+    auto* list = window->findChild<QListView*>("lvMetaVariables");
     window->findChild<QTabWidget*>("pcMain")->setCurrentIndex(7);
     QVERIFY(Click(*window, "btnAddMetaVariable"));
     QCOMPARE(window->Exam().MetaVariables()->Count(), 2);
     QCOMPARE(window->Exam().MetaVariables()->Items(1)->Text(), std::string("<new variable>"));
-    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(CurrentRow(*window, "lvMetaVariables"), 1);
     QTRY_VERIFY(list->findChild<QLineEdit*>());  // the in-place editor is open
     QLineEdit* editor = list->findChild<QLineEdit*>();
     editor->setText(QStringLiteral("<meta name=\"x\">"));
     QTest::keyClick(editor, Qt::Key_Return);  // the list commits once back in its loop
     QTRY_COMPARE(window->Exam().MetaVariables()->Items(1)->Text(), std::string("<meta name=\"x\">"));
     // An empty text is refused: the row shows the variable's text again.
-    list->item(1)->setText(QString());
-    QCOMPARE(list->item(1)->text(), QStringLiteral("<meta name=\"x\">"));
+    QVERIFY(!list->model()->setData(list->model()->index(1, 0), QString()));
+    QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("<meta name=\"x\">"));
     QCOMPARE(window->Exam().MetaVariables()->Items(1)->Text(), std::string("<meta name=\"x\">"));
     window->Exam().SetModified(false);
   }
@@ -391,6 +392,83 @@ private slots:
     window->Exam().Questions()->Items(0)->SetText({"See {ANSWER:ID=1} and {ANSWER:ID=7}"});
     QCOMPARE(window->Exam().ReplaceTags("{ANSWER:ID=1}/{ANSWER:ID=7}"), std::string("b/e"));
     window->Exam().SetModified(false);
+  }
+
+  // A bank of 10,000 questions: the lists are models over the schema, a pointer a row,
+  // with no widget item and one icon per kind; filter, add and delete keep the rows and
+  // the schema in step.
+  void largeBankRowsFollowTheSchema() {
+    constexpr int Questions = 10000;
+    auto window = SampleWindow([](TExam& e) {
+      for (int q = 0; q < Questions - 3; ++q) {
+        TQuestion* question = e.Questions()->Add();
+        question->SetCategoryID(q % 2);
+        question->SetText({"Bank question " + std::to_string(q)});
+        for (int a = 0; a < 4; ++a) e.Answers()->Add()->SetQuestionID(question->ID());
+      }
+    });
+    TExam& e = window->Exam();
+    auto* list = window->findChild<QListView*>("lvQuestions");
+    QVERIFY(list);
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+      QVERIFY2(!qobject_cast<QListWidget*>(view), qPrintable(view->objectName()));
+    QAbstractItemModel* rows = list->model();
+    QCOMPARE(rows->rowCount(), Questions);
+    QCOMPARE(window->findChild<QListView*>("lvAnswers")->model()->rowCount(), e.Answers()->Count());
+    // Rows of one kind share one painted icon.
+    QCOMPARE(rows->index(3, 0).data(Qt::UserRole + 1), rows->index(Questions - 1, 0).data(Qt::UserRole + 1));
+    const QIcon first = rows->index(3, 0).data(Qt::DecorationRole).value<QIcon>();
+    QCOMPARE(rows->index(Questions - 1, 0).data(Qt::DecorationRole).value<QIcon>().cacheKey(), first.cacheKey());
+
+    // The rows are exactly the schema's questions the filter lets through, in order.
+    auto inStep = [&](int category) {
+      std::vector<const void*> expected;
+      for (TQuestion* q : *e.Questions())
+        if (category < 0 || q->CategoryID() == category) expected.push_back(q);
+      if (rows->rowCount() != int(expected.size())) return false;
+      for (int row = 0; row < rows->rowCount(); ++row)
+        if (rows->index(row, 0).data(Qt::UserRole).value<quintptr>() != reinterpret_cast<quintptr>(expected[row]))
+          return false;
+      return true;
+    };
+    QVERIFY(inStep(-1));
+    window->findChild<QTabWidget*>("pcMain")->setCurrentIndex(2);
+    Choose(*window, "cbCategories", 3);  // "1. History"
+    QVERIFY(inStep(1));
+    QVERIFY(Click(*window, "btnAddQuestion"));
+    QVERIFY(inStep(1));
+    QCOMPARE(list->currentIndex().row(), rows->rowCount() - 1);
+    QCOMPARE(Rows(*window, "lvQuestions").last(), QStringLiteral("%1. New question").arg(Questions));
+    QVERIFY(SelectRow(*window, "lvQuestions", "4. "));
+    QVERIFY(Click(*window, "btnDelQuestion"));
+    QVERIFY(!e.Questions()->FindByID(4));
+    QVERIFY(inStep(1));
+    // Whatever row is current now is a question of the schema.
+    if (list->currentIndex().isValid()) {
+      const quintptr current = list->currentIndex().data(Qt::UserRole).value<quintptr>();
+      bool found = false;
+      for (TQuestion* q : *e.Questions()) found = found || reinterpret_cast<quintptr>(q) == current;
+      QVERIFY(found);
+    }
+    Choose(*window, "cbCategories", 0);
+    QVERIFY(inStep(-1));
+    QCOMPARE(rows->rowCount(), Questions);
+    // The deleted question's answers now belong to none, and the answers' filter box
+    // lost its entry.
+    QCOMPARE(int(Entries(*window, "cbQuestions").size()), 2 + Questions);
+    // Its pop-up opens at the box's width without measuring every entry, and then shows
+    // the entries' captions.
+    window->findChild<QTabWidget*>("pcMain")->setCurrentIndex(3);
+    auto* box = window->findChild<QComboBox*>("cbQuestions");
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QVERIFY(box->view()->window()->width() >= box->width());
+    QCOMPARE(box->view()->model()->index(2, 0).data().toString(), QStringLiteral("0. Capital of France?"));
+    QCOMPARE(box->itemText(3), QStringLiteral("1. Rivers of Europe?"));
+    const QString shots = qEnvironmentVariable("PXCREATOR_SCREENSHOTS");
+    if (!shots.isEmpty()) box->view()->window()->grab().save(shots + "/largebank-popup.png");
+    box->hidePopup();
+    e.SetModified(false);
   }
 
   // Pictures of every tab for a look (kept when PXCREATOR_SCREENSHOTS names a folder).

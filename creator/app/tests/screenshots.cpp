@@ -83,8 +83,8 @@ private slots:
     for (const TEditor& e : editors) {
       tabs->setCurrentIndex(e.Tab);
       if (e.List) {
-        auto* list = window.findChild<QListWidget*>(QString::fromLatin1(e.List));
-        list->setCurrentRow(e.Row);
+        auto* list = window.findChild<QListView*>(QString::fromLatin1(e.List));
+        list->setCurrentIndex(list->model()->index(e.Row, 0));
       }
       const QString name = QStringLiteral("editor-%1-%2").arg(n++).arg(QLatin1String(e.Dialog));
       TModalAnswerer answerer(30000);

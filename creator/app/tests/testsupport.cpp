@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -81,8 +81,8 @@ TItemEditors ConfirmingEditors() {
   return editors;
 }
 
-QListWidget* List(TFMain& window, const char* name) {
-  return window.findChild<QListWidget*>(QString::fromLatin1(name));
+QListView* List(TFMain& window, const char* name) {
+  return window.findChild<QListView*>(QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -149,26 +149,37 @@ std::unique_ptr<TFMain> NewWindow() {
 
 QStringList Rows(TFMain& window, const char* list) {
   QStringList rows;
-  QListWidget* l = List(window, list);
-  for (int i = 0; i < l->count(); ++i) rows << l->item(i)->text();
+  const QAbstractItemModel* m = List(window, list)->model();
+  for (int i = 0; i < m->rowCount(); ++i) rows << m->index(i, 0).data().toString();
   return rows;
 }
 
 QList<int> Icons(TFMain& window, const char* list) {
   QList<int> icons;
-  QListWidget* l = List(window, list);
-  for (int i = 0; i < l->count(); ++i) icons << l->item(i)->data(Qt::UserRole + 1).toInt();
+  const QAbstractItemModel* m = List(window, list)->model();
+  for (int i = 0; i < m->rowCount(); ++i) icons << m->index(i, 0).data(Qt::UserRole + 1).toInt();
   return icons;
 }
 
 bool SelectRow(TFMain& window, const char* list, const QString& prefix) {
-  QListWidget* l = List(window, list);
-  for (int i = 0; i < l->count(); ++i)
-    if (l->item(i)->text().startsWith(prefix)) {
-      l->setCurrentItem(l->item(i));
+  QListView* l = List(window, list);
+  const QAbstractItemModel* m = l->model();
+  for (int i = 0; i < m->rowCount(); ++i)
+    if (m->index(i, 0).data().toString().startsWith(prefix)) {
+      l->setCurrentIndex(m->index(i, 0));
       return true;
     }
   return false;
+}
+
+void SelectRow(TFMain& window, const char* list, int row) {
+  QListView* l = List(window, list);
+  l->setCurrentIndex(l->model()->index(row, 0));
+}
+
+int CurrentRow(TFMain& window, const char* list) {
+  QListView* l = List(window, list);
+  return l->selectionModel()->isSelected(l->currentIndex()) ? l->currentIndex().row() : -1;
 }
 
 bool Click(TFMain& window, const char* name) {

@@ -14,7 +14,6 @@
 #include "formmain.h"
 
 class QFileDialog;
-class QListWidget;
 class QWidget;
 
 namespace creatortest {
@@ -40,6 +39,10 @@ QStringList Rows(rizuzu::TFMain& window, const char* list);
 QList<int> Icons(rizuzu::TFMain& window, const char* list);
 // Selects the row of a list whose text starts with prefix; false when none.
 bool SelectRow(rizuzu::TFMain& window, const char* list, const QString& prefix);
+// Makes a row of a list current and selected, by position.
+void SelectRow(rizuzu::TFMain& window, const char* list, int row);
+// The current row of a list when it is also selected; -1 otherwise.
+int CurrentRow(rizuzu::TFMain& window, const char* list);
 // Clicks a named button of the window (fails when missing, hidden or disabled).
 bool Click(rizuzu::TFMain& window, const char* name);
 bool Enabled(rizuzu::TFMain& window, const char* name);
