@@ -121,7 +121,25 @@ bool TPageGuard::Allows(const QUrl& url, TInfo::ResourceType type) {
 bool TPageGuard::MayNavigate(const QUrl& url) { return IsServedScheme(url.scheme()); }
 
 void TPageGuard::interceptRequest(QWebEngineUrlRequestInfo& info) {
-  if (!Allows(info.requestUrl(), info.resourceType())) info.block(true);
+  if (!Allows(info.requestUrl(), info.resourceType())) {
+    info.block(true);
+    return;
+  }
+  // A page's own picture, style sheet or script from a file goes past the check for
+  // CORS first (pagescheme.h). Fonts are always asked for with CORS and hand nothing to
+  // a script: they go straight to the file.
+  switch (info.resourceType()) {
+    case TInfo::ResourceTypeImage:
+    case TInfo::ResourceTypeStylesheet:
+    case TInfo::ResourceTypeScript:
+    case TInfo::ResourceTypeMedia:
+      if (const QUrl checked = PageResourceAddress(info.requestUrl(), info.initiator());
+          !checked.isEmpty())
+        info.redirect(checked);
+      break;
+    default:
+      break;
+  }
 }
 
 void TPageGuard::GuardProfile(QWebEngineProfile* profile) {

@@ -7,6 +7,7 @@
 #include <QWebEngineUrlRequestJob>
 
 #include "archproto.h"
+#include "showncopies.h"
 
 namespace rizuzu {
 
@@ -21,26 +22,58 @@ bool FromWebPage(const QWebEngineUrlRequestJob* job) {
 
 const QString FreshKey = QStringLiteral("rizuzu-fresh");
 
-// Frames ask for documents with this Accept header; pictures, style sheets and scripts
-// ask with others.
+// Frames ask for documents with this Accept header, style sheets with the next one;
+// pictures, media and fonts ask with others.
 bool IsDocumentRequest(const QWebEngineUrlRequestJob* job) {
   return job->requestHeaders().value(QByteArrayLiteral("Accept")).startsWith("text/html");
 }
+bool IsStyleSheetRequest(const QWebEngineUrlRequestJob* job) {
+  return job->requestHeaders().value(QByteArrayLiteral("Accept")).startsWith("text/css");
+}
+
+// A picture asked for with CORS (an img with crossorigin, which carries an Origin
+// header) is handed to the page as readable whatever comes back, a private file
+// included; no page of ours asks for one that way. Fonts are always asked for with
+// CORS, and their bytes never reach a script: they stay.
+bool IsCorsPictureRequest(const QWebEngineUrlRequestJob* job) {
+  const QMap<QByteArray, QByteArray> headers = job->requestHeaders();
+  return headers.contains(QByteArrayLiteral("Origin")) &&
+         headers.value(QByteArrayLiteral("Accept")).startsWith("image/");
+}
 
 // The engine keeps what a page loaded from a scheme of its own for as long as the
-// renderer lives, so a changed item would go on showing its old content. A picture,
-// style sheet or script is therefore sent on to a one-time address first: the engine
-// does not reuse an answer that came through a redirect, and the one-time address is
-// never asked for twice. Documents are not kept that way and keep their address.
+// renderer lives, so a changed style sheet would go on showing its old content. It is
+// therefore sent on to a one-time address first: the engine does not reuse an answer
+// that came through a redirect, and the one-time address is never asked for twice. A
+// style sheet stays on our scheme so that the pictures it names beside itself are
+// found there.
 bool SendToFreshAddress(QWebEngineUrlRequestJob* job) {
   QUrl url = job->requestUrl();
   QUrlQuery query(url);
-  if (query.hasQueryItem(FreshKey) || IsDocumentRequest(job)) return false;
+  if (query.hasQueryItem(FreshKey)) return false;
   static quint64 requests = 0;
   query.addQueryItem(FreshKey, QString::number(++requests));
   url.setQuery(query);
   job->redirect(url);
   return true;
+}
+
+// Pictures and media are handed over as private files (showncopies.h): the page shows
+// them as another origin's and cannot read their pixels or samples. A copy is named by
+// its content, so a changed item comes under a new address and is never taken from the
+// engine's memory.
+void Answer(QWebEngineUrlRequestJob* job, const std::string& bytes, const std::string& name) {
+  if (!IsDocumentRequest(job) && !IsStyleSheetRequest(job)) {
+    const std::string copy = ShownCopyOf(bytes, name);
+    if (copy.empty())
+      job->fail(QWebEngineUrlRequestJob::RequestFailed);
+    else
+      job->redirect(QUrl::fromLocalFile(QString::fromStdString(copy)));
+    return;
+  }
+  auto* buffer = new QBuffer(job);
+  buffer->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  job->reply(MimeTypeForName(QString::fromStdString(name)), buffer);
 }
 
 }  // namespace
@@ -50,7 +83,11 @@ void TArchProtocol::requestStarted(QWebEngineUrlRequestJob* job) {
     job->fail(QWebEngineUrlRequestJob::RequestDenied);
     return;
   }
-  if (SendToFreshAddress(job)) return;
+  if (IsCorsPictureRequest(job)) {
+    job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    return;
+  }
+  if (IsStyleSheetRequest(job) && SendToFreshAddress(job)) return;
   {
     std::string bytes, name;
     bool found = false;
@@ -60,9 +97,7 @@ void TArchProtocol::requestStarted(QWebEngineUrlRequestJob* job) {
       found = false;
     }
     if (found) {
-      auto* buffer = new QBuffer(job);
-      buffer->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-      job->reply(MimeTypeForName(QString::fromStdString(name)), buffer);
+      Answer(job, bytes, name);
       return;
     }
   }
@@ -90,9 +125,7 @@ void TArchProtocol::requestStarted(QWebEngineUrlRequestJob* job) {
     case TFetchResult::Found:
       break;
   }
-  auto* buffer = new QBuffer(job);
-  buffer->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  job->reply(MimeTypeForName(QString::fromStdString(link.ItemName)), buffer);
+  Answer(job, bytes, link.ItemName);
 }
 
 }  // namespace rizuzu
