@@ -66,7 +66,7 @@ public:
     const std::string extension = ExtensionOf(itemName);
     const QByteArray digest = QCryptographicHash::hash(
         QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-        QCryptographicHash::Sha256);
+        QCryptographicHash::Blake2b_256);
     const std::string key = extension + ':' + digest.toStdString();
     std::lock_guard<std::mutex> guard(FLock);
     if (auto found = FCopies.find(key); found != FCopies.end()) {
