@@ -127,7 +127,12 @@ void TPageGuard::interceptRequest(QWebEngineUrlRequestInfo& info) {
   }
   // A page's own picture, style sheet or script from a file goes past the check for
   // CORS first (pagescheme.h). Fonts are always asked for with CORS and hand nothing to
-  // a script: they go straight to the file.
+  // a script: they go straight to the file, also those named beside the page.
+  if (info.resourceType() == TInfo::ResourceTypeFontResource) {
+    if (const QUrl file = CheckedFileAddressOf(info.requestUrl()); !file.isEmpty())
+      info.redirect(file);
+    return;
+  }
   switch (info.resourceType()) {
     case TInfo::ResourceTypeImage:
     case TInfo::ResourceTypeStylesheet:

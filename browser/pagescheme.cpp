@@ -77,6 +77,13 @@ bool IsCheckedFileAddress(const QUrl& url) {
   return url.isLocalFile() && url.query(QUrl::FullyEncoded) == PassQuery();
 }
 
+QUrl CheckedFileAddressOf(const QUrl& pageUrl) {
+  if (pageUrl.scheme() != QLatin1String(TPageSchemeHandler::Scheme)) return {};
+  QUrl file = QUrl::fromLocalFile(pageUrl.path(QUrl::FullyDecoded));
+  file.setQuery(PassQuery());
+  return file;
+}
+
 void TPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   if (FromWebPage(job)) {
     job->fail(QWebEngineUrlRequestJob::RequestDenied);
@@ -89,9 +96,7 @@ void TPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
       job->fail(QWebEngineUrlRequestJob::RequestDenied);
       return;
     }
-    QUrl file = QUrl::fromLocalFile(path);
-    file.setQuery(PassQuery());
-    job->redirect(file);
+    job->redirect(CheckedFileAddressOf(job->requestUrl()));
     return;
   }
   std::string bytes;

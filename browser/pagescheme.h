@@ -42,5 +42,7 @@ QString FileAddressOf(const QString& url);
 QUrl PageResourceAddress(const QUrl& fileUrl, const QUrl& initiator);
 // Whether url is a file address our handler sent a checked request on to.
 bool IsCheckedFileAddress(const QUrl& url);
+// The checked file address a page address stands for; empty for any other URL.
+QUrl CheckedFileAddressOf(const QUrl& pageUrl);
 
 }  // namespace rizuzu

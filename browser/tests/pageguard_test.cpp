@@ -478,25 +478,34 @@ window.addEventListener('load', function () {
     QVERIFY(archive);
     const QByteArray style = ".beside { background-image: url(img/beside.png); }";
     const QByteArray besidePng = PngOf(beside);
-    for (const auto& [name, bytes] :
-         {std::pair{"style.css", &style}, std::pair{"img/beside.png", &besidePng}})
+    QFile fontFile(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    QVERIFY(fontFile.open(QIODevice::ReadOnly));
+    const QByteArray font = fontFile.readAll();
+    for (const auto& [name, bytes] : {std::pair{"style.css", &style}, std::pair{"img/beside.png", &besidePng},
+                                      std::pair{"fonts/face.ttf", &font}})
       QVERIFY(zip_file_add(archive, name,
                            zip_source_buffer(archive, bytes->constData(),
                                              static_cast<zip_uint64_t>(bytes->size()), 0),
                            0) >= 0);
     QCOMPARE(zip_close(archive), 0);
     Write("picture.png", Png());
+    Write("face.ttf", font);
     const QString sch = QStringLiteral("sch://") + Path("shown.sch");
     const QString file = Write(
         "shows.html",
         QStringLiteral(
             "<html><head><link rel=\"stylesheet\" href=\"zip://%1/style.css\"><style>"
-            "div { width: 40px; height: 30px; margin: 4px; }</style></head><body>"
+            "div { width: 40px; height: 30px; margin: 4px; }"
+            "@font-face { font-family: Beside; src: url(face.ttf); }"
+            "@font-face { font-family: ByUrl; src: url('%4'); }"
+            "@font-face { font-family: Zipped; src: url('zip://%1/fonts/face.ttf'); }</style></head><body>"
+            "<p style=\"font-family: Beside\">beside</p><p style=\"font-family: ByUrl\">by URL</p>"
+            "<p style=\"font-family: Zipped\">zipped</p>"
             "<img id=\"schema\" src=\"%2/photo.png\"><img id=\"archive\" src=\"zip://%3/word/media/pic.png\">"
             "<img id=\"plain\" src=\"picture.png\">"
             "<div id=\"back\" style=\"background-image: url('%2/back.png')\"></div>"
             "<div id=\"beside\" class=\"beside\"></div></body></html>")
-            .arg(Path("site.zip"), sch, Path("report.docx"))
+            .arg(Path("site.zip"), sch, Path("report.docx"), QUrl::fromLocalFile(Path("face.ttf")).toString())
             .toUtf8());
     TWebBrowser browser;
     browser.resize(400, 300);
@@ -506,6 +515,11 @@ window.addEventListener('load', function () {
         "[schema, archive, plain].map(function (i) { return i.naturalWidth; }).join()");
     QTRY_COMPARE_WITH_TIMEOUT(browser.Evaluate(widths).toString(),
                               QStringLiteral("3,%1,3").arg(FMarker.size()), WaitLimit);
+    // Fonts beside the page, named by a file: URL and inside an archive.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        browser.Evaluate("Array.from(document.fonts).map(function (f) { return f.family + ' ' + f.status; })"
+                         ".sort().join()").toString(),
+        QStringLiteral("Beside loaded,ByUrl loaded,Zipped loaded"), WaitLimit);
     // A background shows as its colour in the middle of its box.
     const auto colourOf = [&browser](const char* id) {
       const QVariantList box =
