@@ -138,8 +138,10 @@ private slots:
     QVERIFY(archive);
     const QByteArray document = "<w:document><w:t>" + FMarker + "</w:t></w:document>";
     const QByteArray picture = TextPicture(FMarker);
+    const QByteArray styles = ".m::after { content: \"" + FMarker + "\"; }";
     for (const auto& [name, bytes] : {std::pair{"word/document.xml", &document},
-                                      std::pair{"word/media/pic.png", &picture}})
+                                      std::pair{"word/media/pic.png", &picture},
+                                      std::pair{"word/styles.css", &styles}})
       QVERIFY(zip_file_add(archive, name,
                            zip_source_buffer(archive, bytes->constData(),
                                              static_cast<zip_uint64_t>(bytes->size()), 0),
@@ -267,6 +269,12 @@ private slots:
     QTest::newRow("canvas pixels of an sch: picture") << "pixelsOf('sch://' + SCH + '/pic.png');";
     // Asked for with CORS, a picture of ours must fail rather than come as readable.
     // The engine took whatever came from a file with CORS as readable.
+    QTest::newRow("exp zip css")
+        << "['zip://' + ZIP + '/word/document.xml', 'sch://' + SCH + '/secret.txt', 'zip://' + ZIP + '/word/styles.css'].forEach(function (u) {"
+           " var l = document.createElement('link'); l.rel = 'stylesheet';"
+           " l.href = u; l.onload = function () {"
+           " report(Array.prototype.map.call(l.sheet.cssRules, function (r) { return r.cssText; }).join()); };"
+           " document.head.appendChild(l); });";
     QTest::newRow("file: picture, style sheet and script asked for anonymously")
         << "pixelsOf(FILES + 'marker.png', 'anonymous');"
            " var l = document.createElement('link'); l.rel = 'stylesheet'; l.crossOrigin = 'anonymous';"
