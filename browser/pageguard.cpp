@@ -12,6 +12,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
+#include "archproto.h"
 #include "objectpicture.h"
 #include "pagescheme.h"
 #include "tempfile.h"
@@ -123,6 +124,11 @@ bool TPageGuard::MayNavigate(const QUrl& url) { return IsServedScheme(url.scheme
 void TPageGuard::interceptRequest(QWebEngineUrlRequestInfo& info) {
   if (!Allows(info.requestUrl(), info.resourceType())) {
     info.block(true);
+    return;
+  }
+  // What a style sheet of a schema or an archive names beside itself comes from there.
+  if (const QUrl link = ArchLinkOfCopy(info.requestUrl()); !link.isEmpty()) {
+    info.redirect(link);
     return;
   }
   // A page's own picture, style sheet or script from a file goes past the check for

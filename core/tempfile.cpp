@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -143,7 +144,11 @@ int RemoveStalePages() {
     const std::string name = entry->d_name;
     const pid_t owner = PageOwner(name);
     if (owner <= 0 || owner == self || !ProcessEnded(owner)) continue;
-    if (::unlink((folder + name).c_str()) == 0) ++removed;
+    // A style sheet's copy lives in a folder of its own.
+    std::error_code error;
+    if (::unlink((folder + name).c_str()) == 0 ||
+        (errno == EISDIR && std::filesystem::remove_all(folder + name, error) > 0))
+      ++removed;
   }
   ::closedir(dir);
   return removed;

@@ -26,7 +26,8 @@ std::string TempHtmlFileName();
 
 // A new empty file in the private folder for a copy of a schema's or an archive's item
 // that a page shows, "~pxc<process id>_XXXXXX.<extension>": like a page, it holds
-// decoded content, and its name tells whose it is.
+// decoded content, and its name tells whose it is. (A style sheet's copy gets a folder
+// named the same way, swept the same way.)
 std::string TempShownCopyName(const std::string& extension);
 
 // Removes the page files and shown copies (named as by TempHtmlFileName and

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QMap>
 #include <QString>
-#include <QUrlQuery>
 #include <QWebEngineUrlRequestJob>
 
 #include "archproto.h"
@@ -19,8 +18,6 @@ bool FromWebPage(const QWebEngineUrlRequestJob* job) {
   const QString scheme = job->initiator().scheme();
   return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
-
-const QString FreshKey = QStringLiteral("rizuzu-fresh");
 
 // Frames ask for documents with this Accept header, style sheets with the next one;
 // pictures, media and fonts ask with others.
@@ -41,30 +38,22 @@ bool IsCorsPictureRequest(const QWebEngineUrlRequestJob* job) {
          headers.value(QByteArrayLiteral("Accept")).startsWith("image/");
 }
 
-// The engine keeps what a page loaded from a scheme of its own for as long as the
-// renderer lives, so a changed style sheet would go on showing its old content. It is
-// therefore sent on to a one-time address first: the engine does not reuse an answer
-// that came through a redirect, and the one-time address is never asked for twice. A
-// style sheet stays on our scheme so that the pictures it names beside itself are
-// found there.
-bool SendToFreshAddress(QWebEngineUrlRequestJob* job) {
-  QUrl url = job->requestUrl();
-  QUrlQuery query(url);
-  if (query.hasQueryItem(FreshKey)) return false;
-  static quint64 requests = 0;
-  query.addQueryItem(FreshKey, QString::number(++requests));
-  url.setQuery(query);
-  job->redirect(url);
-  return true;
-}
-
-// Pictures and media are handed over as private files (showncopies.h): the page shows
-// them as another origin's and cannot read their pixels or samples. A copy is named by
-// its content, so a changed item comes under a new address and is never taken from the
-// engine's memory.
+// What a page shows is handed over as a private file (showncopies.h): the page shows
+// it as another origin's and cannot read its pixels, samples or style rules. A copy is
+// named by its content, so a changed item comes under a new address and is never taken
+// from the engine's memory. A style sheet's copy keeps the link its neighbours resolve
+// against. Documents (the browser's own page) are answered as they are.
 void Answer(QWebEngineUrlRequestJob* job, const std::string& bytes, const std::string& name) {
-  if (!IsDocumentRequest(job) && !IsStyleSheetRequest(job)) {
-    const std::string copy = ShownCopyOf(bytes, name);
+  if (!IsDocumentRequest(job)) {
+    const std::string copy =
+        IsStyleSheetRequest(job)
+            ? ShownSheetCopyOf(bytes, name,
+                               job->requestUrl()
+                                   .adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                             QUrl::RemoveFilename)
+                                   .toEncoded()
+                                   .toStdString())
+            : ShownCopyOf(bytes, name);
     if (copy.empty())
       job->fail(QWebEngineUrlRequestJob::RequestFailed);
     else
@@ -87,7 +76,6 @@ void TArchProtocol::requestStarted(QWebEngineUrlRequestJob* job) {
     job->fail(QWebEngineUrlRequestJob::RequestDenied);
     return;
   }
-  if (IsStyleSheetRequest(job) && SendToFreshAddress(job)) return;
   {
     std::string bytes, name;
     bool found = false;

@@ -1,6 +1,7 @@
 #include "showncopies.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <list>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include <QByteArrayView>
 #include <QCryptographicHash>
@@ -58,16 +60,33 @@ bool StillThere(const std::string& path, std::uint64_t size) {
          static_cast<std::uint64_t>(st.st_size) == size;
 }
 
+// A new folder "~pxc<process id>_XXXXXX" in the private folder; empty when none.
+std::string NewSheetFolder() {
+  std::string pattern;
+  try {
+    pattern = PrivateTempFolder() + "~pxc" + std::to_string(::getpid()) + "_XXXXXX";
+  } catch (...) {
+    return {};
+  }
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  return ::mkdtemp(name.data()) ? std::string(name.data()) : std::string();
+}
+
 class TShownCopies {
 public:
   ~TShownCopies() { RemoveAll(); }
 
-  std::string CopyOf(const std::string& bytes, const std::string& itemName) {
+  // A sheet is kept by its base too: the same bytes under another link name other
+  // neighbours.
+  std::string CopyOf(const std::string& bytes, const std::string& itemName,
+                     const std::string* sheetBase = nullptr) {
     const std::string extension = ExtensionOf(itemName);
     const QByteArray digest = QCryptographicHash::hash(
         QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
         QCryptographicHash::Blake2b_256);
-    const std::string key = extension + ':' + digest.toStdString();
+    const std::string key =
+        (sheetBase ? *sheetBase + '\n' : std::string()) + extension + ':' + digest.toStdString();
     std::lock_guard<std::mutex> guard(FLock);
     if (auto found = FCopies.find(key); found != FCopies.end()) {
       if (StillThere(found->second.Path, bytes.size())) {
@@ -76,22 +95,49 @@ public:
       }
       Remove(found);
     }
-    std::string path;
-    try {
-      path = TempShownCopyName(extension);
-    } catch (...) {
-      return {};
+    std::string path, folder;
+    if (sheetBase) {
+      folder = NewSheetFolder();
+      if (folder.empty()) return {};
+      path = folder + "/sheet" + (extension.empty() ? std::string() : "." + extension);
+      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd < 0 || ::close(fd) != 0) {
+        ::rmdir(folder.c_str());
+        return {};
+      }
+    } else {
+      try {
+        path = TempShownCopyName(extension);
+      } catch (...) {
+        return {};
+      }
     }
     if (!WriteWhole(path, bytes)) {
       ::unlink(path.c_str());
+      if (!folder.empty()) ::rmdir(folder.c_str());
       return {};
     }
     FOrder.push_back(key);
-    FCopies.emplace(key, TCopy{path, bytes.size(), std::prev(FOrder.end())});
+    FCopies.emplace(key, TCopy{path, bytes.size(), std::prev(FOrder.end()), folder,
+                               sheetBase ? *sheetBase : std::string()});
     FBytes += bytes.size();
     // The newest copy stays even alone above the limit: its page is waiting for it.
     while (FBytes > MaxShownCopyBytes && FOrder.size() > 1) Remove(FCopies.find(FOrder.front()));
     return path;
+  }
+
+  bool LinkOf(const std::string& path, std::string& base, std::string& rest) {
+    std::lock_guard<std::mutex> guard(FLock);
+    for (const auto& [key, copy] : FCopies) {
+      if (copy.Folder.empty() || path.size() <= copy.Folder.size() + 1 ||
+          path.compare(0, copy.Folder.size(), copy.Folder) != 0 || path[copy.Folder.size()] != '/' ||
+          path == copy.Path)
+        continue;
+      base = copy.Base;
+      rest = path.substr(copy.Folder.size() + 1);
+      return true;
+    }
+    return false;
   }
 
   void RemoveAll() {
@@ -104,11 +150,14 @@ private:
     std::string Path;
     std::uint64_t Size = 0;
     std::list<std::string>::iterator Place;
+    // A style sheet's own folder and the link its neighbours resolve against.
+    std::string Folder, Base;
   };
   using TCopies = std::unordered_map<std::string, TCopy>;
 
   void Remove(TCopies::iterator copy) {
     ::unlink(copy->second.Path.c_str());
+    if (!copy->second.Folder.empty()) ::rmdir(copy->second.Folder.c_str());
     FBytes -= copy->second.Size;
     FOrder.erase(copy->second.Place);
     FCopies.erase(copy);
@@ -130,6 +179,15 @@ TShownCopies& Copies() {
 
 std::string ShownCopyOf(const std::string& bytes, const std::string& itemName) {
   return Copies().CopyOf(bytes, itemName);
+}
+
+std::string ShownSheetCopyOf(const std::string& bytes, const std::string& itemName,
+                             const std::string& base) {
+  return Copies().CopyOf(bytes, itemName, &base);
+}
+
+bool LinkOfSheetNeighbour(const std::string& path, std::string& base, std::string& rest) {
+  return Copies().LinkOf(path, base, rest);
 }
 
 void RemoveShownCopies() { Copies().RemoveAll(); }

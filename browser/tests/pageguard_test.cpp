@@ -268,13 +268,9 @@ private slots:
     QTest::newRow("canvas pixels of a zip: picture") << "pixelsOf('zip://' + ZIP + '/word/media/pic.png');";
     QTest::newRow("canvas pixels of an sch: picture") << "pixelsOf('sch://' + SCH + '/pic.png');";
     // Asked for with CORS, a picture of ours must fail rather than come as readable.
+    QTest::newRow("canvas pixels of zip: and sch: pictures asked for anonymously")
+        << "[ZIP_PIC, SCH_PIC].forEach(function (u) { pixelsOf(u, 'anonymous'); });";
     // The engine took whatever came from a file with CORS as readable.
-    QTest::newRow("exp zip css")
-        << "['zip://' + ZIP + '/word/document.xml', 'sch://' + SCH + '/secret.txt', 'zip://' + ZIP + '/word/styles.css'].forEach(function (u) {"
-           " var l = document.createElement('link'); l.rel = 'stylesheet';"
-           " l.href = u; l.onload = function () {"
-           " report(Array.prototype.map.call(l.sheet.cssRules, function (r) { return r.cssText; }).join()); };"
-           " document.head.appendChild(l); });";
     QTest::newRow("file: picture, style sheet and script asked for anonymously")
         << "pixelsOf(FILES + 'marker.png', 'anonymous');"
            " var l = document.createElement('link'); l.rel = 'stylesheet'; l.crossOrigin = 'anonymous';"
@@ -284,8 +280,6 @@ private slots:
            " window.onerror = function (message) { report(String(message)); };"
            " var s = document.createElement('script'); s.crossOrigin = 'anonymous'; s.src = MARKER;"
            " document.body.appendChild(s);";
-    QTest::newRow("canvas pixels of zip: and sch: pictures asked for anonymously")
-        << "[ZIP_PIC, SCH_PIC].forEach(function (u) { pixelsOf(u, 'anonymous'); });";
     QTest::newRow("createImageBitmap of zip: and sch: pictures, also in a worker")
         << "var w = new Worker(URL.createObjectURL(new Blob(['onmessage = function (e) {"
            " var c = new OffscreenCanvas(e.data.width, 1), g = c.getContext(\\'2d\\');"
@@ -331,6 +325,13 @@ private slots:
         << "var l = document.createElement('link'); l.rel = 'stylesheet'; l.href = FILES + 'marker.css';"
            " l.onload = function () { report(Array.prototype.map.call(l.sheet.cssRules,"
            " function (r) { return r.cssText; }).join()); }; document.head.appendChild(l);";
+    // A style sheet's rules are as readable as its text: any archive's, another schema's.
+    QTest::newRow("cssRules of zip: and sch: style sheets")
+        << "['zip://' + ZIP + '/word/styles.css', 'zip://' + ZIP + '/word/document.xml',"
+           " 'sch://' + SCH + '/secret.txt'].forEach(function (u) {"
+           " var l = document.createElement('link'); l.rel = 'stylesheet'; l.href = u;"
+           " l.onload = function () { report(Array.prototype.map.call(l.sheet.cssRules,"
+           " function (r) { return r.cssText; }).join()); }; document.head.appendChild(l); });";
     QTest::newRow("cues of a file: track")
         << "var v = document.createElement('video'); var t = document.createElement('track');"
            " t.kind = 'subtitles'; t.default = true; t.src = FILES + 'marker.vtt';"

@@ -696,6 +696,10 @@ TEST(RenderFiles, StalePagesOfEndedProcessesAreRemoved) {
   if (child == 0) {
     TempHtmlFileName();  // the page of a program that then ends without removing it
     TempShownCopyName("png");  // and a picture that page showed
+    const std::string sheetFolder =  // and a style sheet's folder
+        PrivateTempFolder() + "~pxc" + std::to_string(::getpid()) + "_sheets";
+    ::mkdir(sheetFolder.c_str(), 0700);
+    WriteAll(sheetFolder + "/sheet.css", "p {}");
     ::_exit(0);
   }
   int status = 0;
@@ -708,7 +712,7 @@ TEST(RenderFiles, StalePagesOfEndedProcessesAreRemoved) {
   const std::string endedCopy = "~pxc" + std::to_string(child) + "_";
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().filename().string().rfind(endedCopy, 0) == 0) left.push_back(entry.path());
-  ASSERT_EQ(left.size(), 2u);
+  ASSERT_EQ(left.size(), 3u);
   const std::string own = TempHtmlFileName();
   const std::string ownCopy = TempShownCopyName("png");
   const std::string running = (folder / "~px1_abcdef.html").string();  // pid 1 always runs
@@ -716,7 +720,7 @@ TEST(RenderFiles, StalePagesOfEndedProcessesAreRemoved) {
   const std::string notAPage = (folder / ("~px" + std::to_string(child) + "_abcdef.png")).string();
   WriteAll(running, "<p>shown</p>");
   WriteAll(notAPage, "png");
-  EXPECT_EQ(RemoveStalePages(), 2);
+  EXPECT_EQ(RemoveStalePages(), 3);
   for (const fs::path& gone : left) EXPECT_FALSE(fs::exists(gone)) << gone;
   for (const std::string& kept : {own, ownCopy, running, other, notAPage})
     EXPECT_TRUE(fs::exists(kept)) << kept;
