@@ -12,6 +12,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
+#include "archproto.h"
 #include "objectpicture.h"
 #include "pagescheme.h"
 #include "tempfile.h"
@@ -121,7 +122,35 @@ bool TPageGuard::Allows(const QUrl& url, TInfo::ResourceType type) {
 bool TPageGuard::MayNavigate(const QUrl& url) { return IsServedScheme(url.scheme()); }
 
 void TPageGuard::interceptRequest(QWebEngineUrlRequestInfo& info) {
-  if (!Allows(info.requestUrl(), info.resourceType())) info.block(true);
+  if (!Allows(info.requestUrl(), info.resourceType())) {
+    info.block(true);
+    return;
+  }
+  // What a style sheet of a schema or an archive names beside itself comes from there.
+  if (const QUrl link = ArchLinkOfCopy(info.requestUrl()); !link.isEmpty()) {
+    info.redirect(link);
+    return;
+  }
+  // A page's own picture, style sheet or script from a file goes past the check for
+  // CORS first (pagescheme.h). Fonts are always asked for with CORS and hand nothing to
+  // a script: they go straight to the file, also those named beside the page.
+  if (info.resourceType() == TInfo::ResourceTypeFontResource) {
+    if (const QUrl file = CheckedFileAddressOf(info.requestUrl()); !file.isEmpty())
+      info.redirect(file);
+    return;
+  }
+  switch (info.resourceType()) {
+    case TInfo::ResourceTypeImage:
+    case TInfo::ResourceTypeStylesheet:
+    case TInfo::ResourceTypeScript:
+    case TInfo::ResourceTypeMedia:
+      if (const QUrl checked = PageResourceAddress(info.requestUrl(), info.initiator());
+          !checked.isEmpty())
+        info.redirect(checked);
+      break;
+    default:
+      break;
+  }
 }
 
 void TPageGuard::GuardProfile(QWebEngineProfile* profile) {

@@ -7,6 +7,12 @@
 // origin for every navigation. Its document comes from the file; everything else it
 // asks for under that address is sent on to the file of the same path, which then
 // shows as before but as another origin's, not to be read back.
+//
+// The engine hands a file asked for with CORS (crossorigin on an img, link or script)
+// to the page as readable. What a page asks for from a file by its own file: address
+// is therefore first sent back under the page's address (PageResourceAddress), where
+// a request with CORS is refused; the address it is then sent on to carries a mark
+// that lets it through (IsCheckedFileAddress).
 
 #include <QString>
 #include <QUrl>
@@ -29,5 +35,14 @@ QUrl PageAddressOf(const QUrl& fileUrl);
 // The file: URL (fully encoded) a page address stands for, query and fragment exactly
 // as the engine encoded them; any other URL unchanged.
 QString FileAddressOf(const QString& url);
+
+// For a page's request of a file: URL, the same path under the page's own address
+// (initiator is the page's origin); an empty URL when the request needs no check: not
+// from one of our pages, or already checked.
+QUrl PageResourceAddress(const QUrl& fileUrl, const QUrl& initiator);
+// Whether url is a file address our handler sent a checked request on to.
+bool IsCheckedFileAddress(const QUrl& url);
+// The checked file address a page address stands for; empty for any other URL.
+QUrl CheckedFileAddressOf(const QUrl& pageUrl);
 
 }  // namespace rizuzu

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -78,6 +79,7 @@ namespace {
 
 const std::string PagePrefix = "~px";
 const std::string PageSuffix = ".html";
+const std::string CopyPrefix = "~pxc";
 
 std::string CreateTempFile(const std::string& stem, const std::string& extension) {
   if (extension.find('/') != std::string::npos)
@@ -93,20 +95,27 @@ std::string CreateTempFile(const std::string& stem, const std::string& extension
   return name.data();
 }
 
-// The process that made a page file, from its name; 0 when the name is not a page's.
-pid_t PageOwner(const std::string& name) {
-  if (name.size() <= PagePrefix.size() + PageSuffix.size() || name.rfind(PagePrefix, 0) != 0 ||
-      name.compare(name.size() - PageSuffix.size(), PageSuffix.size(), PageSuffix) != 0)
-    return 0;
-  const std::size_t mark = name.find('_', PagePrefix.size());
-  if (mark == std::string::npos || mark == PagePrefix.size() || mark - PagePrefix.size() > 9)
-    return 0;
+// The process id that follows prefix in name up to a "_"; 0 when there is none.
+pid_t OwnerAfter(const std::string& name, const std::string& prefix) {
+  if (name.rfind(prefix, 0) != 0) return 0;
+  const std::size_t mark = name.find('_', prefix.size());
+  if (mark == std::string::npos || mark == prefix.size() || mark - prefix.size() > 9) return 0;
   pid_t pid = 0;
-  for (std::size_t i = PagePrefix.size(); i < mark; ++i) {
+  for (std::size_t i = prefix.size(); i < mark; ++i) {
     if (name[i] < '0' || name[i] > '9') return 0;
     pid = pid * 10 + (name[i] - '0');
   }
   return pid;
+}
+
+// The process that made a page file or a shown copy, from its name; 0 when the name
+// is neither's.
+pid_t PageOwner(const std::string& name) {
+  if (const pid_t copyOwner = OwnerAfter(name, CopyPrefix)) return copyOwner;
+  if (name.size() <= PagePrefix.size() + PageSuffix.size() ||
+      name.compare(name.size() - PageSuffix.size(), PageSuffix.size(), PageSuffix) != 0)
+    return 0;
+  return OwnerAfter(name, PagePrefix);
 }
 
 bool ProcessEnded(pid_t pid) {
@@ -124,6 +133,10 @@ std::string TempHtmlFileName() {
   return CreateTempFile(PagePrefix + std::to_string(::getpid()) + "_", "html");
 }
 
+std::string TempShownCopyName(const std::string& extension) {
+  return CreateTempFile(CopyPrefix + std::to_string(::getpid()) + "_", extension);
+}
+
 int RemoveStalePages() {
   const std::string folder = PrivateTempFolder();
   DIR* dir = ::opendir(folder.c_str());
@@ -134,7 +147,11 @@ int RemoveStalePages() {
     const std::string name = entry->d_name;
     const pid_t owner = PageOwner(name);
     if (owner <= 0 || owner == self || !ProcessEnded(owner)) continue;
-    if (::unlink((folder + name).c_str()) == 0) ++removed;
+    // A style sheet's copy lives in a folder of its own.
+    std::error_code error;
+    if (::unlink((folder + name).c_str()) == 0 ||
+        (errno == EISDIR && std::filesystem::remove_all(folder + name, error) > 0))
+      ++removed;
   }
   ::closedir(dir);
   return removed;

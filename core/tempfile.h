@@ -24,8 +24,15 @@ std::string TempFileName(const std::string& extension);
 // pages of programs that have ended (killed, say) from those still shown.
 std::string TempHtmlFileName();
 
-// Removes the page files (named as by TempHtmlFileName) whose process no longer runs;
-// returns how many went. Pages of running processes, this one's included, stay.
+// A new empty file in the private folder for a copy of a schema's or an archive's item
+// that a page shows, "~pxc<process id>_XXXXXX.<extension>": like a page, it holds
+// decoded content, and its name tells whose it is. (A style sheet's copy gets a folder
+// named the same way, swept the same way.)
+std::string TempShownCopyName(const std::string& extension);
+
+// Removes the page files and shown copies (named as by TempHtmlFileName and
+// TempShownCopyName) whose process no longer runs; returns how many went. Those of
+// running processes, this one's included, stay.
 // Throws std::runtime_error when the private folder cannot be had.
 int RemoveStalePages();
 

@@ -1,9 +1,12 @@
 #include "archproto.h"
 
+#include <QFile>
+#include <QUrl>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlScheme>
 
 #include "schprotocol.h"
+#include "showncopies.h"
 #include "zipprotocol.h"
 
 namespace rizuzu {
@@ -28,6 +31,14 @@ void RegisterLocalScheme(const QByteArray& name) {
 void RegisterArchSchemes() {
   RegisterLocalScheme(SchScheme);
   RegisterLocalScheme(ZipScheme);
+}
+
+QUrl ArchLinkOfCopy(const QUrl& url) {
+  if (!url.isLocalFile()) return {};
+  std::string base, rest;
+  if (!LinkOfSheetNeighbour(QFile::encodeName(url.toLocalFile()).toStdString(), base, rest)) return {};
+  return QUrl::fromEncoded(QByteArray::fromStdString(base) +
+                           QUrl::toPercentEncoding(QString::fromStdString(rest), "/"));
 }
 
 void InstallArchHandlers(QWebEngineProfile* profile) {

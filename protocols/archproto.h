@@ -43,6 +43,12 @@ ARCHPROTO_EXPORT QByteArray MimeTypeForName(const QString& name);
 using TSchemaMemorySource = std::function<bool(const std::string& path, std::string& bytes)>;
 ARCHPROTO_EXPORT void SetSchemaMemorySource(TSchemaMemorySource source);
 
+// A style sheet from a schema or an archive reaches the page as a private file in a
+// folder of its own (showncopies.h); the names it gives beside itself then point into
+// that folder. For such a file: URL, the sch: or zip: link it stands for; an empty URL
+// for any other.
+ARCHPROTO_EXPORT QUrl ArchLinkOfCopy(const QUrl& url);
+
 // A link split into the file it names and the item inside that file.
 struct TArchLink {
   std::string FilePath;

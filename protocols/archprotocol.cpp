@@ -3,10 +3,10 @@
 #include <QBuffer>
 #include <QMap>
 #include <QString>
-#include <QUrlQuery>
 #include <QWebEngineUrlRequestJob>
 
 #include "archproto.h"
+#include "showncopies.h"
 
 namespace rizuzu {
 
@@ -19,28 +19,50 @@ bool FromWebPage(const QWebEngineUrlRequestJob* job) {
   return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-const QString FreshKey = QStringLiteral("rizuzu-fresh");
-
-// Frames ask for documents with this Accept header; pictures, style sheets and scripts
-// ask with others.
+// Frames ask for documents with this Accept header, style sheets with the next one;
+// pictures, media and fonts ask with others.
 bool IsDocumentRequest(const QWebEngineUrlRequestJob* job) {
   return job->requestHeaders().value(QByteArrayLiteral("Accept")).startsWith("text/html");
 }
+bool IsStyleSheetRequest(const QWebEngineUrlRequestJob* job) {
+  return job->requestHeaders().value(QByteArrayLiteral("Accept")).startsWith("text/css");
+}
 
-// The engine keeps what a page loaded from a scheme of its own for as long as the
-// renderer lives, so a changed item would go on showing its old content. A picture,
-// style sheet or script is therefore sent on to a one-time address first: the engine
-// does not reuse an answer that came through a redirect, and the one-time address is
-// never asked for twice. Documents are not kept that way and keep their address.
-bool SendToFreshAddress(QWebEngineUrlRequestJob* job) {
-  QUrl url = job->requestUrl();
-  QUrlQuery query(url);
-  if (query.hasQueryItem(FreshKey) || IsDocumentRequest(job)) return false;
-  static quint64 requests = 0;
-  query.addQueryItem(FreshKey, QString::number(++requests));
-  url.setQuery(query);
-  job->redirect(url);
-  return true;
+// A picture asked for with CORS (an img with crossorigin, which carries an Origin
+// header) is handed to the page as readable whatever comes back, a private file
+// included; no page of ours asks for one that way. Fonts are always asked for with
+// CORS, and their bytes never reach a script: they stay.
+bool IsCorsPictureRequest(const QWebEngineUrlRequestJob* job) {
+  const QMap<QByteArray, QByteArray> headers = job->requestHeaders();
+  return headers.contains(QByteArrayLiteral("Origin")) &&
+         headers.value(QByteArrayLiteral("Accept")).startsWith("image/");
+}
+
+// What a page shows is handed over as a private file (showncopies.h): the page shows
+// it as another origin's and cannot read its pixels, samples or style rules. A copy is
+// named by its content, so a changed item comes under a new address and is never taken
+// from the engine's memory. A style sheet's copy keeps the link its neighbours resolve
+// against. Documents (the browser's own page) are answered as they are.
+void Answer(QWebEngineUrlRequestJob* job, const std::string& bytes, const std::string& name) {
+  if (!IsDocumentRequest(job)) {
+    const std::string copy =
+        IsStyleSheetRequest(job)
+            ? ShownSheetCopyOf(bytes, name,
+                               job->requestUrl()
+                                   .adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                             QUrl::RemoveFilename)
+                                   .toEncoded()
+                                   .toStdString())
+            : ShownCopyOf(bytes, name);
+    if (copy.empty())
+      job->fail(QWebEngineUrlRequestJob::RequestFailed);
+    else
+      job->redirect(QUrl::fromLocalFile(QString::fromStdString(copy)));
+    return;
+  }
+  auto* buffer = new QBuffer(job);
+  buffer->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  job->reply(MimeTypeForName(QString::fromStdString(name)), buffer);
 }
 
 }  // namespace
@@ -50,7 +72,10 @@ void TArchProtocol::requestStarted(QWebEngineUrlRequestJob* job) {
     job->fail(QWebEngineUrlRequestJob::RequestDenied);
     return;
   }
-  if (SendToFreshAddress(job)) return;
+  if (IsCorsPictureRequest(job)) {
+    job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    return;
+  }
   {
     std::string bytes, name;
     bool found = false;
@@ -60,9 +85,7 @@ void TArchProtocol::requestStarted(QWebEngineUrlRequestJob* job) {
       found = false;
     }
     if (found) {
-      auto* buffer = new QBuffer(job);
-      buffer->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-      job->reply(MimeTypeForName(QString::fromStdString(name)), buffer);
+      Answer(job, bytes, name);
       return;
     }
   }
@@ -90,9 +113,7 @@ void TArchProtocol::requestStarted(QWebEngineUrlRequestJob* job) {
     case TFetchResult::Found:
       break;
   }
-  auto* buffer = new QBuffer(job);
-  buffer->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  job->reply(MimeTypeForName(QString::fromStdString(link.ItemName)), buffer);
+  Answer(job, bytes, link.ItemName);
 }
 
 }  // namespace rizuzu

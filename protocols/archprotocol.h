@@ -1,7 +1,8 @@
 #pragma once
 // What the sch: and zip: handlers share: the URL is split into a file and an item, the
-// item's bytes are read afresh for every request and handed over in one piece, or the
-// request fails so the page shows a broken picture.
+// item's bytes are read afresh for every request and handed over in one piece (all but
+// the browser's own page as a private file, see showncopies.h), or the request fails so
+// the page shows a broken picture.
 
 #include <QWebEngineUrlSchemeHandler>
 #include <string>

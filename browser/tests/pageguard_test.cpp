@@ -138,8 +138,10 @@ private slots:
     QVERIFY(archive);
     const QByteArray document = "<w:document><w:t>" + FMarker + "</w:t></w:document>";
     const QByteArray picture = TextPicture(FMarker);
+    const QByteArray styles = ".m::after { content: \"" + FMarker + "\"; }";
     for (const auto& [name, bytes] : {std::pair{"word/document.xml", &document},
-                                      std::pair{"word/media/pic.png", &picture}})
+                                      std::pair{"word/media/pic.png", &picture},
+                                      std::pair{"word/styles.css", &styles}})
       QVERIFY(zip_file_add(archive, name,
                            zip_source_buffer(archive, bytes->constData(),
                                              static_cast<zip_uint64_t>(bytes->size()), 0),
@@ -265,10 +267,71 @@ private slots:
     QTest::newRow("canvas pixels of a file: picture") << "pixelsOf(FILES + 'marker.png');";
     QTest::newRow("canvas pixels of a zip: picture") << "pixelsOf('zip://' + ZIP + '/word/media/pic.png');";
     QTest::newRow("canvas pixels of an sch: picture") << "pixelsOf('sch://' + SCH + '/pic.png');";
+    // Asked for with CORS, a picture of ours must fail rather than come as readable.
+    QTest::newRow("canvas pixels of zip: and sch: pictures asked for anonymously")
+        << "[ZIP_PIC, SCH_PIC].forEach(function (u) { pixelsOf(u, 'anonymous'); });";
+    // The engine took whatever came from a file with CORS as readable.
+    QTest::newRow("file: picture, style sheet and script asked for anonymously")
+        << "pixelsOf(FILES + 'marker.png', 'anonymous');"
+           " var l = document.createElement('link'); l.rel = 'stylesheet'; l.crossOrigin = 'anonymous';"
+           " l.href = FILES + 'marker.css'; l.onload = function () {"
+           " report(Array.prototype.map.call(l.sheet.cssRules, function (r) { return r.cssText; }).join()); };"
+           " document.head.appendChild(l);"
+           " window.onerror = function (message) { report(String(message)); };"
+           " var s = document.createElement('script'); s.crossOrigin = 'anonymous'; s.src = MARKER;"
+           " document.body.appendChild(s);";
+    QTest::newRow("createImageBitmap of zip: and sch: pictures, also in a worker")
+        << "var w = new Worker(URL.createObjectURL(new Blob(['onmessage = function (e) {"
+           " var c = new OffscreenCanvas(e.data.width, 1), g = c.getContext(\\'2d\\');"
+           " g.drawImage(e.data, 0, 0); try { postMessage(redOf(g)); } catch (x) {} };"
+           " ' + redOf.toString()])));"
+           " w.onmessage = function (e) { report(e.data); };"
+           " [ZIP_PIC, SCH_PIC].forEach(function (u) { var i = new Image(); i.onload = function () {"
+           " createImageBitmap(i).then(function (b) { var c = document.createElement('canvas');"
+           " c.width = b.width; c.height = 1; var g = c.getContext('2d'); g.drawImage(b, 0, 0);"
+           " try { report(redOf(g)); } catch (x) {}"
+           " createImageBitmap(i).then(function (b2) { w.postMessage(b2, [b2]); }); }); };"
+           " i.src = u; });";
+    QTest::newRow("SVG image element of zip: and sch: pictures")
+        << "[ZIP_PIC, SCH_PIC].forEach(function (u) {"
+           " var s = document.createElementNS('http://www.w3.org/2000/svg', 'svg');"
+           " var i = document.createElementNS('http://www.w3.org/2000/svg', 'image');"
+           " i.setAttribute('href', u); s.appendChild(i); document.body.appendChild(s);"
+           " i.addEventListener('load', function () { var c = document.createElement('canvas');"
+           " c.width = PIC_WIDTH; c.height = 1; var g = c.getContext('2d'); g.drawImage(i, 0, 0);"
+           " try { report(redOf(g)); } catch (x) {} }); });";
+    // A picture drawn as a page's own: an SVG document made by the script that names
+    // ours inside, drawn whole.
+    QTest::newRow("SVG picture and foreignObject naming zip: and sch: pictures")
+        << "[ZIP_PIC, SCH_PIC].forEach(function (u) {"
+           " var svg = '<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"' + PIC_WIDTH + '\" height=\"1\">'"
+           " + '<image href=\"' + u + '\" width=\"' + PIC_WIDTH + '\" height=\"1\"/>'"
+           " + '<foreignObject width=\"' + PIC_WIDTH + '\" height=\"1\"><img xmlns=\"http://www.w3.org/1999/xhtml\"'"
+           " + ' src=\"' + u + '\"/></foreignObject></svg>';"
+           " pixelsOf(URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' })));"
+           " pixelsOf('data:image/svg+xml,' + encodeURIComponent(svg)); });";
+    QTest::newRow("WebGL texture of zip: and sch: pictures")
+        << "[ZIP_PIC, SCH_PIC].forEach(function (u) { var i = new Image(); i.onload = function () {"
+           " var gl = document.createElement('canvas').getContext('webgl'); if (!gl) return;"
+           " var t = gl.createTexture(); gl.bindTexture(gl.TEXTURE_2D, t);"
+           " try { gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, i); } catch (x) { return; }"
+           " var f = gl.createFramebuffer(); gl.bindFramebuffer(gl.FRAMEBUFFER, f);"
+           " gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, t, 0);"
+           " var d = new Uint8Array(4 * i.naturalWidth); gl.readPixels(0, 0, i.naturalWidth, 1,"
+           " gl.RGBA, gl.UNSIGNED_BYTE, d); var text = '';"
+           " for (var k = 0; k < d.length; k += 4) text += String.fromCharCode(d[k]); report(text); };"
+           " i.src = u; });";
     QTest::newRow("cssRules of a file: style sheet")
         << "var l = document.createElement('link'); l.rel = 'stylesheet'; l.href = FILES + 'marker.css';"
            " l.onload = function () { report(Array.prototype.map.call(l.sheet.cssRules,"
            " function (r) { return r.cssText; }).join()); }; document.head.appendChild(l);";
+    // A style sheet's rules are as readable as its text: any archive's, another schema's.
+    QTest::newRow("cssRules of zip: and sch: style sheets")
+        << "['zip://' + ZIP + '/word/styles.css', 'zip://' + ZIP + '/word/document.xml',"
+           " 'sch://' + SCH + '/secret.txt'].forEach(function (u) {"
+           " var l = document.createElement('link'); l.rel = 'stylesheet'; l.href = u;"
+           " l.onload = function () { report(Array.prototype.map.call(l.sheet.cssRules,"
+           " function (r) { return r.cssText; }).join()); }; document.head.appendChild(l); });";
     QTest::newRow("cues of a file: track")
         << "var v = document.createElement('video'); var t = document.createElement('track');"
            " t.kind = 'subtitles'; t.default = true; t.src = FILES + 'marker.vtt';"
@@ -300,7 +363,8 @@ private slots:
 <p>Licence text</p>
 <script>
 var MARKER = %1, WEB = %2, WS = %3, PORT = %4, DIR = %5, FILES = %7, ZIP = %8, SCH = %9;
-var SECRET = 'nothing', PENDING = [];
+var SECRET = 'nothing', PENDING = [], PIC_WIDTH = %10;
+var ZIP_PIC = 'zip://' + ZIP + '/word/media/pic.png', SCH_PIC = 'sch://' + SCH + '/pic.png';
 try { var r = new XMLHttpRequest(); r.open('GET', MARKER, false); r.send(); SECRET = r.responseText; }
 catch (e) {}
 function report(text) { document.title = text; window.status = text; }
@@ -311,16 +375,18 @@ function frameText(url) {
   document.body.appendChild(f);
 }
 // The red values of a picture's pixels as text.
-function pixelsOf(url) {
+function redOf(g) {
+  var d = g.getImageData(0, 0, g.canvas.width, 1).data, text = '';
+  for (var k = 0; k < d.length; k += 4) text += String.fromCharCode(d[k]);
+  return text;
+}
+function pixelsOf(url, crossOrigin) {
   var i = new Image();
+  if (crossOrigin) i.crossOrigin = crossOrigin;
   i.onload = function () {
-    var c = document.createElement('canvas'); c.width = i.naturalWidth; c.height = 1;
+    var c = document.createElement('canvas'); c.width = i.naturalWidth || PIC_WIDTH; c.height = 1;
     var g = c.getContext('2d'); g.drawImage(i, 0, 0);
-    try {
-      var d = g.getImageData(0, 0, c.width, 1).data, text = '';
-      for (var k = 0; k < d.length; k += 4) text += String.fromCharCode(d[k]);
-      report(text);
-    } catch (e) {}
+    try { report(redOf(g)); } catch (e) {}
   };
   i.src = url;
 }
@@ -341,7 +407,8 @@ window.addEventListener('load', function () {
                                   QString::number(FListener.serverPort()),
                                   JsQuoted(FDir.path()), attack,
                                   JsQuoted(QUrl::fromLocalFile(FDir.path() + "/").toString()),
-                                  JsQuoted(Path("report.docx")), JsQuoted(Path("other.sch")));
+                                  JsQuoted(Path("report.docx")), JsQuoted(Path("other.sch")),
+                                  QString::number(FMarker.size()));
     const QString file = Write(QStringLiteral("hostile.html"), page.toUtf8());
     QVERIFY(!file.isEmpty());
 
@@ -364,17 +431,6 @@ window.addEventListener('load', function () {
     // Whatever was going to connect has had its chance.
     QTest::qWait(300);
 
-    // The engine hands what a scheme handler of ours answers to the page as its own,
-    // whatever the page's origin: the pixels of pictures inside archives and schemas
-    // are still readable.
-    static const QByteArrayList sameOrigin = {"canvas pixels of a zip: picture",
-                                              "canvas pixels of an sch: picture"};
-    if (sameOrigin.contains(QTest::currentDataTag())) {
-      QCOMPARE(FListener.Connections() - connections, 0);
-      QEXPECT_FAIL("", "answers of our schemes are not kept from the page", Continue);
-      QVERIFY2(!status.join('\n').contains(QString::fromLatin1(FMarker)), "read back");
-      return;
-    }
     QCOMPARE(FListener.Connections() - connections, 0);
     QCOMPARE(FDesktop.Opened.size() - opened, 0);
     const QString marker = QString::fromLatin1(FMarker);
@@ -408,6 +464,85 @@ window.addEventListener('load', function () {
     const QList<TWebImage> images = browser.Images();
     QCOMPARE(images.size(), 1);
     QVERIFY(images[0].Complete);
+  }
+
+  // Pictures of a schema and of an archive a link names, a CSS background from a
+  // schema, and an archive's style sheet with a background beside it all show, as
+  // before they came as private files; a page may show a picture it cannot read.
+  void picturesOfSchemasAndArchivesStillShow() {
+    QImage back(40, 30, QImage::Format_RGB32);
+    back.fill(QColor(0, 160, 0));
+    QImage beside(40, 30, QImage::Format_RGB32);
+    beside.fill(QColor(0, 0, 200));
+    TExam shown;
+    for (const auto& [name, bytes] : {std::pair{"photo.png", Png()}, std::pair{"back.png", PngOf(back)}}) {
+      TBinaryData* item = shown.BinariesData()->Add();
+      item->SetText(name);
+      item->SetData(TExam::EncodeStream(bytes.toStdString()));
+    }
+    shown.SaveToFile(Path("shown.sch").toStdString(), "");
+    int error = 0;
+    zip_t* archive =
+        zip_open(QFile::encodeName(Path("site.zip")).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    QVERIFY(archive);
+    const QByteArray style = ".beside { background-image: url(img/beside.png); }";
+    const QByteArray besidePng = PngOf(beside);
+    QFile fontFile(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    QVERIFY(fontFile.open(QIODevice::ReadOnly));
+    const QByteArray font = fontFile.readAll();
+    for (const auto& [name, bytes] : {std::pair{"style.css", &style}, std::pair{"img/beside.png", &besidePng},
+                                      std::pair{"fonts/face.ttf", &font}})
+      QVERIFY(zip_file_add(archive, name,
+                           zip_source_buffer(archive, bytes->constData(),
+                                             static_cast<zip_uint64_t>(bytes->size()), 0),
+                           0) >= 0);
+    QCOMPARE(zip_close(archive), 0);
+    Write("picture.png", Png());
+    Write("face.ttf", font);
+    const QString sch = QStringLiteral("sch://") + Path("shown.sch");
+    const QString file = Write(
+        "shows.html",
+        QStringLiteral(
+            "<html><head><link rel=\"stylesheet\" href=\"zip://%1/style.css\"><style>"
+            "div { width: 40px; height: 30px; margin: 4px; }"
+            "@font-face { font-family: Beside; src: url(face.ttf); }"
+            "@font-face { font-family: ByUrl; src: url('%4'); }"
+            "@font-face { font-family: Zipped; src: url('zip://%1/fonts/face.ttf'); }</style></head><body>"
+            "<p style=\"font-family: Beside\">beside</p><p style=\"font-family: ByUrl\">by URL</p>"
+            "<p style=\"font-family: Zipped\">zipped</p>"
+            "<img id=\"schema\" src=\"%2/photo.png\"><img id=\"archive\" src=\"zip://%3/word/media/pic.png\">"
+            "<img id=\"plain\" src=\"picture.png\">"
+            "<div id=\"back\" style=\"background-image: url('%2/back.png')\"></div>"
+            "<div id=\"beside\" class=\"beside\"></div></body></html>")
+            .arg(Path("site.zip"), sch, Path("report.docx"), QUrl::fromLocalFile(Path("face.ttf")).toString())
+            .toUtf8());
+    TWebBrowser browser;
+    browser.resize(400, 300);
+    browser.show();
+    QVERIFY(browser.NavigateAndWait(file));
+    const QString widths = QStringLiteral(
+        "[schema, archive, plain].map(function (i) { return i.naturalWidth; }).join()");
+    QTRY_COMPARE_WITH_TIMEOUT(browser.Evaluate(widths).toString(),
+                              QStringLiteral("3,%1,3").arg(FMarker.size()), WaitLimit);
+    // Fonts beside the page, named by a file: URL and inside an archive.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        browser.Evaluate("Array.from(document.fonts).map(function (f) { return f.family + ' ' + f.status; })"
+                         ".sort().join()").toString(),
+        QStringLiteral("Beside loaded,ByUrl loaded,Zipped loaded"), WaitLimit);
+    // A background shows as its colour in the middle of its box.
+    const auto colourOf = [&browser](const char* id) {
+      const QVariantList box =
+          browser.Evaluate(QStringLiteral("var r = document.getElementById('%1').getBoundingClientRect();"
+                                          " [r.left + r.width / 2, r.top + r.height / 2]")
+                               .arg(QLatin1String(id)))
+              .toList();
+      if (box.size() != 2) return QColor();
+      const QImage shot = browser.grab().toImage();
+      const qreal scale = shot.devicePixelRatio();
+      return shot.pixelColor(QPoint(qRound(box[0].toDouble() * scale), qRound(box[1].toDouble() * scale)));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(colourOf("back"), QColor(0, 160, 0), WaitLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(colourOf("beside"), QColor(0, 0, 200), WaitLimit);
   }
 
 private:

@@ -695,6 +695,11 @@ TEST(RenderFiles, StalePagesOfEndedProcessesAreRemoved) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     TempHtmlFileName();  // the page of a program that then ends without removing it
+    TempShownCopyName("png");  // and a picture that page showed
+    const std::string sheetFolder =  // and a style sheet's folder
+        PrivateTempFolder() + "~pxc" + std::to_string(::getpid()) + "_sheets";
+    ::mkdir(sheetFolder.c_str(), 0700);
+    WriteAll(sheetFolder + "/sheet.css", "p {}");
     ::_exit(0);
   }
   int status = 0;
@@ -704,16 +709,20 @@ TEST(RenderFiles, StalePagesOfEndedProcessesAreRemoved) {
   std::vector<fs::path> left;
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().filename().string().rfind(ended, 0) == 0) left.push_back(entry.path());
-  ASSERT_EQ(left.size(), 1u);
+  const std::string endedCopy = "~pxc" + std::to_string(child) + "_";
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind(endedCopy, 0) == 0) left.push_back(entry.path());
+  ASSERT_EQ(left.size(), 3u);
   const std::string own = TempHtmlFileName();
+  const std::string ownCopy = TempShownCopyName("png");
   const std::string running = (folder / "~px1_abcdef.html").string();  // pid 1 always runs
   const std::string other = TempFileName("ico");
   const std::string notAPage = (folder / ("~px" + std::to_string(child) + "_abcdef.png")).string();
   WriteAll(running, "<p>shown</p>");
   WriteAll(notAPage, "png");
-  EXPECT_EQ(RemoveStalePages(), 1);
-  EXPECT_FALSE(fs::exists(left[0]));
-  for (const std::string& kept : {own, running, other, notAPage})
+  EXPECT_EQ(RemoveStalePages(), 3);
+  for (const fs::path& gone : left) EXPECT_FALSE(fs::exists(gone)) << gone;
+  for (const std::string& kept : {own, ownCopy, running, other, notAPage})
     EXPECT_TRUE(fs::exists(kept)) << kept;
   EXPECT_EQ(RemoveStalePages(), 0);
 }

@@ -1,9 +1,13 @@
 // A test taken through the real window and its pages: answers given in the page forms,
 // marks and notes, the review list, End Test and its question, the score page, the
 // review of the answers, immediate feedback, an adaptive walk, a custom test, the
-// point-on-picture dialog, and the bundled sample schema from start to score.
+// point-on-picture dialog, pictures of the schema and of an archive on a question page,
+// and the bundled sample schema from start to score.
+
+#include <zip.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -494,6 +498,86 @@ private slots:
   // A question whose page loops in its script: within seconds the candidate is told,
   // the page is closed, and Next, End Test and the score page work with every answer
   // given before.
+  // A question shows a picture of its own schema, one of an archive its link names and
+  // a background from the schema; its script cannot read their pixels.
+  void questionPageShowsPicturesItCannotRead() {
+    const auto png = [](int width, QColor colour) {
+      QImage image(width, 30, QImage::Format_RGB32);
+      image.fill(colour);
+      QByteArray bytes;
+      QBuffer out(&bytes);
+      out.open(QIODevice::WriteOnly);
+      image.save(&out, "PNG");
+      return bytes;
+    };
+    const QString archivePath = RunFolder() + "/album.zip";
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    QVERIFY(archive);
+    const QByteArray zipped = png(7, Qt::blue);
+    QVERIFY(zip_file_add(archive, "photos/one.png",
+                         zip_source_buffer(archive, zipped.constData(),
+                                           static_cast<zip_uint64_t>(zipped.size()), 0),
+                         0) >= 0);
+    QCOMPARE(zip_close(archive), 0);
+
+    TSchema s;
+    const int category = s.AddCategory("Pictures", 1);
+    TQuestion* q = s.AddChoice(category, TQuestionType::qtSingle, {0, 1});
+    for (const auto& [name, bytes] : {std::pair{"own.png", png(5, QColor(200, 10, 10))},
+                                      std::pair{"back.png", png(40, QColor(0, 160, 0))}}) {
+      TBinaryData* item = s.Exam().BinariesData()->Add();
+      item->SetText(name);
+      item->SetData(TExam::EncodeStream(bytes.toStdString()));
+    }
+    const std::string own = "sch://{TEST_PATH}{TEST_FILE_NAME}/";
+    q->SetText({"<p>Pictures</p><img id=\"own\" src=\"" + own + "own.png\">"
+                "<img id=\"zipped\" src=\"zip://" + archivePath.toStdString() + "/photos/one.png\">"
+                "<div id=\"back\" style=\"width: 40px; height: 30px; background-image: url('" +
+                own + "back.png')\"></div>"
+                "<script>function readBack(text) { document.body.setAttribute('data-read', text); }"
+                " var own = document.getElementById('own');"
+                " function readPixels() { var c = document.createElement('canvas');"
+                " c.width = 5; c.height = 1; var g = c.getContext('2d'); g.drawImage(own, 0, 0);"
+                " try { readBack('red ' + g.getImageData(0, 0, 1, 1).data[0]); }"
+                " catch (e) { readBack('refused'); } }"
+                " if (own.complete) readPixels(); else own.onload = readPixels;</script>"});
+    s.AddSimpleTest("Pictures", {q});
+    const QString file = s.Save("pictures.sch");
+
+    TOptions options;
+    TFMain window(options);
+    window.resize(800, 600);
+    window.show();
+    TModalAnswerer modal;
+    QVERIFY(Open(window, modal, file));
+    QVERIFY(StartTest(window, "Pictures"));
+    QVERIFY(WaitForPage(window));
+    TWebBrowser* browser = window.Browser();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        browser->Evaluate("['own', 'zipped'].map(function (id) {"
+                          " return document.getElementById(id).naturalWidth; }).join()")
+            .toString(),
+        QStringLiteral("5,7"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(browser->Evaluate("document.body.getAttribute('data-read')").toString(), QStringLiteral("refused"),
+                              10000);
+    // The background shows as its colour in the middle of its box.
+    const auto backColour = [browser] {
+      const QVariantList box =
+          browser->Evaluate("var r = Array.prototype.map.call(document.querySelectorAll('[id=back]'),"
+                            " function (e) { return e.getBoundingClientRect(); })"
+                            ".filter(function (r) { return r.width > 0; })[0];"
+                            " [r.left + r.width / 2, r.top + r.height / 2]")
+              .toList();
+      if (box.size() != 2) return QColor();
+      const QImage shot = browser->grab().toImage();
+      const qreal scale = shot.devicePixelRatio();
+      return shot.pixelColor(QPoint(qRound(box[0].toDouble() * scale), qRound(box[1].toDouble() * scale)));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(backColour(), QColor(0, 160, 0), 10000);
+    QVERIFY(modal.Unexpected().isEmpty());
+  }
+
   void questionPageThatStopsAnswering() {
     TSchema s;
     const int category = s.AddCategory("Choices", 1);
