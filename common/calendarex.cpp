@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace rizuzu {
 
@@ -161,18 +163,29 @@ void TCalendarEx::paintEvent(QPaintEvent*) {
   for (int row = 0; row < GridSize; ++row) {
     for (int col = 0; col < GridSize; ++col) {
       const QRect cell = CellRect(col, row);
+      // Only pairs of roles the palette means for each other: a high-contrast desktop
+      // palette keeps every cell readable.
       QColor back = colors.color(QPalette::Base);
       QColor text = colors.color(QPalette::Text);
+      const bool selected = row != 0 && col == FCol && row == FRow;
       if (row == 0) {
-        back = colors.color(QPalette::Disabled, QPalette::Text);
-        text = colors.color(QPalette::Button);
-      } else if (col == FCol && row == FRow) {
+        back = colors.color(QPalette::Button);
+        text = colors.color(QPalette::ButtonText);
+      } else if (selected) {
         back = colors.color(QPalette::Highlight);
-        text = colors.color(QPalette::Base);
+        text = colors.color(QPalette::HighlightedText);
       }
       painter.fillRect(cell, back);
       painter.setPen(text);
       painter.drawText(cell, Qt::AlignCenter, CellText(col, row));
+      if (selected && hasFocus()) {
+        // The chosen day shows where focus is, as the style draws it for lists.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = cell.adjusted(1, 1, -1, -1);
+        focus.backgroundColor = back;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+      }
     }
   }
 }

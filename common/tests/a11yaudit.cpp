@@ -1,5 +1,8 @@
 #include "a11yaudit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -106,6 +109,68 @@ QStringList AuditMenu(const QMenu* menu, const QStringList& literal) {
   }
   Duplicates(letters, scope, problems);
   return problems;
+}
+
+}  // namespace a11yaudit
+
+namespace a11yaudit {
+
+namespace {
+
+double Luminance(const QColor& color) {
+  auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const QColor rgb = color.toRgb();
+  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+         0.0722 * channel(rgb.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double TextContrast(const QImage& grab, const QRect& cell) {
+  QMap<QRgb, int> counts;
+  const QRect inside = cell.intersected(grab.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) ++counts[grab.pixel(x, y)];
+  if (counts.isEmpty()) return 21;
+  QRgb back = counts.firstKey();
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > counts.value(back)) back = it.key();
+  double best = 1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    best = std::max(best, ContrastRatio(QColor(back), QColor(it.key())));
+  return counts.size() == 1 ? 21 : best;
+}
+
+QPalette HighContrastPalette() {
+  QPalette palette;
+  const QColor black(Qt::black), white(Qt::white), yellow(255, 255, 0);
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button,
+                                   QPalette::AlternateBase, QPalette::ToolTipBase})
+    palette.setColor(role, black);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                   QPalette::BrightText, QPalette::ToolTipText,
+                                   QPalette::PlaceholderText, QPalette::Light,
+                                   QPalette::Midlight})
+    palette.setColor(role, white);
+  palette.setColor(QPalette::Highlight, yellow);
+  palette.setColor(QPalette::HighlightedText, black);
+  palette.setColor(QPalette::Mid, QColor(160, 160, 160));
+  palette.setColor(QPalette::Dark, QColor(200, 200, 200));
+  palette.setColor(QPalette::Shadow, white);
+  palette.setColor(QPalette::Link, QColor(0, 255, 255));
+  // Disabled text stays readable too (grey on black is 7:1).
+  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(160, 160, 160));
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(160, 160, 160));
+  return palette;
 }
 
 }  // namespace a11yaudit

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "a11yaudit.h"
 #include "calendarex.h"
 #include "clndr.h"
 
@@ -26,7 +27,55 @@ private slots:
   void ClickPicksADayOnlyOnDayCells();
   void DialogControlsFollowAndSteerTheGrid();
   void DoubleClickClosesWithOK();
+  void EveryCellReadable_data();
+  void EveryCellReadable();
+  void FocusShows();
 };
+
+void TCalendarTest::EveryCellReadable_data() {
+  QTest::addColumn<bool>("highContrast");
+  QTest::newRow("the style's palette") << false;
+  QTest::newRow("a high-contrast palette") << true;
+}
+
+// Weekday heads, days and the chosen day reach WCAG AA's 4.5:1, with and without focus,
+// in the style's palette and in a desktop's high-contrast one.
+void TCalendarTest::EveryCellReadable() {
+  QFETCH(bool, highContrast);
+  TCalendarEx calendar;
+  if (highContrast) calendar.setPalette(a11yaudit::HighContrastPalette());
+  calendar.SetCalendarDate(QDate(2024, 1, 15));
+  calendar.resize(calendar.sizeHint());
+  calendar.show();
+  QVERIFY(QTest::qWaitForWindowActive(&calendar));
+  for (bool focused : {false, true}) {
+    if (focused) calendar.setFocus(); else calendar.clearFocus();
+    const QImage grab = calendar.grab().toImage();
+    for (int row = 0; row < 7; ++row)
+      for (int col = 0; col < 7; ++col) {
+        if (calendar.CellText(col, row).isEmpty()) continue;
+        const double ratio = a11yaudit::TextContrast(grab, calendar.CellRect(col, row));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("cell %1,%2 (%3): %4:1")
+                                              .arg(col).arg(row)
+                                              .arg(calendar.CellText(col, row))
+                                              .arg(ratio)));
+      }
+  }
+}
+
+// The keyboard's place shows: the grid with focus is not the grid without it.
+void TCalendarTest::FocusShows() {
+  TCalendarEx calendar;
+  calendar.SetCalendarDate(QDate(2024, 1, 15));
+  calendar.resize(calendar.sizeHint());
+  calendar.show();
+  QVERIFY(QTest::qWaitForWindowActive(&calendar));
+  calendar.setFocus();
+  QVERIFY(calendar.hasFocus());
+  const QImage focused = calendar.grab().toImage();
+  calendar.clearFocus();
+  QVERIFY(focused != calendar.grab().toImage());
+}
 
 void TCalendarTest::LayoutPutsDayOneUnderItsWeekday_data() {
   QTest::addColumn<QDate>("date");

@@ -1,13 +1,40 @@
 #include "timegauge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QPainter>
 
 namespace rizuzu {
 
-TPieGauge::TPieGauge(QWidget* parent) : QWidget(parent) {
-  FBackColor = QColor(0x80, 0, 0);  // maroon
-  FForeColor = palette().color(QPalette::Base);
+namespace {
+
+double Luminance(const QColor& color) {
+  auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+         0.0722 * channel(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+TPieGauge::TPieGauge(QWidget* parent) : QWidget(parent) {}
+
+QColor TPieGauge::PaintedForeColor() const {
+  return FForeColor.isValid() ? FForeColor : palette().color(QPalette::Base);
+}
+
+QColor TPieGauge::PaintedBackColor() const {
+  if (FBackColor.isValid()) return FBackColor;
+  // Maroon, unless the palette's base is too dark for it to show (a high-contrast or
+  // dark desktop): then the palette's highlight, which its makers chose to stand out.
+  const QColor maroon(0x80, 0, 0);
+  return Contrast(maroon, PaintedForeColor()) >= 3 ? maroon : palette().color(QPalette::Highlight);
 }
 
 void TPieGauge::SetMaxValue(int value) {
@@ -52,11 +79,11 @@ void TPieGauge::paintEvent(QPaintEvent*) {
   const QColor outline = isEnabled() ? palette().color(QPalette::WindowText)
                                      : palette().color(QPalette::Disabled, QPalette::WindowText);
   p.setPen(QPen(outline, 1));
-  p.setBrush(FBackColor);
+  p.setBrush(PaintedBackColor());
   p.drawEllipse(circle);
   const double done = PercentDone();
   if (done <= 0) return;
-  p.setBrush(FForeColor);
+  p.setBrush(PaintedForeColor());
   if (done >= 1.0) {
     p.drawEllipse(circle);
     return;
