@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+
+#include "accessibility.h"
 
 namespace rizuzu {
 
@@ -173,18 +173,16 @@ void TCalendarEx::paintEvent(QPaintEvent*) {
         text = colors.color(QPalette::ButtonText);
       } else if (selected) {
         back = colors.color(QPalette::Highlight);
-        text = colors.color(QPalette::HighlightedText);
+        text = ReadableInk(back, colors.color(QPalette::HighlightedText));
       }
       painter.fillRect(cell, back);
       painter.setPen(text);
       painter.drawText(cell, Qt::AlignCenter, CellText(col, row));
       if (selected && hasFocus()) {
-        // The chosen day shows where focus is, as the style draws it for lists.
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = cell.adjusted(1, 1, -1, -1);
-        focus.backgroundColor = back;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // The chosen day shows where focus is, always: a style may draw its focus frame
+        // only after Tab was pressed in the window.
+        painter.setPen(QPen(text, 1, Qt::DotLine));
+        painter.drawRect(cell.adjusted(2, 2, -3, -3));
       }
     }
   }

@@ -1,5 +1,8 @@
 #include "accessibility.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -106,6 +109,30 @@ void EnableWebAccessibility() {
   if (flags.contains(flag)) return;
   if (!flags.isEmpty()) flags += ' ';
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + flag);
+}
+
+namespace {
+
+double Luminance(const QColor& color) {
+  auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const QColor rgb = color.toRgb();
+  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+         0.0722 * channel(rgb.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableInk(const QColor& back, const QColor& preferred) {
+  if (ContrastRatio(back, preferred) >= 4.5) return preferred;
+  const QColor black(Qt::black), white(Qt::white);
+  return ContrastRatio(back, black) >= ContrastRatio(back, white) ? black : white;
 }
 
 }  // namespace rizuzu

@@ -1,6 +1,7 @@
 #pragma once
 // Help for candidates and authors who work by keyboard alone or with a screen reader.
 
+#include <QColor>
 #include <QString>
 
 class QDialogButtonBox;
@@ -33,5 +34,14 @@ bool AccessibilityBusActive();
 // asked to from the start; this asks it when AccessibilityBusActive(). To be called
 // before the first web page is made.
 void EnableWebAccessibility();
+
+// WCAG 2.1's contrast ratio of two colours, from 1 (the same) to 21 (black and white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// Text colour for a custom-drawn background: preferred (the palette's own partner of
+// that background) when it reaches 4.5:1 on it, as WCAG AA asks of text; otherwise
+// black or white, whichever stands out more. Some styles pair their highlight with a
+// text colour below that (white on Fusion's blue is 3.7:1).
+QColor ReadableInk(const QColor& back, const QColor& preferred);
 
 }  // namespace rizuzu

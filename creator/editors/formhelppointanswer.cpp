@@ -158,8 +158,6 @@ TFHelpPointAnswer::TFHelpPointAnswer(QWidget* parent, const QImage& picture) : T
         Describe();
       });
   imgPicture->setAccessibleName(windowTitle());
-  // The arrow keys work on the picture as soon as the window opens.
-  imgPicture->setFocus();
   sbPicture->setWidget(imgPicture);
   layout->addWidget(sbPicture, 1);
 
@@ -184,6 +182,8 @@ TFHelpPointAnswer::TFHelpPointAnswer(QWidget* parent, const QImage& picture) : T
     wanted = wanted.boundedTo(screen->availableSize() * 9 / 10);
   resize(wanted.expandedTo(QSize(360, 240)));
   Describe();
+  // The arrow keys work on the picture as soon as the window opens.
+  imgPicture->setFocus();
 }
 
 QWidget* TFHelpPointAnswer::PictureControl() const { return imgPicture; }

@@ -1,27 +1,11 @@
 #include "timegauge.h"
 
 #include <algorithm>
-#include <cmath>
 #include <QPainter>
 
+#include "accessibility.h"
+
 namespace rizuzu {
-
-namespace {
-
-double Luminance(const QColor& color) {
-  auto channel = [](double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-         0.0722 * channel(color.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-}  // namespace
 
 TPieGauge::TPieGauge(QWidget* parent) : QWidget(parent) {}
 
@@ -34,7 +18,7 @@ QColor TPieGauge::PaintedBackColor() const {
   // Maroon, unless the palette's base is too dark for it to show (a high-contrast or
   // dark desktop): then the palette's highlight, which its makers chose to stand out.
   const QColor maroon(0x80, 0, 0);
-  return Contrast(maroon, PaintedForeColor()) >= 3 ? maroon : palette().color(QPalette::Highlight);
+  return ContrastRatio(maroon, PaintedForeColor()) >= 3 ? maroon : palette().color(QPalette::Highlight);
 }
 
 void TPieGauge::SetMaxValue(int value) {
