@@ -91,6 +91,8 @@ void TCalendarEx::UpdateCalendar() {
   FUpdating = true;
   MoveCurrent((Day() - FMonthOffset) % GridSize, (Day() - FMonthOffset) / GridSize + 1);
   FUpdating = false;
+  // A screen reader hears the chosen day, as a sighted user reads it off the grid.
+  setAccessibleDescription(QLocale().toString(FDate, QLocale::LongFormat));
   update();
 }
 

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace a11yaudit {
@@ -147,6 +148,49 @@ double TextContrast(const QImage& grab, const QRect& cell) {
   for (auto it = counts.cbegin(); it != counts.cend(); ++it)
     best = std::max(best, ContrastRatio(QColor(back), QColor(it.key())));
   return counts.size() == 1 ? 21 : best;
+}
+
+QStringList CutOffCaptions(QWidget* window) {
+  QStringList problems;
+  const QString where = window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle();
+  auto report = [&](const QWidget* w, const QString& text, QSize has, QSize needs) {
+    problems << QStringLiteral("%1: \"%2\" (%3) is %4x%5, needs %6x%7")
+                    .arg(where, Plain(text), QString::fromLatin1(w->metaObject()->className()))
+                    .arg(has.width()).arg(has.height()).arg(needs.width()).arg(needs.height());
+  };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || w->window() != window) continue;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+          Qt::mightBeRichText(label->text()) || !label->pixmap().isNull())
+        continue;
+      const QSize has = label->contentsRect().size();
+      if (label->wordWrap()) {
+        const int needs = label->heightForWidth(label->width());
+        if (needs > label->height()) report(label, label->text(), label->size(), {label->width(), needs});
+        continue;
+      }
+      const QFontMetrics metrics(label->font());
+      const QSize needs = metrics.size(Qt::TextShowMnemonic, label->text());
+      if (needs.width() > has.width() || needs.height() > has.height())
+        report(label, label->text(), has, needs);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (button->text().isEmpty() || qobject_cast<QTabBar*>(button->parentWidget())) continue;
+      const QSize needs = button->sizeHint();
+      // A push button's hint has the style's minimum width; only its text must fit.
+      const int textWidth = QFontMetrics(button->font()).horizontalAdvance(Plain(button->text()));
+      const bool narrow = qobject_cast<QPushButton*>(button) ? textWidth + 6 > button->width()
+                                                             : needs.width() > button->width();
+      if (narrow || needs.height() > button->height() + 2)
+        report(button, button->text(), button->size(), needs);
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      if (group->title().isEmpty()) continue;
+      const int textWidth = QFontMetrics(group->font()).horizontalAdvance(Plain(group->title()));
+      if (textWidth + 10 > group->width())
+        report(group, group->title(), group->size(), {textWidth + 10, group->height()});
+    }
+  }
+  return problems;
 }
 
 QPalette HighContrastPalette() {

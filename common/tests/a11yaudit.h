@@ -31,6 +31,11 @@ QStringList AuditWindow(QWidget* window);
 // when literal is given.
 QStringList AuditMenu(const QMenu* menu, const QStringList& literal = {});
 
+// The visible captions of the window that do not fit their control: labels, buttons,
+// check boxes, radio buttons and group box titles narrower or lower than their text
+// needs. Run with a larger application font to see that windows grow with it.
+QStringList CutOffCaptions(QWidget* window);
+
 // WCAG 2.1's contrast ratio of two colours, 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -30,7 +32,46 @@ private slots:
   void EveryCellReadable_data();
   void EveryCellReadable();
   void FocusShows();
+  void DialogNamesItsControlsAndKeepsAltLettersApart();
+  void DialogGrowsWithTheDesktopsFont();
 };
+
+// A desktop set to larger text: the dialog takes that font, nothing of it is cut off,
+// and every day of the grid fits its cell.
+void TCalendarTest::DialogGrowsWithTheDesktopsFont() {
+  const QFont before = QApplication::font();
+  auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+  QFont large = before;
+  large.setPointSizeF(before.pointSizeF() * 1.5);
+  QApplication::setFont(large);
+  TFCalendar dialog;
+  dialog.SetDate(QDate(2024, 1, 15));
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QCOMPARE(dialog.font().pointSizeF(), large.pointSizeF());
+  const QStringList cut = a11yaudit::CutOffCaptions(&dialog);
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+  TCalendarEx* grid = dialog.Calendar();
+  const QFontMetrics metrics(grid->font());
+  for (int row = 0; row < 7; ++row)
+    for (int col = 0; col < 7; ++col) {
+      const QRect cell = grid->CellRect(col, row);
+      const QString text = grid->CellText(col, row);
+      QVERIFY2(metrics.horizontalAdvance(text) <= cell.width() && metrics.height() <= cell.height(),
+               qPrintable(text));
+    }
+  // The grid ends above the buttons, not under them.
+  QVERIFY(grid->mapTo(&dialog, grid->rect().bottomLeft()).y() <
+          dialog.findChild<QPushButton*>()->geometry().top());
+}
+
+void TCalendarTest::DialogNamesItsControlsAndKeepsAltLettersApart() {
+  TFCalendar dialog;
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  const QStringList problems = a11yaudit::AuditWindow(&dialog);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
 
 void TCalendarTest::EveryCellReadable_data() {
   QTest::addColumn<bool>("highContrast");

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -149,6 +151,33 @@ private slots:
           pageTabs->setCurrentIndex(tab);
           problems << a11yaudit::AuditWindow(dialog.get());
         }
+    }
+    for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), "see the warnings above");
+  }
+
+  // The pages the plug-ins put into the Import and Export Wizard, each reached as the
+  // author reaches it: the action chosen, then Next.
+  void pluginPagesNameTheirControls() {
+    QStringList problems;
+    TFImportExport wizard(nullptr, *FExam, [] {}, QStringLiteral(PLUGIN_FOLDER));
+    QVERIFY(Activate(&wizard));
+    auto* actions = wizard.findChild<QListWidget*>(QStringLiteral("lvActions"));
+    auto* next = wizard.findChild<QPushButton*>(QStringLiteral("btnNext"));
+    auto* back = wizard.findChild<QPushButton*>(QStringLiteral("btnBack"));
+    QVERIFY(actions && next && back);
+    // Both plug-ins: text import and merge, and the exchange formats' imports and exports.
+    QVERIFY2(actions->count() >= 7, qPrintable(QString::number(actions->count())));
+    for (int row = 0; row < actions->count(); ++row) {
+      actions->setCurrentRow(row);
+      const QString action = actions->item(row)->text();
+      next->click();
+      QTRY_COMPARE(wizard.Page(), int(TFImportExport::pgPluginPage));
+      QVERIFY2(wizard.PluginPage(), qPrintable(action));
+      for (const QString& problem : a11yaudit::AuditWindow(&wizard))
+        problems << action + QStringLiteral(": ") + problem;
+      back->click();
+      QCOMPARE(wizard.Page(), int(TFImportExport::pgChooseAction));
     }
     for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
     QVERIFY2(problems.isEmpty(), "see the warnings above");
