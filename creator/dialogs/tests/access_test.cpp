@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -156,9 +157,46 @@ private slots:
     QVERIFY2(problems.isEmpty(), "see the warnings above");
   }
 
+  // A desktop set to text half again as large: every window takes that font and no
+  // caption of it is cut off.
+  void everyWindowGrowsWithALargerFont() {
+    const QFont before = QApplication::font();
+    auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    QStringList problems;
+    TFMain window;
+    QVERIFY(Activate(&window));
+    QCOMPARE(window.font().pointSizeF(), large.pointSizeF());
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      problems << a11yaudit::CutOffCaptions(&window);
+    }
+    window.Exam().SetModified(false);
+    for (const TWindow& each : Dialogs()) {
+      std::unique_ptr<QDialog> dialog(each.Make());
+      QVERIFY2(Activate(dialog.get()), each.Name);
+      problems << a11yaudit::CutOffCaptions(dialog.get());
+      for (QTabWidget* pageTabs : dialog->findChildren<QTabWidget*>())
+        for (int tab = 1; tab < pageTabs->count(); ++tab) {
+          pageTabs->setCurrentIndex(tab);
+          problems << a11yaudit::CutOffCaptions(dialog.get());
+        }
+    }
+    for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), "see the warnings above");
+  }
+
   // The pages the plug-ins put into the Import and Export Wizard, each reached as the
-  // author reaches it: the action chosen, then Next.
+  // author reaches it: the action chosen, then Next; on a desktop with larger text.
   void pluginPagesNameTheirControls() {
+    const QFont before = QApplication::font();
+    auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.5);
+    QApplication::setFont(large);
     QStringList problems;
     TFImportExport wizard(nullptr, *FExam, [] {}, QStringLiteral(PLUGIN_FOLDER));
     QVERIFY(Activate(&wizard));
@@ -174,7 +212,8 @@ private slots:
       next->click();
       QTRY_COMPARE(wizard.Page(), int(TFImportExport::pgPluginPage));
       QVERIFY2(wizard.PluginPage(), qPrintable(action));
-      for (const QString& problem : a11yaudit::AuditWindow(&wizard))
+      for (const QString& problem :
+           a11yaudit::AuditWindow(&wizard) + a11yaudit::CutOffCaptions(&wizard))
         problems << action + QStringLiteral(": ") + problem;
       back->click();
       QCOMPARE(wizard.Page(), int(TFImportExport::pgChooseAction));
