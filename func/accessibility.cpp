@@ -8,6 +8,8 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QApplication>
+#include <QVariant>
 #include <QAbstractScrollArea>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -133,6 +135,61 @@ QColor ReadableInk(const QColor& back, const QColor& preferred) {
   if (ContrastRatio(back, preferred) >= 4.5) return preferred;
   const QColor black(Qt::black), white(Qt::white);
   return ContrastRatio(back, black) >= ContrastRatio(back, white) ? black : white;
+}
+
+namespace {
+
+// One key of the desktop portal's settings; an invalid QVariant when there is no portal
+// or no such key.
+QVariant PortalSetting(const QString& space, const QString& key) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return {};
+  QDBusMessage read = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+      QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+  read << space << key;
+  // A portal that does not answer at once must not hold up the start.
+  const QDBusMessage reply = bus.call(read, QDBus::Block, 500);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  QVariant value = reply.arguments().first();
+  // Read answers a variant, which older portals wrap in another one.
+  while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+    value = value.value<QDBusVariant>().variant();
+  return value;
+}
+
+}  // namespace
+
+bool DesktopWantsHighContrast() {
+  const QString gtkTheme = qEnvironmentVariable("GTK_THEME");
+  if (!gtkTheme.isEmpty()) return gtkTheme.contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
+  const QVariant contrast = PortalSetting(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("contrast"));
+  if (contrast.isValid() && contrast.toUInt() == 1) return true;
+  const QVariant gnome =
+      PortalSetting(QStringLiteral("org.gnome.desktop.a11y.interface"), QStringLiteral("high-contrast"));
+  return gnome.isValid() && gnome.toBool();
+}
+
+QPalette HighContrastPalette() {
+  const QColor black(Qt::black), white(Qt::white), grey(160, 160, 160);
+  QPalette palette(white, black, white, grey, grey, white, white, black, black);
+  palette.setColor(QPalette::ButtonText, white);
+  palette.setColor(QPalette::Button, black);
+  palette.setColor(QPalette::Highlight, QColor(255, 255, 0));
+  palette.setColor(QPalette::HighlightedText, black);
+  palette.setColor(QPalette::Link, QColor(0, 255, 255));
+  palette.setColor(QPalette::LinkVisited, QColor(255, 128, 255));
+  palette.setColor(QPalette::ToolTipBase, black);
+  palette.setColor(QPalette::ToolTipText, white);
+  palette.setColor(QPalette::PlaceholderText, grey);
+  palette.setColor(QPalette::AlternateBase, QColor(32, 32, 32));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, grey);
+  return palette;
+}
+
+void ApplyDesktopContrast() {
+  if (DesktopWantsHighContrast()) QApplication::setPalette(HighContrastPalette());
 }
 
 }  // namespace rizuzu

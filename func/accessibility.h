@@ -2,6 +2,7 @@
 // Help for candidates and authors who work by keyboard alone or with a screen reader.
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 class QDialogButtonBox;
@@ -43,5 +44,22 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // black or white, whichever stands out more. Some styles pair their highlight with a
 // text colour below that (white on Fusion's blue is 3.7:1).
 QColor ReadableInk(const QColor& back, const QColor& preferred);
+
+// True when the desktop asks for high contrast. Qt 6.4 on Debian passes no such request
+// on (its GTK theme gives no palette, and there is no Qt 6 theme of KDE's), so it is
+// read where the desktops keep it: GTK_THEME naming a high-contrast theme (GTK's own
+// override, which GNOME sets for the session too), then the desktop portal: its
+// appearance "contrast" (1: higher) and GNOME's
+// org.gnome.desktop.a11y.interface high-contrast.
+bool DesktopWantsHighContrast();
+
+// The palette for a high-contrast desktop: white on black, yellow highlight with black
+// text, links cyan; disabled text grey at 7:1.
+QPalette HighContrastPalette();
+
+// At start-up, before the first window: the application takes HighContrastPalette()
+// when DesktopWantsHighContrast(). Our custom-drawn controls use palette roles, so they
+// follow it.
+void ApplyDesktopContrast();
 
 }  // namespace rizuzu

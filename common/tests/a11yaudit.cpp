@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDir>
+#include <QRegularExpression>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -191,6 +193,15 @@ QStringList CutOffCaptions(QWidget* window) {
     }
   }
   return problems;
+}
+
+void Shot(QWidget* window, const QString& name) {
+  const QString folder = qEnvironmentVariable("RIZUZU_SHOTS_DIR");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  QString file = name;
+  file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("-"));
+  window->grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
 }
 
 QPalette HighContrastPalette() {

@@ -36,6 +36,10 @@ QStringList AuditMenu(const QMenu* menu, const QStringList& literal = {});
 // needs. Run with a larger application font to see that windows grow with it.
 QStringList CutOffCaptions(QWidget* window);
 
+// Saves a picture of the window as <name>.png in the folder RIZUZU_SHOTS_DIR names, for
+// looking at; does nothing without it.
+void Shot(QWidget* window, const QString& name);
+
 // WCAG 2.1's contrast ratio of two colours, 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 

@@ -49,6 +49,7 @@ void TCalendarTest::DialogGrowsWithTheDesktopsFont() {
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   QCOMPARE(dialog.font().pointSizeF(), large.pointSizeF());
+  a11yaudit::Shot(&dialog, QStringLiteral("calendar-large"));
   const QStringList cut = a11yaudit::CutOffCaptions(&dialog);
   QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
   TCalendarEx* grid = dialog.Calendar();
@@ -92,6 +93,8 @@ void TCalendarTest::EveryCellReadable() {
   for (bool focused : {false, true}) {
     if (focused) calendar.setFocus(); else calendar.clearFocus();
     const QImage grab = calendar.grab().toImage();
+    a11yaudit::Shot(&calendar, QStringLiteral("calendar-grid-%1-%2")
+                                   .arg(highContrast ? "contrast" : "style", focused ? "focus" : "nofocus"));
     for (int row = 0; row < 7; ++row)
       for (int col = 0; col < 7; ++col) {
         if (calendar.CellText(col, row).isEmpty()) continue;

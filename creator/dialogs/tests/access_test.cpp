@@ -157,14 +157,19 @@ private slots:
     QVERIFY2(problems.isEmpty(), "see the warnings above");
   }
 
-  // A desktop set to text half again as large: every window takes that font and no
-  // caption of it is cut off.
+  // A desktop set to text half again as large (and to high contrast, as a low-vision
+  // author's often is): every window takes that font and no caption of it is cut off.
   void everyWindowGrowsWithALargerFont() {
     const QFont before = QApplication::font();
-    auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    const QPalette colours = QApplication::palette();
+    auto restore = qScopeGuard([&] {
+      QApplication::setFont(before);
+      QApplication::setPalette(colours);
+    });
     QFont large = before;
     large.setPointSizeF(before.pointSizeF() * 1.5);
     QApplication::setFont(large);
+    QApplication::setPalette(a11yaudit::HighContrastPalette());
     QStringList problems;
     TFMain window;
     QVERIFY(Activate(&window));
@@ -173,12 +178,14 @@ private slots:
     for (int tab = 0; tab < tabs->count(); ++tab) {
       tabs->setCurrentIndex(tab);
       problems << a11yaudit::CutOffCaptions(&window);
+      a11yaudit::Shot(&window, QStringLiteral("creator-large-tab%1").arg(tab));
     }
     window.Exam().SetModified(false);
     for (const TWindow& each : Dialogs()) {
       std::unique_ptr<QDialog> dialog(each.Make());
       QVERIFY2(Activate(dialog.get()), each.Name);
       problems << a11yaudit::CutOffCaptions(dialog.get());
+      a11yaudit::Shot(dialog.get(), QStringLiteral("creator-large-") + QString::fromLatin1(each.Name));
       for (QTabWidget* pageTabs : dialog->findChildren<QTabWidget*>())
         for (int tab = 1; tab < pageTabs->count(); ++tab) {
           pageTabs->setCurrentIndex(tab);
@@ -215,6 +222,7 @@ private slots:
       for (const QString& problem :
            a11yaudit::AuditWindow(&wizard) + a11yaudit::CutOffCaptions(&wizard))
         problems << action + QStringLiteral(": ") + problem;
+      a11yaudit::Shot(&wizard, QStringLiteral("wizard-large-") + action);
       back->click();
       QCOMPARE(wizard.Page(), int(TFImportExport::pgChooseAction));
     }

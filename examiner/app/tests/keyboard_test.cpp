@@ -298,14 +298,19 @@ private slots:
     QVERIFY2(problems.isEmpty(), "see the warnings above");
   }
 
-  // A desktop set to text half again as large: every window takes that font and no
-  // caption of it is cut off.
+  // A desktop set to text half again as large (and to high contrast, as a low-vision
+  // candidate's often is): every window takes that font and no caption of it is cut off.
   void everyWindowGrowsWithALargerFont() {
     const QFont before = QApplication::font();
-    auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    const QPalette colours = QApplication::palette();
+    auto restore = qScopeGuard([&] {
+      QApplication::setFont(before);
+      QApplication::setPalette(colours);
+    });
     QFont large = before;
     large.setPointSizeF(before.pointSizeF() * 1.5);
     QApplication::setFont(large);
+    QApplication::setPalette(a11yaudit::HighContrastPalette());
     QStringList problems;
     TOptions options;
     options.ShowGradeItem = true;
@@ -316,12 +321,14 @@ private slots:
     problems << a11yaudit::CutOffCaptions(&window);
     QVERIFY(OpenOnSecondQuestion(window, modal));
     problems << a11yaudit::CutOffCaptions(&window);
+    a11yaudit::Shot(&window, QStringLiteral("examiner-large"));
     TDialogs dialogs;
     QWidget parent;
     for (const auto& [title, make] : dialogs.All().asKeyValueRange()) {
       std::unique_ptr<QDialog> dialog(make(&parent));
       QVERIFY2(Activate(dialog.get()), qPrintable(title));
       problems << a11yaudit::CutOffCaptions(dialog.get());
+      a11yaudit::Shot(dialog.get(), QStringLiteral("examiner-large-") + title);
     }
     for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
     QVERIFY2(problems.isEmpty(), "see the warnings above");

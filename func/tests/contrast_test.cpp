@@ -1,0 +1,71 @@
+// The desktop's high-contrast request and what it gives: GTK's own theme override read
+// as GNOME sets it, and a palette whose pairs of roles all reach WCAG AA.
+
+#include <QApplication>
+#include <QTest>
+
+#include "accessibility.h"
+
+using namespace rizuzu;
+
+class TContrastTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void gtkThemeDecides_data() {
+    QTest::addColumn<QByteArray>("theme");
+    QTest::addColumn<bool>("high");
+    QTest::newRow("HighContrast") << QByteArray("HighContrast") << true;
+    QTest::newRow("inverse, with variant") << QByteArray("HighContrastInverse:dark") << true;
+    QTest::newRow("Adwaita") << QByteArray("Adwaita") << false;
+  }
+
+  void gtkThemeDecides() {
+    QFETCH(QByteArray, theme);
+    QFETCH(bool, high);
+    qputenv("GTK_THEME", theme);
+    QCOMPARE(DesktopWantsHighContrast(), high);
+    const QPalette before = QApplication::palette();
+    ApplyDesktopContrast();
+    QCOMPARE(QApplication::palette() == HighContrastPalette(), high);
+    QApplication::setPalette(before);
+    qunsetenv("GTK_THEME");
+  }
+
+  // Without a theme override or a portal (this test has no session bus) nothing changes.
+  void nothingAskedNothingChanged() {
+    QVERIFY(!DesktopWantsHighContrast());
+  }
+
+  void everyPairOfTheHighContrastPaletteIsReadable() {
+    const QPalette p = HighContrastPalette();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::Window, QPalette::WindowText}, {QPalette::Base, QPalette::Text},
+        {QPalette::Button, QPalette::ButtonText}, {QPalette::Highlight, QPalette::HighlightedText},
+        {QPalette::ToolTipBase, QPalette::ToolTipText}, {QPalette::Base, QPalette::Link},
+        {QPalette::AlternateBase, QPalette::Text}, {QPalette::Base, QPalette::PlaceholderText}};
+    for (auto [back, text] : pairs) {
+      QVERIFY2(ContrastRatio(p.color(back), p.color(text)) >= 7, qPrintable(QString::number(back)));
+      QVERIFY(ContrastRatio(p.color(QPalette::Disabled, back), p.color(QPalette::Disabled, text)) >= 4.5);
+    }
+  }
+
+  void readableInkKeepsAGoodPartnerAndMendsAPoorOne() {
+    QCOMPARE(ReadableInk(Qt::black, Qt::white), QColor(Qt::white));
+    // Fusion's highlight with white is 3.7:1: black reads better.
+    QCOMPARE(ReadableInk(QColor(0x30, 0x8c, 0xc6), Qt::white), QColor(Qt::black));
+    QCOMPARE(ReadableInk(QColor(0, 0, 128), QColor(0, 0, 160)), QColor(Qt::white));
+    QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+  }
+};
+
+int main(int argc, char** argv) {
+  // No session bus: the portal is not asked.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/rizuzu-no-bus");
+  qunsetenv("GTK_THEME");
+  QApplication app(argc, argv);
+  TContrastTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "contrast_test.moc"
