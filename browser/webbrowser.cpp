@@ -18,6 +18,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
 
+#include "accessibility.h"
 #include "archproto.h"
 #include "objectpicture.h"
 #include "pageguard.h"
@@ -43,6 +44,20 @@ void RegisterLocalScheme(const QByteArray& name) {
   // Local: our own pages may use it, a page from the web may not.
   scheme.setFlags(QWebEngineUrlScheme::LocalScheme);
   QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+QString HighContrastScript() {
+  return QStringLiteral(
+      "(function () { var style = document.createElement('style');"
+      " style.id = 'rizuzu-contrast';"
+      " style.textContent = 'html, body, body * { background-color: #000 !important;"
+      " color: #fff !important; border-color: #fff !important; }"
+      " body, body *:not(img) { background-image: none !important; }"
+      " a, a * { color: #0ff !important; }"
+      " ::selection { background-color: #ff0 !important; color: #000 !important; }"
+      " :focus { outline: 3px solid #ff0 !important; }"
+      " input, select, textarea, button { accent-color: #ff0; }';"
+      " (document.head || document.documentElement).appendChild(style); })();");
 }
 
 QWebEngineScript PageScript(const QString& name, const QString& source,
@@ -101,6 +116,13 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent) {
   FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-objects"), ObjectReplacementScript(),
                                      QWebEngineScript::DocumentReady,
                                      QWebEngineScript::ApplicationWorld));
+  // A high-contrast desktop: every page (a schema's, whatever colours its author chose,
+  // and our own) in white on black with cyan links and a yellow focus, as the windows
+  // around it. Pictures keep their own colours.
+  if (HighContrast())
+    FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-contrast"), HighContrastScript(),
+                                       QWebEngineScript::DocumentReady,
+                                       QWebEngineScript::ApplicationWorld));
   connect(FPage, &QWebEnginePage::loadingChanged, this, &TWebBrowser::OnLoadingChanged);
   connect(FPage, &QWebEnginePage::renderProcessTerminated, this,
           &TWebBrowser::OnRenderProcessTerminated);

@@ -188,8 +188,19 @@ QPalette HighContrastPalette() {
   return palette;
 }
 
+namespace {
+
+bool HighContrastOn = false;
+
+}  // namespace
+
+bool HighContrast() { return HighContrastOn; }
+
+void SetHighContrast(bool on) { HighContrastOn = on; }
+
 void ApplyDesktopContrast() {
-  if (DesktopWantsHighContrast()) QApplication::setPalette(HighContrastPalette());
+  SetHighContrast(DesktopWantsHighContrast());
+  if (HighContrast()) QApplication::setPalette(HighContrastPalette());
 }
 
 }  // namespace rizuzu

@@ -59,7 +59,11 @@ QPalette HighContrastPalette();
 
 // At start-up, before the first window: the application takes HighContrastPalette()
 // when DesktopWantsHighContrast(). Our custom-drawn controls use palette roles, so they
-// follow it.
+// follow it; pages made afterwards get the high-contrast page style.
 void ApplyDesktopContrast();
+
+// Whether the programs show high contrast (set by ApplyDesktopContrast; tests set it).
+bool HighContrast();
+void SetHighContrast(bool on);
 
 }  // namespace rizuzu
