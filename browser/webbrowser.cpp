@@ -46,18 +46,25 @@ void RegisterLocalScheme(const QByteArray& name) {
   QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-QString HighContrastScript() {
+// The page style of a high-contrast desktop, in its light or dark form.
+QString HighContrastScript(bool dark) {
+  const QString ground = dark ? QStringLiteral("#000") : QStringLiteral("#fff");
+  const QString ink = dark ? QStringLiteral("#fff") : QStringLiteral("#000");
+  const QString link = dark ? QStringLiteral("#0ff") : QStringLiteral("#0000c0");
+  const QString mark = dark ? QStringLiteral("#ff0") : QStringLiteral("#0000a0");
+  const QString markText = dark ? QStringLiteral("#000") : QStringLiteral("#fff");
   return QStringLiteral(
-      "(function () { var style = document.createElement('style');"
-      " style.id = 'rizuzu-contrast';"
-      " style.textContent = 'html, body, body * { background-color: #000 !important;"
-      " color: #fff !important; border-color: #fff !important; }"
-      " body, body *:not(img) { background-image: none !important; }"
-      " a, a * { color: #0ff !important; }"
-      " ::selection { background-color: #ff0 !important; color: #000 !important; }"
-      " :focus { outline: 3px solid #ff0 !important; }"
-      " input, select, textarea, button { accent-color: #ff0; }';"
-      " (document.head || document.documentElement).appendChild(style); })();");
+             "(function () { var style = document.createElement('style');"
+             " style.id = 'rizuzu-contrast';"
+             " style.textContent = 'html, body, body * { background-color: %1 !important;"
+             " color: %2 !important; border-color: %2 !important; }"
+             " body, body *:not(img) { background-image: none !important; }"
+             " a, a * { color: %3 !important; }"
+             " ::selection { background-color: %4 !important; color: %5 !important; }"
+             " :focus { outline: 3px solid %4 !important; }"
+             " input, select, textarea, button { accent-color: %4; }';"
+             " (document.head || document.documentElement).appendChild(style); })();")
+      .arg(ground, ink, link, mark, markText);
 }
 
 QWebEngineScript PageScript(const QString& name, const QString& source,
@@ -117,10 +124,10 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent) {
                                      QWebEngineScript::DocumentReady,
                                      QWebEngineScript::ApplicationWorld));
   // A high-contrast desktop: every page (a schema's, whatever colours its author chose,
-  // and our own) in white on black with cyan links and a yellow focus, as the windows
-  // around it. Pictures keep their own colours.
+  // and our own) in the colours of the windows around it. Pictures keep their own.
   if (HighContrast())
-    FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-contrast"), HighContrastScript(),
+    FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-contrast"),
+                                       HighContrastScript(HighContrastDark()),
                                        QWebEngineScript::DocumentReady,
                                        QWebEngineScript::ApplicationWorld));
   connect(FPage, &QWebEnginePage::loadingChanged, this, &TWebBrowser::OnLoadingChanged);

@@ -170,19 +170,27 @@ bool DesktopWantsHighContrast() {
   return gnome.isValid() && gnome.toBool();
 }
 
-QPalette HighContrastPalette() {
-  const QColor black(Qt::black), white(Qt::white), grey(160, 160, 160);
-  QPalette palette(white, black, white, grey, grey, white, white, black, black);
-  palette.setColor(QPalette::ButtonText, white);
-  palette.setColor(QPalette::Button, black);
-  palette.setColor(QPalette::Highlight, QColor(255, 255, 0));
-  palette.setColor(QPalette::HighlightedText, black);
-  palette.setColor(QPalette::Link, QColor(0, 255, 255));
-  palette.setColor(QPalette::LinkVisited, QColor(255, 128, 255));
-  palette.setColor(QPalette::ToolTipBase, black);
-  palette.setColor(QPalette::ToolTipText, white);
+bool DesktopContrastIsDark() {
+  const QString gtkTheme = qEnvironmentVariable("GTK_THEME");
+  return gtkTheme.contains(QStringLiteral("Inverse"), Qt::CaseInsensitive) ||
+         gtkTheme.endsWith(QStringLiteral(":dark"), Qt::CaseInsensitive);
+}
+
+QPalette HighContrastPalette(bool dark) {
+  const QColor ground = dark ? QColor(Qt::black) : QColor(Qt::white);
+  const QColor ink = dark ? QColor(Qt::white) : QColor(Qt::black);
+  const QColor grey = dark ? QColor(160, 160, 160) : QColor(89, 89, 89);
+  // windowText, button, light, dark, mid, text, brightText, base, window
+  QPalette palette(ink, ground, dark ? ink : QColor(Qt::white), grey, grey, ink, ink, ground, ground);
+  palette.setColor(QPalette::ButtonText, ink);
+  palette.setColor(QPalette::Highlight, dark ? QColor(255, 255, 0) : QColor(0, 0, 160));
+  palette.setColor(QPalette::HighlightedText, dark ? QColor(Qt::black) : QColor(Qt::white));
+  palette.setColor(QPalette::Link, dark ? QColor(0, 255, 255) : QColor(0, 0, 192));
+  palette.setColor(QPalette::LinkVisited, dark ? QColor(255, 128, 255) : QColor(96, 0, 128));
+  palette.setColor(QPalette::ToolTipBase, ground);
+  palette.setColor(QPalette::ToolTipText, ink);
   palette.setColor(QPalette::PlaceholderText, grey);
-  palette.setColor(QPalette::AlternateBase, QColor(32, 32, 32));
+  palette.setColor(QPalette::AlternateBase, dark ? QColor(32, 32, 32) : QColor(240, 240, 240));
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     palette.setColor(QPalette::Disabled, role, grey);
   return palette;
@@ -191,16 +199,22 @@ QPalette HighContrastPalette() {
 namespace {
 
 bool HighContrastOn = false;
+bool HighContrastDarkOn = true;
 
 }  // namespace
 
 bool HighContrast() { return HighContrastOn; }
 
-void SetHighContrast(bool on) { HighContrastOn = on; }
+bool HighContrastDark() { return HighContrastDarkOn; }
+
+void SetHighContrast(bool on, bool dark) {
+  HighContrastOn = on;
+  HighContrastDarkOn = dark;
+}
 
 void ApplyDesktopContrast() {
-  SetHighContrast(DesktopWantsHighContrast());
-  if (HighContrast()) QApplication::setPalette(HighContrastPalette());
+  SetHighContrast(DesktopWantsHighContrast(), DesktopContrastIsDark());
+  if (HighContrast()) QApplication::setPalette(HighContrastPalette(HighContrastDark()));
 }
 
 }  // namespace rizuzu

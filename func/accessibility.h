@@ -53,17 +53,25 @@ QColor ReadableInk(const QColor& back, const QColor& preferred);
 // org.gnome.desktop.a11y.interface high-contrast.
 bool DesktopWantsHighContrast();
 
-// The palette for a high-contrast desktop: white on black, yellow highlight with black
-// text, links cyan; disabled text grey at 7:1.
-QPalette HighContrastPalette();
+// Whether the high contrast asked for is light text on dark ground: GTK's inverse
+// high-contrast theme or a dark variant of it. GNOME's own high contrast is dark text on
+// light ground.
+bool DesktopContrastIsDark();
+
+// The palette for a high-contrast desktop. Dark: white on black, yellow highlight with
+// black text, links cyan. Light: black on white, navy highlight with white text, links
+// blue. Disabled text grey at 7:1 in both.
+QPalette HighContrastPalette(bool dark = true);
 
 // At start-up, before the first window: the application takes HighContrastPalette()
-// when DesktopWantsHighContrast(). Our custom-drawn controls use palette roles, so they
+// (dark as DesktopContrastIsDark() says) when DesktopWantsHighContrast(). Our custom-drawn controls use palette roles, so they
 // follow it; pages made afterwards get the high-contrast page style.
 void ApplyDesktopContrast();
 
-// Whether the programs show high contrast (set by ApplyDesktopContrast; tests set it).
+// Whether the programs show high contrast, and in which of the two (set by
+// ApplyDesktopContrast; tests set it).
 bool HighContrast();
-void SetHighContrast(bool on);
+bool HighContrastDark();
+void SetHighContrast(bool on, bool dark = true);
 
 }  // namespace rizuzu

@@ -186,8 +186,9 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(FBrowser->title(), colour + "|#00ff00|#00ff00", WaitLimit);
   }
 
-  // On a high-contrast desktop a page's text, whatever colours its author chose, is
-  // white on black and links cyan; without it the author's colours stay.
+  // On a high-contrast desktop a page's text, whatever colours its author chose, is in
+  // the contrast's own two colours and links stand apart; without it the author's
+  // colours stay.
   void highContrastPageStyle() {
     const QString page = Write(
         "contrast.html",
@@ -201,20 +202,24 @@ private slots:
                         .arg(QLatin1String(id), QLatin1String(property)))
           .toString();
     };
-    for (bool on : {false, true}) {
-      SetHighContrast(on);
+    const QString white = QStringLiteral("rgb(255, 255, 255)"), black = QStringLiteral("rgb(0, 0, 0)");
+    // Off, dark and light high contrast.
+    for (int mode : {0, 1, 2}) {
+      const bool on = mode > 0, dark = mode == 1;
+      SetHighContrast(on, dark);
       TWebBrowser browser;
       SetHighContrast(false);
       browser.resize(400, 300);
       browser.show();
       QVERIFY(browser.NavigateAndWait(page));
-      QCOMPARE(style(browser, "text", "color"), on ? QStringLiteral("rgb(255, 255, 255)")
-                                                   : QStringLiteral("rgb(170, 170, 170)"));
-      QCOMPARE(style(browser, "text", "backgroundColor"),
-               on ? QStringLiteral("rgb(0, 0, 0)") : QStringLiteral("rgb(255, 255, 255)"));
-      QCOMPARE(style(browser, "answer", "color"), on ? QStringLiteral("rgb(255, 255, 255)")
-                                                     : QStringLiteral("rgb(187, 187, 187)"));
-      if (on) QCOMPARE(style(browser, "link", "color"), QStringLiteral("rgb(0, 255, 255)"));
+      QCOMPARE(style(browser, "text", "color"),
+               !on ? QStringLiteral("rgb(170, 170, 170)") : dark ? white : black);
+      QCOMPARE(style(browser, "text", "backgroundColor"), on && dark ? black : white);
+      QCOMPARE(style(browser, "answer", "color"),
+               !on ? QStringLiteral("rgb(187, 187, 187)") : dark ? white : black);
+      if (on)
+        QCOMPARE(style(browser, "link", "color"),
+                 dark ? QStringLiteral("rgb(0, 255, 255)") : QStringLiteral("rgb(0, 0, 192)"));
     }
   }
 

@@ -1,5 +1,5 @@
 // The desktop's high-contrast request and what it gives: GTK's own theme override read
-// as GNOME sets it, and a palette whose pairs of roles all reach WCAG AA.
+// as GNOME sets it, and palettes (light and dark) whose pairs of roles reach WCAG AAA.
 
 #include <QApplication>
 #include <QTest>
@@ -15,20 +15,27 @@ private slots:
   void gtkThemeDecides_data() {
     QTest::addColumn<QByteArray>("theme");
     QTest::addColumn<bool>("high");
-    QTest::newRow("HighContrast") << QByteArray("HighContrast") << true;
-    QTest::newRow("inverse, with variant") << QByteArray("HighContrastInverse:dark") << true;
-    QTest::newRow("Adwaita") << QByteArray("Adwaita") << false;
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("HighContrast: dark on light") << QByteArray("HighContrast") << true << false;
+    QTest::newRow("inverse") << QByteArray("HighContrastInverse") << true << true;
+    QTest::newRow("dark variant") << QByteArray("HighContrast:dark") << true << true;
+    QTest::newRow("Adwaita") << QByteArray("Adwaita") << false << false;
   }
 
   void gtkThemeDecides() {
     QFETCH(QByteArray, theme);
     QFETCH(bool, high);
+    QFETCH(bool, dark);
     qputenv("GTK_THEME", theme);
     QCOMPARE(DesktopWantsHighContrast(), high);
+    QCOMPARE(DesktopContrastIsDark(), dark);
     const QPalette before = QApplication::palette();
     ApplyDesktopContrast();
-    QCOMPARE(QApplication::palette() == HighContrastPalette(), high);
+    QCOMPARE(HighContrast(), high);
+    QCOMPARE(QApplication::palette() == HighContrastPalette(dark), high);
+    QVERIFY(HighContrastPalette(true) != HighContrastPalette(false));
     QApplication::setPalette(before);
+    SetHighContrast(false);
     qunsetenv("GTK_THEME");
   }
 
@@ -37,8 +44,15 @@ private slots:
     QVERIFY(!DesktopWantsHighContrast());
   }
 
+  void everyPairOfTheHighContrastPaletteIsReadable_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+  }
+
   void everyPairOfTheHighContrastPaletteIsReadable() {
-    const QPalette p = HighContrastPalette();
+    QFETCH(bool, dark);
+    const QPalette p = HighContrastPalette(dark);
     const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
         {QPalette::Window, QPalette::WindowText}, {QPalette::Base, QPalette::Text},
         {QPalette::Button, QPalette::ButtonText}, {QPalette::Highlight, QPalette::HighlightedText},
