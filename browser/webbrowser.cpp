@@ -18,6 +18,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
 
+#include "accessibility.h"
 #include "archproto.h"
 #include "objectpicture.h"
 #include "pageguard.h"
@@ -43,6 +44,27 @@ void RegisterLocalScheme(const QByteArray& name) {
   // Local: our own pages may use it, a page from the web may not.
   scheme.setFlags(QWebEngineUrlScheme::LocalScheme);
   QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+// The page style of a high-contrast desktop, in its light or dark form.
+QString HighContrastScript(bool dark) {
+  const QString ground = dark ? QStringLiteral("#000") : QStringLiteral("#fff");
+  const QString ink = dark ? QStringLiteral("#fff") : QStringLiteral("#000");
+  const QString link = dark ? QStringLiteral("#0ff") : QStringLiteral("#0000c0");
+  const QString mark = dark ? QStringLiteral("#ff0") : QStringLiteral("#0000a0");
+  const QString markText = dark ? QStringLiteral("#000") : QStringLiteral("#fff");
+  return QStringLiteral(
+             "(function () { var style = document.createElement('style');"
+             " style.id = 'rizuzu-contrast';"
+             " style.textContent = 'html, body, body * { background-color: %1 !important;"
+             " color: %2 !important; border-color: %2 !important; }"
+             " body, body *:not(img) { background-image: none !important; }"
+             " a, a * { color: %3 !important; }"
+             " ::selection { background-color: %4 !important; color: %5 !important; }"
+             " :focus { outline: 3px solid %4 !important; }"
+             " input, select, textarea, button { accent-color: %4; }';"
+             " (document.head || document.documentElement).appendChild(style); })();")
+      .arg(ground, ink, link, mark, markText);
 }
 
 QWebEngineScript PageScript(const QString& name, const QString& source,
@@ -101,6 +123,13 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent) {
   FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-objects"), ObjectReplacementScript(),
                                      QWebEngineScript::DocumentReady,
                                      QWebEngineScript::ApplicationWorld));
+  // A high-contrast desktop: every page (a schema's, whatever colours its author chose,
+  // and our own) in the colours of the windows around it. Pictures keep their own.
+  if (HighContrast())
+    FPage->scripts().insert(PageScript(QStringLiteral("rizuzu-contrast"),
+                                       HighContrastScript(HighContrastDark()),
+                                       QWebEngineScript::DocumentReady,
+                                       QWebEngineScript::ApplicationWorld));
   connect(FPage, &QWebEnginePage::loadingChanged, this, &TWebBrowser::OnLoadingChanged);
   connect(FPage, &QWebEnginePage::renderProcessTerminated, this,
           &TWebBrowser::OnRenderProcessTerminated);

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "accessibility.h"
+
 namespace rizuzu {
 
 namespace {
@@ -89,6 +91,8 @@ void TCalendarEx::UpdateCalendar() {
   FUpdating = true;
   MoveCurrent((Day() - FMonthOffset) % GridSize, (Day() - FMonthOffset) / GridSize + 1);
   FUpdating = false;
+  // A screen reader hears the chosen day, as a sighted user reads it off the grid.
+  setAccessibleDescription(QLocale().toString(FDate, QLocale::LongFormat));
   update();
 }
 
@@ -161,18 +165,27 @@ void TCalendarEx::paintEvent(QPaintEvent*) {
   for (int row = 0; row < GridSize; ++row) {
     for (int col = 0; col < GridSize; ++col) {
       const QRect cell = CellRect(col, row);
+      // Only pairs of roles the palette means for each other: a high-contrast desktop
+      // palette keeps every cell readable.
       QColor back = colors.color(QPalette::Base);
       QColor text = colors.color(QPalette::Text);
+      const bool selected = row != 0 && col == FCol && row == FRow;
       if (row == 0) {
-        back = colors.color(QPalette::Disabled, QPalette::Text);
-        text = colors.color(QPalette::Button);
-      } else if (col == FCol && row == FRow) {
+        back = colors.color(QPalette::Button);
+        text = colors.color(QPalette::ButtonText);
+      } else if (selected) {
         back = colors.color(QPalette::Highlight);
-        text = colors.color(QPalette::Base);
+        text = ReadableInk(back, colors.color(QPalette::HighlightedText));
       }
       painter.fillRect(cell, back);
       painter.setPen(text);
       painter.drawText(cell, Qt::AlignCenter, CellText(col, row));
+      if (selected && hasFocus()) {
+        // The chosen day shows where focus is, always: a style may draw its focus frame
+        // only after Tab was pressed in the window.
+        painter.setPen(QPen(text, 1, Qt::DotLine));
+        painter.drawRect(cell.adjusted(2, 2, -3, -3));
+      }
     }
   }
 }

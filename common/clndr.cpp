@@ -1,15 +1,16 @@
 #include "clndr.h"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "calendarex.h"
@@ -35,42 +36,57 @@ double SerialFromDate(const QDate& date) {
 
 TFCalendar::TFCalendar(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Calendar"));
-  setFont(QFont(QStringLiteral("Tahoma"), 8));
-  // The grid's inner area is a whole number of cells: 7 x 32 by 7 x 16 pixels.
-  setFixedSize(273, 224);
+  // Laid out rather than placed: the desktop's font, at any size, fits. At the usual
+  // font the window has its old size, the grid its 7 x 32 by 7 x 16 pixels at least.
 
   GroupBox1 = new QGroupBox(tr(" &Date "), this);
-  GroupBox1->setGeometry(8, 4, 258, 180);
 
   cbMonth = new QComboBox(GroupBox1);
-  cbMonth->setGeometry(16, 22, 138, 24);
+  cbMonth->setAccessibleName(tr("Month"));
   for (int month = 1; month <= 12; ++month)
     cbMonth->addItem(QLocale().standaloneMonthName(month, QLocale::LongFormat));
   cbMonth->setMaxVisibleItems(12);
 
   meYear = new QSpinBox(GroupBox1);
-  meYear->setGeometry(162, 22, 80, 24);
+  meYear->setAccessibleName(tr("Year"));
   // What four digits can hold; a year below 1 is left alone by the grid.
   meYear->setRange(0, 9999);
   meYear->setGroupSeparatorShown(false);
   meYear->setWrapping(false);
+  meYear->setMinimumWidth(80);
 
   Panel1 = new QFrame(GroupBox1);
   Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
   Panel1->setLineWidth(1);
-  Panel1->setGeometry(16, 54, 226, 114);
   clMain = new TCalendarEx(Panel1);
-  clMain->setGeometry(1, 1, 224, 112);
+  clMain->setAccessibleName(tr("Days of the month"));
+  clMain->setMinimumSize(224, 112);
   clMain->SetStartOfWeek(1);
+  auto* panel = new QVBoxLayout(Panel1);
+  panel->setContentsMargins(1, 1, 1, 1);
+  panel->addWidget(clMain);
+
+  auto* date = new QGridLayout(GroupBox1);
+  date->setContentsMargins(12, 12, 12, 12);
+  date->addWidget(cbMonth, 0, 0);
+  date->addWidget(meYear, 0, 1);
+  date->addWidget(Panel1, 1, 0, 1, 2);
+  date->setColumnStretch(0, 1);
 
   btnOK = new QPushButton(tr("&OK"), this);
   btnOK->setDefault(true);
   btnCancel = new QPushButton(tr("&Cancel"), this);
-  // 75 pixels each, ending at 266, wider (towards the left) where a translation needs it.
-  const int cancelWidth = std::max(75, btnCancel->sizeHint().width());
-  const int okWidth = std::max(75, btnOK->sizeHint().width());
-  btnCancel->setGeometry(266 - cancelWidth, 192, cancelWidth, 25);
-  btnOK->setGeometry(266 - cancelWidth - 6 - okWidth, 192, okWidth, 25);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(btnOK);
+  buttons->addWidget(btnCancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 4, 8, 8);
+  layout->addWidget(GroupBox1);
+  layout->addLayout(buttons);
+  // As large as its contents need, and no larger: a calendar has nothing to stretch.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   ShowControlsOf(clMain->CalendarDate());
   connect(cbMonth, &QComboBox::currentIndexChanged, this, &TFCalendar::DateControlsChanged);
@@ -81,6 +97,7 @@ TFCalendar::TFCalendar(QWidget* parent) : QDialog(parent) {
 
   // Centred on the desktop the owner is on.
   QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  adjustSize();
   if (screen) move(screen->availableGeometry().center() - rect().center());
 }
 

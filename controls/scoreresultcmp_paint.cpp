@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace rizuzu {
 
@@ -83,6 +84,20 @@ void DesignOutline(QPainter& painter, QSize client) {
   painter.restore();
 }
 
+// Black, or white on a dark canvas: the labels, numbers and scale stay readable (at
+// least 4.5:1) on any canvas colour a page chooses, a high-contrast one included.
+QColor InkOn(TColor canvas) {
+  const QColor back = ColorToQColor(canvas);
+  auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * channel(back.redF()) + 0.7152 * channel(back.greenF()) +
+                           0.0722 * channel(back.blueF());
+  const double onBlack = (luminance + 0.05) / 0.05;
+  const double onWhite = 1.05 / (luminance + 0.05);
+  return onBlack >= onWhite ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 }  // namespace
 
 QColor ColorToQColor(TColor color) {
@@ -137,9 +152,9 @@ int PaintScoreResult(QPainter& painter, const TScoreResultValues& values, QSize 
   painter.save();
   painter.setClipRect(QRect(QPoint(0, 0), client));
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(Qt::black);
   if (designing)
     DesignOutline(painter, client);
+  painter.setPen(InkOn(values.CanvasColor));
 
   // The label column is measured before this paint's font is applied.
   painter.setFont(canvasFont);

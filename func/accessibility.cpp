@@ -1,10 +1,15 @@
 #include "accessibility.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QApplication>
+#include <QVariant>
 #include <QAbstractScrollArea>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -106,6 +111,110 @@ void EnableWebAccessibility() {
   if (flags.contains(flag)) return;
   if (!flags.isEmpty()) flags += ' ';
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + flag);
+}
+
+namespace {
+
+double Luminance(const QColor& color) {
+  auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const QColor rgb = color.toRgb();
+  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+         0.0722 * channel(rgb.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableInk(const QColor& back, const QColor& preferred) {
+  if (ContrastRatio(back, preferred) >= 4.5) return preferred;
+  const QColor black(Qt::black), white(Qt::white);
+  return ContrastRatio(back, black) >= ContrastRatio(back, white) ? black : white;
+}
+
+namespace {
+
+// One key of the desktop portal's settings; an invalid QVariant when there is no portal
+// or no such key.
+QVariant PortalSetting(const QString& space, const QString& key) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return {};
+  QDBusMessage read = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+      QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+  read << space << key;
+  // A portal that does not answer at once must not hold up the start.
+  const QDBusMessage reply = bus.call(read, QDBus::Block, 500);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  QVariant value = reply.arguments().first();
+  // Read answers a variant, which older portals wrap in another one.
+  while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+    value = value.value<QDBusVariant>().variant();
+  return value;
+}
+
+}  // namespace
+
+bool DesktopWantsHighContrast() {
+  const QString gtkTheme = qEnvironmentVariable("GTK_THEME");
+  if (!gtkTheme.isEmpty()) return gtkTheme.contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
+  const QVariant contrast = PortalSetting(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("contrast"));
+  if (contrast.isValid() && contrast.toUInt() == 1) return true;
+  const QVariant gnome =
+      PortalSetting(QStringLiteral("org.gnome.desktop.a11y.interface"), QStringLiteral("high-contrast"));
+  return gnome.isValid() && gnome.toBool();
+}
+
+bool DesktopContrastIsDark() {
+  const QString gtkTheme = qEnvironmentVariable("GTK_THEME");
+  return gtkTheme.contains(QStringLiteral("Inverse"), Qt::CaseInsensitive) ||
+         gtkTheme.endsWith(QStringLiteral(":dark"), Qt::CaseInsensitive);
+}
+
+QPalette HighContrastPalette(bool dark) {
+  const QColor ground = dark ? QColor(Qt::black) : QColor(Qt::white);
+  const QColor ink = dark ? QColor(Qt::white) : QColor(Qt::black);
+  const QColor grey = dark ? QColor(160, 160, 160) : QColor(89, 89, 89);
+  // windowText, button, light, dark, mid, text, brightText, base, window
+  QPalette palette(ink, ground, dark ? ink : QColor(Qt::white), grey, grey, ink, ink, ground, ground);
+  palette.setColor(QPalette::ButtonText, ink);
+  palette.setColor(QPalette::Highlight, dark ? QColor(255, 255, 0) : QColor(0, 0, 160));
+  palette.setColor(QPalette::HighlightedText, dark ? QColor(Qt::black) : QColor(Qt::white));
+  palette.setColor(QPalette::Link, dark ? QColor(0, 255, 255) : QColor(0, 0, 192));
+  palette.setColor(QPalette::LinkVisited, dark ? QColor(255, 128, 255) : QColor(96, 0, 128));
+  palette.setColor(QPalette::ToolTipBase, ground);
+  palette.setColor(QPalette::ToolTipText, ink);
+  palette.setColor(QPalette::PlaceholderText, grey);
+  palette.setColor(QPalette::AlternateBase, dark ? QColor(32, 32, 32) : QColor(240, 240, 240));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, grey);
+  return palette;
+}
+
+namespace {
+
+bool HighContrastOn = false;
+bool HighContrastDarkOn = true;
+
+}  // namespace
+
+bool HighContrast() { return HighContrastOn; }
+
+bool HighContrastDark() { return HighContrastDarkOn; }
+
+void SetHighContrast(bool on, bool dark) {
+  HighContrastOn = on;
+  HighContrastDarkOn = dark;
+}
+
+void ApplyDesktopContrast() {
+  SetHighContrast(DesktopWantsHighContrast(), DesktopContrastIsDark());
+  if (HighContrast()) QApplication::setPalette(HighContrastPalette(HighContrastDark()));
 }
 
 }  // namespace rizuzu

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "filenameedit.h"
+#include <QLineEdit>
 #include "formpassword.h"
 #include "impexstrings.h"
 #include "importexam.h"
@@ -50,6 +51,8 @@ TPXOImportExam::TPXOImportExam(QWidget* parent, TExam* exam, TExtCallback callba
   feFileName = new TFileNameEdit(QStringLiteral(".sch"), this);
   feFileName->setObjectName(QStringLiteral("feFileName"));
   lbl->setBuddy(feFileName);
+  // A screen reader names the fields by the captions a sighted user reads for them.
+  feFileName->Edit()->setAccessibleName(QString(lbl->text()).remove(QLatin1Char('&')));
   lblStatus = new QLabel(this);
   lblStatus->setObjectName(QStringLiteral("lblSchemaStatus"));
   lblStatus->setWordWrap(true);
@@ -61,6 +64,7 @@ TPXOImportExam::TPXOImportExam(QWidget* parent, TExam* exam, TExtCallback callba
   tvOptions = new QTreeWidget(gbOptions);
   tvOptions->setObjectName(QStringLiteral("tvOptions"));
   select->setBuddy(tvOptions);
+  tvOptions->setAccessibleName(select->text());
   tvOptions->setHeaderHidden(true);
   // Branches cannot be folded, so they get no fold marks.
   tvOptions->setRootIsDecorated(false);

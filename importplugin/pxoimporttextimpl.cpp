@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "filenameedit.h"
+#include <QLineEdit>
 #include "impexstrings.h"
 #include "importtext.h"
 #include "safefile.h"
@@ -22,6 +23,8 @@ TPXOImportText::TPXOImportText(QWidget* parent, TExam* exam, TExtCallback callba
   feFileName = new TFileNameEdit(QStringLiteral(".txt"), this);
   feFileName->setObjectName(QStringLiteral("feFileName"));
   lbl->setBuddy(feFileName);
+  // A screen reader names the fields by the captions a sighted user reads for them.
+  feFileName->Edit()->setAccessibleName(QString(lbl->text()).remove(QLatin1Char('&')));
 
   gbOptions = new QGroupBox(tr(" Options "), this);
   gbOptions->setObjectName(QStringLiteral("gbOptions"));
@@ -35,6 +38,7 @@ TPXOImportText::TPXOImportText(QWidget* parent, TExam* exam, TExtCallback callba
   cbCategories->setCurrentIndex(-1);
   lvOptions = new QListWidget(gbOptions);
   lvOptions->setObjectName(QStringLiteral("lvOptions"));
+  lvOptions->setAccessibleName(gbOptions->title().trimmed());
   for (int id : {sOptionLineBreaks, sOptionDisplayID, sOptionRemoveAnswerChar}) {
     auto* row = new QListWidgetItem(QString::fromStdString(LoadStr(id)), lvOptions);
     row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);

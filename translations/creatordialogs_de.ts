@@ -473,6 +473,10 @@ Die Datei muss ein JPEG-Bild sein.</translation>
         <source>From %1, %2 to %3, %4</source>
         <translation>Von %1, %2 bis %3, %4</translation>
     </message>
+    <message>
+        <source>Cursor at %1, %2.</source>
+        <translation>Cursor bei %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>rizuzu::TFImportExport</name>

@@ -473,6 +473,10 @@ El archivo debe ser una imagen JPEG.</translation>
         <source>From %1, %2 to %3, %4</source>
         <translation>De %1, %2 a %3, %4</translation>
     </message>
+    <message>
+        <source>Cursor at %1, %2.</source>
+        <translation>Cursor en %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>rizuzu::TFImportExport</name>

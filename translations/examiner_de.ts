@@ -375,10 +375,6 @@ Das Passwort ist falsch.</translation>
         <translation>%1 – %2</translation>
     </message>
     <message>
-        <source>&amp;Categories of the selected attempt:</source>
-        <translation>&amp;Kategorien des gewählten Versuchs:</translation>
-    </message>
-    <message>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
@@ -433,6 +429,10 @@ Das Passwort ist falsch.</translation>
 </source>
         <translation>Die Versuche konnten nicht gelöscht werden.
 </translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegories of the selected attempt:</source>
+        <translation>&amp;Kategorien des gewählten Versuchs:</translation>
     </message>
 </context>
 <context>

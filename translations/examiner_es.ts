@@ -375,10 +375,6 @@ La contraseña es incorrecta.</translation>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <source>&amp;Categories of the selected attempt:</source>
-        <translation>&amp;Categorías del intento seleccionado:</translation>
-    </message>
-    <message>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
@@ -433,6 +429,10 @@ La contraseña es incorrecta.</translation>
 </source>
         <translation>No se han podido eliminar los intentos.
 </translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegories of the selected attempt:</source>
+        <translation>&amp;Categorías del intento seleccionado:</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,18 @@ Version: %3/%4</translation>
         <source>&amp;Cancel</source>
         <translation>Abb&amp;rechen</translation>
     </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Tage des Monats</translation>
+    </message>
 </context>
 <context>
     <name>rizuzu::TFError</name>
@@ -577,6 +589,29 @@ Version: %3/%4</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2.</source>
+        <translation>Cursor bei %1, %2.</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>No point placed; %n to place.</source>
+        <translation>
+            <numerusform>Kein Punkt gesetzt; noch %n zu setzen.</numerusform>
+            <numerusform>Kein Punkt gesetzt; noch %n zu setzen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Placed %1 of %2: %3.</source>
+        <translation>%1 von %2 gesetzt: %3.</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,18 @@ Versión: %3/%4</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Días del mes</translation>
+    </message>
 </context>
 <context>
     <name>rizuzu::TFError</name>
@@ -577,6 +589,29 @@ Versión: %3/%4</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2.</source>
+        <translation>Cursor en %1, %2.</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>No point placed; %n to place.</source>
+        <translation>
+            <numerusform>Ningún punto colocado; falta %n.</numerusform>
+            <numerusform>Ningún punto colocado; faltan %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Placed %1 of %2: %3.</source>
+        <translation>Colocados %1 de %2: %3.</translation>
     </message>
 </context>
 <context>

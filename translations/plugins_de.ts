@@ -40,20 +40,12 @@
         <translation>Fragen mit Einfach- und Mehrfachauswahl und Textfragen werden mit ihren Kategorien und Bewertungstexten geschrieben. Punkt-auf-Bild-Fragen können nicht als GIFT geschrieben werden und werden im Bericht aufgeführt.</translation>
     </message>
     <message>
-        <source>&amp;Content package to import:</source>
-        <translation>&amp;Inhaltspaket für den Import:</translation>
-    </message>
-    <message>
         <source>QTI content packages (*.zip);;All files (*)</source>
         <translation>QTI-Inhaltspakete (*.zip);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Choice, text entry, select point and hotspot items come in with their costs and pictures; each section of a test becomes a simple test. Other items are listed in the report.</source>
         <translation>Auswahl-, Texteingabe-, Punktauswahl- und Hotspot-Aufgaben werden mit ihren Punktwerten und Bildern übernommen; jeder Abschnitt eines Tests wird zu einem einfachen Test. Andere Aufgaben werden im Bericht aufgeführt.</translation>
-    </message>
-    <message>
-        <source>&amp;Content package to write:</source>
-        <translation>&amp;Inhaltspaket zum Schreiben:</translation>
     </message>
     <message>
         <source>Every question becomes an assessment item, every embedded file a package file and every simple test an assessment test.</source>
@@ -125,10 +117,6 @@
         <translation> … und %1 weitere.</translation>
     </message>
     <message>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Durchsuchen...</translation>
-    </message>
-    <message>
         <source> Options </source>
         <translation> Optionen </translation>
     </message>
@@ -147,10 +135,6 @@
     <message>
         <source>The schema changes only when the whole file has been read; the report lists every item left out.</source>
         <translation>Das Schema ändert sich erst, wenn die ganze Datei gelesen ist; der Bericht listet jedes ausgelassene Element auf.</translation>
-    </message>
-    <message>
-        <source>Write &amp;case-sensitive text questions as short answers</source>
-        <translation>Textfragen mit Groß-/Kleinschreibung als &amp;Kurzantworten schreiben</translation>
     </message>
     <message>
         <source>Write the simple tests as &amp;assessment tests</source>
@@ -191,6 +175,22 @@
     <message>
         <source>Nothing was written. </source>
         <translation>Es wurde nichts geschrieben. </translation>
+    </message>
+    <message>
+        <source>C&amp;ontent package to import:</source>
+        <translation>&amp;Inhaltspaket für den Import:</translation>
+    </message>
+    <message>
+        <source>C&amp;ontent package to write:</source>
+        <translation>&amp;Inhaltspaket zum Schreiben:</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Write case-&amp;sensitive text questions as short answers</source>
+        <translation>Textfragen mit Groß-/Kleinschreibung als &amp;Kurzantworten schreiben</translation>
     </message>
 </context>
 <context>

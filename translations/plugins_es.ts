@@ -40,20 +40,12 @@
         <translation>Las preguntas de opción única y múltiple y las de texto se escriben con sus categorías y textos de calificación. Las preguntas de punto en imagen no se pueden escribir en GIFT y se indican en el informe.</translation>
     </message>
     <message>
-        <source>&amp;Content package to import:</source>
-        <translation>&amp;Paquete de contenido para importar:</translation>
-    </message>
-    <message>
         <source>QTI content packages (*.zip);;All files (*)</source>
         <translation>Paquetes de contenido QTI (*.zip);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Choice, text entry, select point and hotspot items come in with their costs and pictures; each section of a test becomes a simple test. Other items are listed in the report.</source>
         <translation>Se importan los ítems de opción, de entrada de texto, de selección de punto y de zona activa con sus valores e imágenes; cada sección de una prueba se convierte en una prueba simple. Los demás ítems se indican en el informe.</translation>
-    </message>
-    <message>
-        <source>&amp;Content package to write:</source>
-        <translation>&amp;Paquete de contenido para escribir:</translation>
     </message>
     <message>
         <source>Every question becomes an assessment item, every embedded file a package file and every simple test an assessment test.</source>
@@ -125,10 +117,6 @@
         <translation> … y %1 más.</translation>
     </message>
     <message>
-        <source>&amp;Browse...</source>
-        <translation>E&amp;xaminar...</translation>
-    </message>
-    <message>
         <source> Options </source>
         <translation> Opciones </translation>
     </message>
@@ -147,10 +135,6 @@
     <message>
         <source>The schema changes only when the whole file has been read; the report lists every item left out.</source>
         <translation>El esquema solo cambia cuando se ha leído todo el archivo; el informe indica cada elemento omitido.</translation>
-    </message>
-    <message>
-        <source>Write &amp;case-sensitive text questions as short answers</source>
-        <translation>Escribir las preguntas de texto con mayúsculas como &amp;respuestas cortas</translation>
     </message>
     <message>
         <source>Write the simple tests as &amp;assessment tests</source>
@@ -191,6 +175,22 @@
     <message>
         <source>Nothing was written. </source>
         <translation>No se escribió nada. </translation>
+    </message>
+    <message>
+        <source>C&amp;ontent package to import:</source>
+        <translation>&amp;Paquete de contenido para importar:</translation>
+    </message>
+    <message>
+        <source>C&amp;ontent package to write:</source>
+        <translation>&amp;Paquete de contenido para escribir:</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>E&amp;xaminar...</translation>
+    </message>
+    <message>
+        <source>Write case-&amp;sensitive text questions as short answers</source>
+        <translation>Escribir las preguntas de texto con mayúsculas como &amp;respuestas cortas</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QSplitter>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "checkimage.h"
@@ -44,7 +45,13 @@ TFInteractive::TFInteractive(QWidget* parent)
   imgImage = new TInteractiveImage;
   imgImage->setObjectName(QStringLiteral("imgImage"));
   imgImage->setCursor(InteractiveCursor());
+  imgImage->setAccessibleName(tr("Picture"));
   connect(imgImage, &TInteractiveImage::Clicked, this, &TFInteractive::PictureClicked);
+  connect(imgImage, &TInteractiveImage::RemoveLast, this, &TFInteractive::RemoveLastPoint);
+  connect(imgImage, &TInteractiveImage::CursorMoved, this, [this](int x, int y) {
+    FScrollBox->ensureVisible(x, y, 20, 20);
+    Describe();
+  });
 
   FScrollBox = new QScrollArea;
   FScrollBox->setObjectName(QStringLiteral("sbImage"));
@@ -92,6 +99,8 @@ void TFInteractive::SetQuestion(TQuestion* question, const std::vector<std::stri
   FCount = std::max(0, question->CountCurrentAnswers());
   FPoints.assign(static_cast<std::size_t>(FCount), TPoint{});
   FPlaced = 0;
+  // The picture has the focus: the arrow keys work at once.
+  imgImage->setFocus();
 
   TExam* exam = question->Exam();
   if (exam) {
@@ -115,6 +124,7 @@ void TFInteractive::SetQuestion(TQuestion* question, const std::vector<std::stri
     Mark(point.X, point.Y);
     if (FPlaced > 0) FPoints[static_cast<std::size_t>(FPlaced - 1)] = point;
   }
+  Describe();
 }
 
 QImage TFInteractive::ShownPicture() const {
@@ -176,6 +186,34 @@ void TFInteractive::Mark(int x, int y) {
 void TFInteractive::PictureClicked(int x, int y) {
   Mark(x, y);
   if (FCount > 0) FPoints[static_cast<std::size_t>(FPlaced - 1)] = TPoint{x, y};
+  Describe();
+}
+
+void TFInteractive::RemoveLastPoint() {
+  if (FPlaced == 0) return;
+  const int keep = FPlaced - 1;
+  FPoints[static_cast<std::size_t>(keep)] = TPoint{};
+  FPlaced = 0;
+  imgImage->SetPicture(FClean);
+  for (int i = 0; i < keep; ++i) Mark(FPoints[static_cast<std::size_t>(i)].X, FPoints[static_cast<std::size_t>(i)].Y);
+  Describe();
+}
+
+void TFInteractive::Describe() {
+  const QPoint at = imgImage->KeyCursor();
+  QString text = tr("Cursor at %1, %2.").arg(at.x()).arg(at.y());
+  QStringList placed;
+  for (int i = 0; i < FPlaced; ++i) {
+    const TPoint& p = FPoints[static_cast<std::size_t>(i)];
+    placed << tr("(%1, %2)").arg(p.X).arg(p.Y);
+  }
+  text += QLatin1Char(' ');
+  text += FPlaced == 0 ? tr("No point placed; %n to place.", nullptr, FCount)
+                       : tr("Placed %1 of %2: %3.")
+                             .arg(FPlaced)
+                             .arg(FCount)
+                             .arg(placed.join(QStringLiteral(", ")));
+  imgImage->setAccessibleDescription(text);
 }
 
 }  // namespace rizuzu

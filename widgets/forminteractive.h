@@ -64,6 +64,10 @@ private:
   // Draws a mark with its top-left corner at (x, y), starting a new cycle after k.
   void Mark(int x, int y);
   void PictureClicked(int x, int y);
+  // Takes the last placed point of the current cycle back (the keyboard's Delete).
+  void RemoveLastPoint();
+  // Tells a screen reader where the keyboard cursor stands and which points are placed.
+  void Describe();
 
   QString FPageFileName;
   TQuestion* FQuestion = nullptr;

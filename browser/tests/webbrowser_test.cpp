@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "accessibility.h"
 #include "exam.h"
 #include "objectpicture.h"
 #include "resources.h"
@@ -183,6 +184,43 @@ private slots:
                " document.body.getAttribute('bgcolor'), document.bgColor].join('|'); };"
                "</script>")));
     QTRY_COMPARE_WITH_TIMEOUT(FBrowser->title(), colour + "|#00ff00|#00ff00", WaitLimit);
+  }
+
+  // On a high-contrast desktop a page's text, whatever colours its author chose, is in
+  // the contrast's own two colours and links stand apart; without it the author's
+  // colours stay.
+  void highContrastPageStyle() {
+    const QString page = Write(
+        "contrast.html",
+        "<html><body style=\"background: #eeeeee; color: #999999\">"
+        "<p id=\"text\" style=\"color: #aaaaaa; background: #ffffff\">Which river?</p>"
+        "<label id=\"answer\" style=\"color: #bbbbbb\"><input type=\"radio\"> Nile</label>"
+        "<a id=\"link\" href=\"#\">more</a></body></html>");
+    auto style = [](TWebBrowser& browser, const char* id, const char* property) {
+      return browser
+          .Evaluate(QStringLiteral("getComputedStyle(document.getElementById('%1')).%2")
+                        .arg(QLatin1String(id), QLatin1String(property)))
+          .toString();
+    };
+    const QString white = QStringLiteral("rgb(255, 255, 255)"), black = QStringLiteral("rgb(0, 0, 0)");
+    // Off, dark and light high contrast.
+    for (int mode : {0, 1, 2}) {
+      const bool on = mode > 0, dark = mode == 1;
+      SetHighContrast(on, dark);
+      TWebBrowser browser;
+      SetHighContrast(false);
+      browser.resize(400, 300);
+      browser.show();
+      QVERIFY(browser.NavigateAndWait(page));
+      QCOMPARE(style(browser, "text", "color"),
+               !on ? QStringLiteral("rgb(170, 170, 170)") : dark ? white : black);
+      QCOMPARE(style(browser, "text", "backgroundColor"), on && dark ? black : white);
+      QCOMPARE(style(browser, "answer", "color"),
+               !on ? QStringLiteral("rgb(187, 187, 187)") : dark ? white : black);
+      if (on)
+        QCOMPARE(style(browser, "link", "color"),
+                 dark ? QStringLiteral("rgb(0, 255, 255)") : QStringLiteral("rgb(0, 0, 192)"));
+    }
   }
 
   void chosenTabOfAQuestionPageIsHighlighted() {

@@ -1,7 +1,12 @@
 #include "a11yaudit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDir>
+#include <QRegularExpression>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace a11yaudit {
@@ -106,6 +112,120 @@ QStringList AuditMenu(const QMenu* menu, const QStringList& literal) {
   }
   Duplicates(letters, scope, problems);
   return problems;
+}
+
+}  // namespace a11yaudit
+
+namespace a11yaudit {
+
+namespace {
+
+double Luminance(const QColor& color) {
+  auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const QColor rgb = color.toRgb();
+  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+         0.0722 * channel(rgb.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double TextContrast(const QImage& grab, const QRect& cell) {
+  QMap<QRgb, int> counts;
+  const QRect inside = cell.intersected(grab.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) ++counts[grab.pixel(x, y)];
+  if (counts.isEmpty()) return 21;
+  QRgb back = counts.firstKey();
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > counts.value(back)) back = it.key();
+  double best = 1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    best = std::max(best, ContrastRatio(QColor(back), QColor(it.key())));
+  return counts.size() == 1 ? 21 : best;
+}
+
+QStringList CutOffCaptions(QWidget* window) {
+  QStringList problems;
+  const QString where = window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle();
+  auto report = [&](const QWidget* w, const QString& text, QSize has, QSize needs) {
+    problems << QStringLiteral("%1: \"%2\" (%3) is %4x%5, needs %6x%7")
+                    .arg(where, Plain(text), QString::fromLatin1(w->metaObject()->className()))
+                    .arg(has.width()).arg(has.height()).arg(needs.width()).arg(needs.height());
+  };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || w->window() != window) continue;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+          Qt::mightBeRichText(label->text()) || !label->pixmap().isNull())
+        continue;
+      const QSize has = label->contentsRect().size();
+      if (label->wordWrap()) {
+        const int needs = label->heightForWidth(label->width());
+        if (needs > label->height()) report(label, label->text(), label->size(), {label->width(), needs});
+        continue;
+      }
+      const QFontMetrics metrics(label->font());
+      const QSize needs = metrics.size(Qt::TextShowMnemonic, label->text());
+      if (needs.width() > has.width() || needs.height() > has.height())
+        report(label, label->text(), has, needs);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (button->text().isEmpty() || qobject_cast<QTabBar*>(button->parentWidget())) continue;
+      const QSize needs = button->sizeHint();
+      // A push button's hint has the style's minimum width; only its text must fit.
+      const int textWidth = QFontMetrics(button->font()).horizontalAdvance(Plain(button->text()));
+      const bool narrow = qobject_cast<QPushButton*>(button) ? textWidth + 6 > button->width()
+                                                             : needs.width() > button->width();
+      if (narrow || needs.height() > button->height() + 2)
+        report(button, button->text(), button->size(), needs);
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      if (group->title().isEmpty()) continue;
+      const int textWidth = QFontMetrics(group->font()).horizontalAdvance(Plain(group->title()));
+      if (textWidth + 10 > group->width())
+        report(group, group->title(), group->size(), {textWidth + 10, group->height()});
+    }
+  }
+  return problems;
+}
+
+void Shot(QWidget* window, const QString& name) {
+  const QString folder = qEnvironmentVariable("RIZUZU_SHOTS_DIR");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  QString file = name;
+  file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("-"));
+  window->grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
+}
+
+QPalette HighContrastPalette() {
+  QPalette palette;
+  const QColor black(Qt::black), white(Qt::white), yellow(255, 255, 0);
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button,
+                                   QPalette::AlternateBase, QPalette::ToolTipBase})
+    palette.setColor(role, black);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                   QPalette::BrightText, QPalette::ToolTipText,
+                                   QPalette::PlaceholderText, QPalette::Light,
+                                   QPalette::Midlight})
+    palette.setColor(role, white);
+  palette.setColor(QPalette::Highlight, yellow);
+  palette.setColor(QPalette::HighlightedText, black);
+  palette.setColor(QPalette::Mid, QColor(160, 160, 160));
+  palette.setColor(QPalette::Dark, QColor(200, 200, 200));
+  palette.setColor(QPalette::Shadow, white);
+  palette.setColor(QPalette::Link, QColor(0, 255, 255));
+  // Disabled text stays readable too (grey on black is 7:1).
+  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(160, 160, 160));
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(160, 160, 160));
+  return palette;
 }
 
 }  // namespace a11yaudit

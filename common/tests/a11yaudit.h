@@ -4,6 +4,10 @@
 // Alt letters of the window (its buttons, labels, tabs and menu bar) and of each of its
 // menus must each lead to one place only.
 
+#include <QColor>
+#include <QImage>
+#include <QPalette>
+#include <QRect>
 #include <QStringList>
 
 class QMenu;
@@ -26,5 +30,26 @@ QStringList AuditWindow(QWidget* window);
 // twice. Items whose caption is an author's text (taken literally) are passed over
 // when literal is given.
 QStringList AuditMenu(const QMenu* menu, const QStringList& literal = {});
+
+// The visible captions of the window that do not fit their control: labels, buttons,
+// check boxes, radio buttons and group box titles narrower or lower than their text
+// needs. Run with a larger application font to see that windows grow with it.
+QStringList CutOffCaptions(QWidget* window);
+
+// Saves a picture of the window as <name>.png in the folder RIZUZU_SHOTS_DIR names, for
+// looking at; does nothing without it.
+void Shot(QWidget* window, const QString& name);
+
+// WCAG 2.1's contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The contrast of the text in one cell of a grab: the cell's most frequent colour is
+// its background, the pixel that stands out most from it is the text's colour. A cell
+// of one colour gives 21 (nothing to read, nothing unreadable).
+double TextContrast(const QImage& grab, const QRect& cell);
+
+// A palette as a desktop's high-contrast theme gives it: white on black, yellow
+// highlight with black text, every colour group alike.
+QPalette HighContrastPalette();
 
 }  // namespace a11yaudit

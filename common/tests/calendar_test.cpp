@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
+#include "a11yaudit.h"
 #include "calendarex.h"
 #include "clndr.h"
 
@@ -26,7 +29,97 @@ private slots:
   void ClickPicksADayOnlyOnDayCells();
   void DialogControlsFollowAndSteerTheGrid();
   void DoubleClickClosesWithOK();
+  void EveryCellReadable_data();
+  void EveryCellReadable();
+  void FocusShows();
+  void DialogNamesItsControlsAndKeepsAltLettersApart();
+  void DialogGrowsWithTheDesktopsFont();
 };
+
+// A desktop set to larger text: the dialog takes that font, nothing of it is cut off,
+// and every day of the grid fits its cell.
+void TCalendarTest::DialogGrowsWithTheDesktopsFont() {
+  const QFont before = QApplication::font();
+  auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+  QFont large = before;
+  large.setPointSizeF(before.pointSizeF() * 1.5);
+  QApplication::setFont(large);
+  TFCalendar dialog;
+  dialog.SetDate(QDate(2024, 1, 15));
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QCOMPARE(dialog.font().pointSizeF(), large.pointSizeF());
+  a11yaudit::Shot(&dialog, QStringLiteral("calendar-large"));
+  const QStringList cut = a11yaudit::CutOffCaptions(&dialog);
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+  TCalendarEx* grid = dialog.Calendar();
+  const QFontMetrics metrics(grid->font());
+  for (int row = 0; row < 7; ++row)
+    for (int col = 0; col < 7; ++col) {
+      const QRect cell = grid->CellRect(col, row);
+      const QString text = grid->CellText(col, row);
+      QVERIFY2(metrics.horizontalAdvance(text) <= cell.width() && metrics.height() <= cell.height(),
+               qPrintable(text));
+    }
+  // The grid ends above the buttons, not under them.
+  QVERIFY(grid->mapTo(&dialog, grid->rect().bottomLeft()).y() <
+          dialog.findChild<QPushButton*>()->geometry().top());
+}
+
+void TCalendarTest::DialogNamesItsControlsAndKeepsAltLettersApart() {
+  TFCalendar dialog;
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  const QStringList problems = a11yaudit::AuditWindow(&dialog);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+void TCalendarTest::EveryCellReadable_data() {
+  QTest::addColumn<bool>("highContrast");
+  QTest::newRow("the style's palette") << false;
+  QTest::newRow("a high-contrast palette") << true;
+}
+
+// Weekday heads, days and the chosen day reach WCAG AA's 4.5:1, with and without focus,
+// in the style's palette and in a desktop's high-contrast one.
+void TCalendarTest::EveryCellReadable() {
+  QFETCH(bool, highContrast);
+  TCalendarEx calendar;
+  if (highContrast) calendar.setPalette(a11yaudit::HighContrastPalette());
+  calendar.SetCalendarDate(QDate(2024, 1, 15));
+  calendar.resize(calendar.sizeHint());
+  calendar.show();
+  QVERIFY(QTest::qWaitForWindowActive(&calendar));
+  for (bool focused : {false, true}) {
+    if (focused) calendar.setFocus(); else calendar.clearFocus();
+    const QImage grab = calendar.grab().toImage();
+    a11yaudit::Shot(&calendar, QStringLiteral("calendar-grid-%1-%2")
+                                   .arg(highContrast ? "contrast" : "style", focused ? "focus" : "nofocus"));
+    for (int row = 0; row < 7; ++row)
+      for (int col = 0; col < 7; ++col) {
+        if (calendar.CellText(col, row).isEmpty()) continue;
+        const double ratio = a11yaudit::TextContrast(grab, calendar.CellRect(col, row));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("cell %1,%2 (%3): %4:1")
+                                              .arg(col).arg(row)
+                                              .arg(calendar.CellText(col, row))
+                                              .arg(ratio)));
+      }
+  }
+}
+
+// The keyboard's place shows: the grid with focus is not the grid without it.
+void TCalendarTest::FocusShows() {
+  TCalendarEx calendar;
+  calendar.SetCalendarDate(QDate(2024, 1, 15));
+  calendar.resize(calendar.sizeHint());
+  calendar.show();
+  QVERIFY(QTest::qWaitForWindowActive(&calendar));
+  calendar.setFocus();
+  QVERIFY(calendar.hasFocus());
+  const QImage focused = calendar.grab().toImage();
+  calendar.clearFocus();
+  QVERIFY(focused != calendar.grab().toImage());
+}
 
 void TCalendarTest::LayoutPutsDayOneUnderItsWeekday_data() {
   QTest::addColumn<QDate>("date");

@@ -3,6 +3,7 @@
 
 #include "scorepaint.h"
 #include "scoreresultcmp.h"
+#include "a11yaudit.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -61,6 +62,8 @@ private slots:
   void scoreBarPixels_data();
   void scoreBarPixels();
   void scoreMaxZeroDrawsNoBar();
+  void labelsReadableOnAnyCanvas_data();
+  void labelsReadableOnAnyCanvas();
   void labelsMeasuredWithPreviousFont();
   void sectionBarPixels_data();
   void sectionBarPixels();
@@ -180,6 +183,40 @@ void TestScorePaint::scoreBarPixels() {
   QCOMPARE(Pixel(image, a - 1, 2 * h0 + 2), White);
   // The whole client area is filled, also below the control's own height.
   QCOMPARE(Pixel(image, 0, 89), White);
+}
+
+void TestScorePaint::labelsReadableOnAnyCanvas_data() {
+  QTest::addColumn<QColor>("canvas");
+  QTest::newRow("white") << QColor(Qt::white);
+  QTest::newRow("black, as a high-contrast page has it") << QColor(Qt::black);
+  QTest::newRow("navy") << QColor(0, 0, 128);
+  QTest::newRow("yellow") << QColor(255, 255, 0);
+  QTest::newRow("mid grey") << QColor(119, 119, 119);
+}
+
+// The labels and the scale's numbers reach WCAG AA's 4.5:1 on the canvas colour a page
+// gives the bar.
+void TestScorePaint::labelsReadableOnAnyCanvas() {
+  QFETCH(QColor, canvas);
+  TScoreResultValues values = PageValues();
+  values.CanvasColor = QColorToColor(canvas);
+  const QFont font = ScoreFont(values);
+  QImage probe = Canvas(1, 1);
+  const int a = LabelColumn(values, font, probe);
+  QImage image = Canvas(400, 90);
+  QFont canvasFont = font;
+  int height = 0;
+  {
+    QPainter painter(&image);
+    height = PaintScoreResult(painter, values, image.size(), canvasFont);
+  }
+  const int h0 = values.ScoreHeight;
+  const QRect labels(0, 0, a - 1, 2 * h0);
+  const QRect numbers(a + 1, 2 * h0 + 15, 400 - a - 2, height - 2 * h0 - 15);
+  for (const QRect& cell : {labels, numbers}) {
+    const double ratio = a11yaudit::TextContrast(image, cell);
+    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+  }
 }
 
 void TestScorePaint::scoreMaxZeroDrawsNoBar() {

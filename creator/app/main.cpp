@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   EndOnSignals();
   // Before the first page: a screen reader must be able to read the pages too.
   EnableWebAccessibility();
+  // A desktop set to high contrast: every window, ours drawn by hand too, in its colours.
+  ApplyDesktopContrast();
   InstallErrorReport();
   // Looked up once, before any editor shows its button: a program installed while the
   // author works is offered from the next start on.

@@ -28,6 +28,7 @@ public:
 
 private:
   void SetArea(const QRect& area);
+  void Describe();
 
   QRect FArea;
   QScrollArea* sbPicture = nullptr;

@@ -23,6 +23,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "attemptqti.h"
 #include "exam.h"
 #include "resultsstore.h"
@@ -331,7 +332,10 @@ void TFClassResults::FillQuestions() {
         Cell(Fixed(q.UpperLower, 2), q.UpperLower),
         Cell(Flags(q.Flags))};
     row[0]->setData(QString::fromStdString(q.Key).toInt(), kIdRole);
-    if (q.Flags) row[6]->setForeground(QColor(0xB0, 0x30, 0x20));
+    // Red on the list's own ground, unless that ground is too dark for red (high contrast).
+    if (q.Flags)
+      row[6]->setForeground(ReadableInk(tvQuestions->palette().color(QPalette::Base),
+                                        QColor(0xB0, 0x30, 0x20)));
     FQuestions->appendRow(row);
   }
   tvQuestions->resizeColumnsToContents();

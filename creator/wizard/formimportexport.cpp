@@ -1,5 +1,6 @@
 #include "formimportexport.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -127,6 +129,7 @@ QWidget* TFImportExport::CreateChoosePage() {
     const QList<QListWidgetItem*> selected = lvActions->selectedItems();
     lblDescription->setText(selected.isEmpty() ? QString()
                                                : FActions[selected.first()->data(Qt::UserRole).toInt()].Description);
+    GrowFor(lblDescription, lblDescription->size());
     UpdateButtons();
   });
   connect(lvActions, &QListWidget::itemDoubleClicked, this, [this] {
@@ -262,7 +265,22 @@ bool TFImportExport::EnterPluginPage() {
   }
   PlacePluginPage();
   FPageObject->show();
+  GrowFor(FPageObject, FPageArea->size());
   return true;
+}
+
+void TFImportExport::GrowFor(QWidget* content, QSize has) {
+  const QSize least = content->minimumSizeHint();
+  const int width = std::max(has.width(), least.width());
+  const int height = std::max(content->hasHeightForWidth() ? content->heightForWidth(width)
+                                                           : content->sizeHint().height(),
+                              least.height());
+  const QSize extra(std::max(0, width - has.width()), std::max(0, height - has.height()));
+  if (extra.width() == 0 && extra.height() == 0) return;
+  QSize wanted = size() + extra;
+  if (const QScreen* screen = this->screen())
+    wanted = wanted.boundedTo(screen->availableGeometry().size());
+  resize(wanted);
 }
 
 void TFImportExport::PlacePluginPage() {

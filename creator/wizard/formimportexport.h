@@ -60,6 +60,10 @@ private:
   void Finish(const QString& report);
   void DestroyPluginPage();
   void PlacePluginPage();
+  // Grows the window, within its screen, until content (now given has) gets the room it
+  // needs: with the desktop's text larger than usual, pages and descriptions need more
+  // than the wizard's usual size.
+  void GrowFor(QWidget* content, QSize has);
   void UpdateButtons();
   void Next();
   void Back();

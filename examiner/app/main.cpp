@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
   InstallProgramTranslations(TLanguageOwner::Examiner);
   // Before the first page: a screen reader must be able to read the pages too.
   EnableWebAccessibility();
+  // A desktop set to high contrast: every window, ours drawn by hand too, in its colours.
+  ApplyDesktopContrast();
   EndOnSignals();
 
   const TCommandLine line = ParseCommandLine(QCoreApplication::arguments());

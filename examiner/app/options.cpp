@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 #include "registry.h"
 
@@ -33,6 +34,16 @@ QString DesktopFontName() {
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
+QString DesktopFontSize() {
+  // The page sizes a candidate can choose; never chosen, the page takes the first that
+  // is not smaller than the desktop's text, so larger desktop text means larger pages.
+  static constexpr int Sizes[] = {10, 12, 14, 18, 24, 36};
+  const double desktop = QGuiApplication::font().pointSizeF();
+  for (int size : Sizes)
+    if (size >= desktop - 0.01) return QStringLiteral("%1pt").arg(size);
+  return QStringLiteral("36pt");
+}
+
 TOptions ReadOptions() {
   TOptions options;
   // The value names are those every earlier version wrote, spelling included.
@@ -42,7 +53,7 @@ TOptions ReadOptions() {
   // default, a Windows font, is rarely installed).
   options.FontName = RegReadString(TRegRoot::CurrentUser, Key, QStringLiteral("fontname"),
                                    DesktopFontName());
-  options.FontSize = ReadText("fontsize", QStringLiteral("10pt"));
+  options.FontSize = ReadText("fontsize", DesktopFontSize());
   // Until the candidate names themself, the word for one in the language chosen.
   options.StudentName =
       ReadText("student", QCoreApplication::translate("TOptions", "Student"));

@@ -9,12 +9,15 @@ namespace rizuzu {
 
 // The font the desktop uses for its windows' texts (needs the application object).
 QString DesktopFontName();
+// The page font size ("12pt") a candidate who never chose one gets: the smallest of the
+// sizes offered in Options, from 10pt up, that the desktop's text size does not exceed.
+QString DesktopFontSize();
 
 struct TOptions {
   bool RandomizeChoices = false;
   bool ShowGradeItem = false;
   QString FontName = DesktopFontName();
-  QString FontSize = QStringLiteral("10pt");
+  QString FontSize = DesktopFontSize();
   QString StudentName = QStringLiteral("Student");
   bool TimerOn = false;
   // Not stored: the clock of the running test.

@@ -3,11 +3,22 @@
 #include <algorithm>
 #include <QPainter>
 
+#include "accessibility.h"
+
 namespace rizuzu {
 
-TPieGauge::TPieGauge(QWidget* parent) : QWidget(parent) {
-  FBackColor = QColor(0x80, 0, 0);  // maroon
-  FForeColor = palette().color(QPalette::Base);
+TPieGauge::TPieGauge(QWidget* parent) : QWidget(parent) {}
+
+QColor TPieGauge::PaintedForeColor() const {
+  return FForeColor.isValid() ? FForeColor : palette().color(QPalette::Base);
+}
+
+QColor TPieGauge::PaintedBackColor() const {
+  if (FBackColor.isValid()) return FBackColor;
+  // Maroon, unless the palette's base is too dark for it to show (a high-contrast or
+  // dark desktop): then the palette's highlight, which its makers chose to stand out.
+  const QColor maroon(0x80, 0, 0);
+  return ContrastRatio(maroon, PaintedForeColor()) >= 3 ? maroon : palette().color(QPalette::Highlight);
 }
 
 void TPieGauge::SetMaxValue(int value) {
@@ -52,11 +63,11 @@ void TPieGauge::paintEvent(QPaintEvent*) {
   const QColor outline = isEnabled() ? palette().color(QPalette::WindowText)
                                      : palette().color(QPalette::Disabled, QPalette::WindowText);
   p.setPen(QPen(outline, 1));
-  p.setBrush(FBackColor);
+  p.setBrush(PaintedBackColor());
   p.drawEllipse(circle);
   const double done = PercentDone();
   if (done <= 0) return;
-  p.setBrush(FForeColor);
+  p.setBrush(PaintedForeColor());
   if (done >= 1.0) {
     p.drawEllipse(circle);
     return;

@@ -21,10 +21,15 @@ public:
   // Share of the pie that is drawn in the progress colour (0 .. 1).
   double PercentDone() const;
 
+  // Set colours; invalid (the default) follows the palette, see the painted ones.
   const QColor& BackColor() const { return FBackColor; }
   void SetBackColor(const QColor& value);
   const QColor& ForeColor() const { return FForeColor; }
   void SetForeColor(const QColor& value);
+
+  // The colours the gauge paints with: the time left and the time gone.
+  QColor PaintedBackColor() const;
+  QColor PaintedForeColor() const;
 
   QSize sizeHint() const override;
 

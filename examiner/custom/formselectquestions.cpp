@@ -156,8 +156,8 @@ void TFCustomTest::BuildControls() {
   for (const QString& caption : {tr("Items"), tr("Max")}) {
     QLabel* label = BoldLabel(caption, FPage1);
     label->setAlignment(Qt::AlignCenter);
-    // Wider only where a translation needs it: a cut heading says nothing.
-    label->setFixedWidth(std::max(50, label->sizeHint().width()));
+    // At least the page's column; wider when the desktop's text needs it.
+    label->setMinimumWidth(50);
     header->addWidget(label);
   }
   wbCategories = new TWebBrowser(FPage1);

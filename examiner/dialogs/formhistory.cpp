@@ -71,7 +71,7 @@ TFHistory::TFHistory(THistoryStore& store, const QString& schemaGuid, const QStr
   auto* categories = new QWidget(this);
   auto* categoriesLayout = new QVBoxLayout(categories);
   categoriesLayout->setContentsMargins(0, 0, 0, 0);
-  lblCategories = new QLabel(tr("&Categories of the selected attempt:"), categories);
+  lblCategories = new QLabel(tr("Ca&tegories of the selected attempt:"), categories);
   lvCategories = new QTableWidget(0, 4, categories);
   lvCategories->setObjectName(QStringLiteral("lvCategories"));
   lvCategories->setHorizontalHeaderLabels({tr("Category"), tr("Questions"),

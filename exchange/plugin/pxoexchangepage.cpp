@@ -45,12 +45,12 @@ const TActionText kActions[ActionCount] = {
      "Single and multiple choice and text questions are written with their categories and "
      "grade texts. Point-on-picture questions cannot be written as GIFT and are listed in "
      "the report.")},
-    {139, QT_TRANSLATE_NOOP("TPXOExchangePage", "&Content package to import:"), QT_TRANSLATE_NOOP("TPXOExchangePage", "QTI content packages (*.zip);;All files (*)"),
+    {139, QT_TRANSLATE_NOOP("TPXOExchangePage", "C&ontent package to import:"), QT_TRANSLATE_NOOP("TPXOExchangePage", "QTI content packages (*.zip);;All files (*)"),
      QT_TRANSLATE_NOOP("TPXOExchangePage",
      "Choice, text entry, select point and hotspot items come in with their costs and "
      "pictures; each section of a test becomes a simple test. Other items are listed in the "
      "report.")},
-    {140, QT_TRANSLATE_NOOP("TPXOExchangePage", "&Content package to write:"), QT_TRANSLATE_NOOP("TPXOExchangePage", "QTI content packages (*.zip);;All files (*)"),
+    {140, QT_TRANSLATE_NOOP("TPXOExchangePage", "C&ontent package to write:"), QT_TRANSLATE_NOOP("TPXOExchangePage", "QTI content packages (*.zip);;All files (*)"),
      QT_TRANSLATE_NOOP("TPXOExchangePage",
      "Every question becomes an assessment item, every embedded file a package file and "
      "every simple test an assessment test.")},
@@ -125,7 +125,7 @@ TPXOExchangePage::TPXOExchangePage(QWidget* parent, TAction action, TExam* exam,
   ebFile = new QLineEdit(this);
   ebFile->setObjectName("ebFile");
   caption->setBuddy(ebFile);
-  btnBrowse = new QPushButton(QCoreApplication::translate("TPXOExchangePage", "&Browse..."), this);
+  btnBrowse = new QPushButton(QCoreApplication::translate("TPXOExchangePage", "B&rowse..."), this);
   btnBrowse->setObjectName("btnBrowse");
   row->addWidget(ebFile);
   row->addWidget(btnBrowse);
@@ -170,7 +170,7 @@ TPXOExchangePage::TPXOExchangePage(QWidget* parent, TAction action, TExam* exam,
     auto* optionsLayout = new QVBoxLayout(options);
     cbExportOption = new QCheckBox(
         action == TAction::ExportGift
-            ? QCoreApplication::translate("TPXOExchangePage", "Write &case-sensitive text questions as short answers")
+            ? QCoreApplication::translate("TPXOExchangePage", "Write case-&sensitive text questions as short answers")
             : QCoreApplication::translate("TPXOExchangePage", "Write the simple tests as &assessment tests"),
         options);
     cbExportOption->setObjectName("cbExportOption");

@@ -252,6 +252,68 @@ private slots:
     QVERIFY(browser->BodyInnerHTML().contains(QStringLiteral("<b>tower</b>")));
   }
 
+  // Keys alone: the picture has the focus when the dialog opens, arrows (Shift: ten
+  // pixels) move the cursor, Space and Return place, Delete takes back; the answer and
+  // the marks are those that clicks on the same spots give, and a screen reader is told
+  // the cursor's place and the points.
+  void keyboardPlacesWhatClicksPlace() {
+    TFInteractive byKeys;
+    byKeys.SetQuestion(FQuestion);
+    byKeys.show();
+    QVERIFY(QTest::qWaitForWindowActive(&byKeys));
+    QWidget* image = byKeys.ImageControl();
+    QCOMPARE(QApplication::focusWidget(), image);
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = {}, int times = 1) {
+      for (int i = 0; i < times; ++i) QTest::keyClick(QApplication::focusWidget(), key, mods);
+    };
+    // From the middle (100, 75) to (70, 70).
+    press(Qt::Key_Left, Qt::ShiftModifier, 3);
+    press(Qt::Key_Up, {}, 5);
+    QVERIFY(image->accessibleDescription().contains(QStringLiteral("Cursor at 70, 70.")));
+    press(Qt::Key_Space);
+    // To (93, 140), placed with Return, taken back with Delete, placed again with Space.
+    press(Qt::Key_Right, Qt::ShiftModifier, 2);
+    press(Qt::Key_Right, {}, 3);
+    press(Qt::Key_Down, Qt::ShiftModifier, 7);
+    press(Qt::Key_Return);
+    QVERIFY(byKeys.isVisible());
+    QCOMPARE(byKeys.Placed(), 2);
+    press(Qt::Key_Delete);
+    QCOMPARE(byKeys.Placed(), 1);
+    QVERIFY(!HasMark(byKeys, 93, 140));
+    QVERIFY(image->accessibleDescription().contains(QStringLiteral("Placed 1 of 2: (70, 70).")));
+    // The cursor stops at the picture's edge.
+    press(Qt::Key_Down, Qt::ShiftModifier, 3);
+    QVERIFY(image->accessibleDescription().contains(QStringLiteral("Cursor at 93, 149.")));
+    press(Qt::Key_Up, {}, 9);
+    press(Qt::Key_Space);
+    QVERIFY(image->accessibleDescription().contains(
+        QStringLiteral("Placed 2 of 2: (70, 70), (93, 140).")));
+
+    TFInteractive byMouse;
+    byMouse.SetQuestion(FQuestion);
+    byMouse.show();
+    QTest::mouseClick(byMouse.ImageControl(), Qt::LeftButton, {}, QPoint(70, 70));
+    QTest::mouseClick(byMouse.ImageControl(), Qt::LeftButton, {}, QPoint(93, 140));
+    QCOMPARE(Pairs(byKeys.Points()), Pairs(byMouse.Points()));
+    QCOMPARE(byKeys.ShownPicture(), byMouse.ShownPicture());
+  }
+
+  // Focus shows on the picture: the same picture grabbed with and without it differs.
+  void focusIsVisible() {
+    TFInteractive dialog;
+    dialog.SetQuestion(FQuestion);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget* image = dialog.ImageControl();
+    QVERIFY(image->hasFocus());
+    const QImage focused = image->grab().toImage();
+    dialog.findChild<QPushButton*>("btnOK")->setFocus();
+    QVERIFY(!image->hasFocus());
+    const QImage unfocused = image->grab().toImage();
+    QVERIFY(focused != unfocused);
+  }
+
   // One question per dialog: a second call changes nothing.
   void secondQuestionIgnored() {
     TQuestion* other = AddQuestion(3, "elsewhere.jpg");

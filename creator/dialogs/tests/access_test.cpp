@@ -11,6 +11,9 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -149,6 +152,79 @@ private slots:
           pageTabs->setCurrentIndex(tab);
           problems << a11yaudit::AuditWindow(dialog.get());
         }
+    }
+    for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), "see the warnings above");
+  }
+
+  // A desktop set to text half again as large (and to high contrast, as a low-vision
+  // author's often is): every window takes that font and no caption of it is cut off.
+  void everyWindowGrowsWithALargerFont() {
+    const QFont before = QApplication::font();
+    const QPalette colours = QApplication::palette();
+    auto restore = qScopeGuard([&] {
+      QApplication::setFont(before);
+      QApplication::setPalette(colours);
+    });
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    QApplication::setPalette(a11yaudit::HighContrastPalette());
+    QStringList problems;
+    TFMain window;
+    QVERIFY(Activate(&window));
+    QCOMPARE(window.font().pointSizeF(), large.pointSizeF());
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      problems << a11yaudit::CutOffCaptions(&window);
+      a11yaudit::Shot(&window, QStringLiteral("creator-large-tab%1").arg(tab));
+    }
+    window.Exam().SetModified(false);
+    for (const TWindow& each : Dialogs()) {
+      std::unique_ptr<QDialog> dialog(each.Make());
+      QVERIFY2(Activate(dialog.get()), each.Name);
+      problems << a11yaudit::CutOffCaptions(dialog.get());
+      a11yaudit::Shot(dialog.get(), QStringLiteral("creator-large-") + QString::fromLatin1(each.Name));
+      for (QTabWidget* pageTabs : dialog->findChildren<QTabWidget*>())
+        for (int tab = 1; tab < pageTabs->count(); ++tab) {
+          pageTabs->setCurrentIndex(tab);
+          problems << a11yaudit::CutOffCaptions(dialog.get());
+        }
+    }
+    for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), "see the warnings above");
+  }
+
+  // The pages the plug-ins put into the Import and Export Wizard, each reached as the
+  // author reaches it: the action chosen, then Next; on a desktop with larger text.
+  void pluginPagesNameTheirControls() {
+    const QFont before = QApplication::font();
+    auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    QStringList problems;
+    TFImportExport wizard(nullptr, *FExam, [] {}, QStringLiteral(PLUGIN_FOLDER));
+    QVERIFY(Activate(&wizard));
+    auto* actions = wizard.findChild<QListWidget*>(QStringLiteral("lvActions"));
+    auto* next = wizard.findChild<QPushButton*>(QStringLiteral("btnNext"));
+    auto* back = wizard.findChild<QPushButton*>(QStringLiteral("btnBack"));
+    QVERIFY(actions && next && back);
+    // Both plug-ins: text import and merge, and the exchange formats' imports and exports.
+    QVERIFY2(actions->count() >= 7, qPrintable(QString::number(actions->count())));
+    for (int row = 0; row < actions->count(); ++row) {
+      actions->setCurrentRow(row);
+      const QString action = actions->item(row)->text();
+      next->click();
+      QTRY_COMPARE(wizard.Page(), int(TFImportExport::pgPluginPage));
+      QVERIFY2(wizard.PluginPage(), qPrintable(action));
+      for (const QString& problem :
+           a11yaudit::AuditWindow(&wizard) + a11yaudit::CutOffCaptions(&wizard))
+        problems << action + QStringLiteral(": ") + problem;
+      a11yaudit::Shot(&wizard, QStringLiteral("wizard-large-") + action);
+      back->click();
+      QCOMPARE(wizard.Page(), int(TFImportExport::pgChooseAction));
     }
     for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
     QVERIFY2(problems.isEmpty(), "see the warnings above");

@@ -77,6 +77,7 @@ private slots:
   void unreadablePictureIsReported();
   void pictureOfTheUnsavedSchemaIsFound();
   void areaPickerDragsANormalisedRectangle();
+  void areaPickerByKeyboard();
 };
 
 void TQuestionEditorTest::typeRules_data() {
@@ -273,6 +274,41 @@ void TQuestionEditorTest::areaPickerDragsANormalisedRectangle() {
   // Dragging beyond the picture stops at its edge.
   Drag(image, QPoint(390, 10), QPoint(450, 320));
   QCOMPARE(value->text(), Q("390.10:399.299"));
+}
+
+// Keys alone draw the same rectangle a drag draws, the cursor and the area are told to a
+// screen reader, and focus on the picture shows.
+void TQuestionEditorTest::areaPickerByKeyboard() {
+  QImage picture(400, 300, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  TFHelpPointAnswer dialog(nullptr, picture);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QWidget* image = dialog.PictureControl();
+  QCOMPARE(QApplication::focusWidget(), image);
+  QVERIFY(image->accessibleDescription().startsWith(Q("Cursor at 200, 150.")));
+  auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = {}, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(QApplication::focusWidget(), key, mods);
+  };
+  // From the middle to (150, 120), a corner; then to (20, 30) and Return ends it.
+  press(Qt::Key_Left, Qt::ShiftModifier, 5);
+  press(Qt::Key_Up, Qt::ShiftModifier, 3);
+  press(Qt::Key_Space);
+  press(Qt::Key_Left, Qt::ShiftModifier, 13);
+  press(Qt::Key_Up, Qt::ShiftModifier, 9);
+  press(Qt::Key_Return);
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(Control<QLineEdit>(&dialog, "ebValue")->text(), Q("20.30:150.120"));
+  QCOMPARE(dialog.Area(), QRect(QPoint(20, 30), QPoint(150, 120)));
+  QCOMPARE(image->accessibleDescription(), Q("Cursor at 20, 30. From 20, 30 to 150, 120"));
+  // After the end, the arrows move the cursor only.
+  press(Qt::Key_Right, {}, 4);
+  QCOMPARE(dialog.Area(), QRect(QPoint(20, 30), QPoint(150, 120)));
+
+  const QImage focused = image->grab().toImage();
+  Control<QLineEdit>(&dialog, "ebValue")->setFocus();
+  QVERIFY(!image->hasFocus());
+  QVERIFY(focused != image->grab().toImage());
 }
 
 RIZUZU_EDITOR_TEST_MAIN(TQuestionEditorTest)

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "a11yaudit.h"
@@ -163,6 +164,30 @@ private slots:
     QTest::keyClick(window.tvQuestions, Qt::Key_Return);
     QCOMPARE(opened, std::stoi(expected.Questions[0].Key));
     Shoot(&window, QStringLiteral("class-results-questions.png"));
+  }
+
+  // The flags column's own red stays readable, in the style's palette and when a
+  // high-contrast desktop makes the list black.
+  void flagsReadableInEveryPalette() {
+    const QPalette before = QApplication::palette();
+    auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    for (bool highContrast : {false, true}) {
+      if (highContrast) QApplication::setPalette(a11yaudit::HighContrastPalette());
+      TFClassResults window(nullptr, FExam, FHistory, [](int) {});
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QAbstractItemModel* questions = window.tvQuestions->model();
+      const QColor base = window.tvQuestions->palette().color(QPalette::Base);
+      int flagged = 0;
+      for (int row = 0; row < questions->rowCount(); ++row) {
+        const QModelIndex cell = questions->index(row, 6);
+        if (cell.data().toString().isEmpty()) continue;
+        ++flagged;
+        const QColor ink = cell.data(Qt::ForegroundRole).value<QBrush>().color();
+        QVERIFY2(a11yaudit::ContrastRatio(ink, base) >= 4.5, qPrintable(ink.name() + "/" + base.name()));
+      }
+      QVERIFY(flagged > 0);
+    }
   }
 
   void deletesAndExports() {

@@ -111,6 +111,24 @@ private slots:
     QCOMPARE(Gauge()->accessibleDescription(), QStringLiteral("Time Remaining 00:28:30"));
   }
 
+  // The time gone and the time left stand apart (3:1, as WCAG AA asks of graphics) in the
+  // style's palette and in a high-contrast one, where maroon on black would vanish.
+  void gaugeReadableInEveryPalette() {
+    FClock.Advance(900);
+    W().Tick();
+    for (bool highContrast : {false, true}) {
+      if (highContrast) W().setPalette(a11yaudit::HighContrastPalette());
+      const QImage grab = Gauge()->grab().toImage();
+      const QPoint centre = grab.rect().center();
+      const QColor gone = grab.pixelColor(centre + QPoint(8, 0));
+      const QColor left = grab.pixelColor(centre - QPoint(8, 0));
+      QCOMPARE(gone, Gauge()->PaintedForeColor());
+      QCOMPARE(left, Gauge()->PaintedBackColor());
+      QVERIFY2(a11yaudit::ContrastRatio(gone, left) >= 3,
+               qPrintable(gone.name() + QLatin1Char('/') + left.name()));
+    }
+  }
+
   void pauseLeavesTheTimeLeftUnchanged() {
     FClock.Advance(60);
     W().Tick();

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -292,6 +293,42 @@ private slots:
       std::unique_ptr<QDialog> dialog(make(&parent));
       QVERIFY2(Activate(dialog.get()), qPrintable(title));
       problems << a11yaudit::AuditWindow(dialog.get());
+    }
+    for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), "see the warnings above");
+  }
+
+  // A desktop set to text half again as large (and to high contrast, as a low-vision
+  // candidate's often is): every window takes that font and no caption of it is cut off.
+  void everyWindowGrowsWithALargerFont() {
+    const QFont before = QApplication::font();
+    const QPalette colours = QApplication::palette();
+    auto restore = qScopeGuard([&] {
+      QApplication::setFont(before);
+      QApplication::setPalette(colours);
+    });
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    QApplication::setPalette(a11yaudit::HighContrastPalette());
+    QStringList problems;
+    TOptions options;
+    options.ShowGradeItem = true;
+    TFMain window(options);
+    TModalAnswerer modal;
+    QVERIFY(Activate(&window));
+    QCOMPARE(window.font().pointSizeF(), large.pointSizeF());
+    problems << a11yaudit::CutOffCaptions(&window);
+    QVERIFY(OpenOnSecondQuestion(window, modal));
+    problems << a11yaudit::CutOffCaptions(&window);
+    a11yaudit::Shot(&window, QStringLiteral("examiner-large"));
+    TDialogs dialogs;
+    QWidget parent;
+    for (const auto& [title, make] : dialogs.All().asKeyValueRange()) {
+      std::unique_ptr<QDialog> dialog(make(&parent));
+      QVERIFY2(Activate(dialog.get()), qPrintable(title));
+      problems << a11yaudit::CutOffCaptions(dialog.get());
+      a11yaudit::Shot(dialog.get(), QStringLiteral("examiner-large-") + title);
     }
     for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
     QVERIFY2(problems.isEmpty(), "see the warnings above");

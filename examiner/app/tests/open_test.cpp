@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QFontDatabase>
+#include <QScopeGuard>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -104,6 +105,28 @@ private slots:
     for (int i = 0; i < StateIconCount; ++i)
       for (int j = i + 1; j < StateIconCount; ++j)
         QVERIFY(StateIconPixmap(i).toImage() != StateIconPixmap(j).toImage());
+  }
+
+  // A desktop set to larger text gets larger pages until the candidate chooses a size.
+  void pageFontFollowsTheDesktopsTextSize_data() {
+    QTest::addColumn<double>("desktop");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("small desktop text keeps 10pt") << 8.0 << "10pt";
+    QTest::newRow("usual") << 10.0 << "10pt";
+    QTest::newRow("larger") << 15.0 << "18pt";
+    QTest::newRow("beyond the largest") << 40.0 << "36pt";
+  }
+
+  void pageFontFollowsTheDesktopsTextSize() {
+    QFETCH(double, desktop);
+    QFETCH(QString, page);
+    const QFont before = QApplication::font();
+    auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont font = before;
+    font.setPointSizeF(desktop);
+    QApplication::setFont(font);
+    QCOMPARE(ReadOptions().FontSize, page);
+    QCOMPARE(TOptions().FontSize, page);
   }
 
   void optionsKeepTheirDefaultsAndRoundTrip() {

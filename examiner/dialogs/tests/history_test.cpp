@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "a11yaudit.h"
 #include "attemptsmodel.h"
 #include "formhistory.h"
 #include "historystore.h"
@@ -130,6 +131,16 @@ private slots:
 
   // "Attempts, newest first": the date column's arrow points down, the way the dates
   // fall down the list, and turns with the order. Read from the painted header.
+  void namesItsControlsAndKeepsAltLettersApart() {
+    THistoryStore store(FPath);
+    QVERIFY(store.Open());
+    TFHistory window(store, Guid, QStringLiteral("Geography"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList problems = a11yaudit::AuditWindow(&window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+  }
+
   void sortArrowAgreesWithNewestFirst() {
     THistoryStore store(FPath);
     QVERIFY(store.Open());
