@@ -17,6 +17,25 @@ namespace rizuzu {
 
 namespace {
 
+// A wrapped label asks for the height of its lines at the width it gets: a tab page
+// does not ask its children's height for a width, so with a large desktop font the
+// second line would be cut off.
+class TWrappedNote : public QLabel {
+public:
+  using QLabel::QLabel;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    const int need = heightForWidth(width());
+    if (need > 0 && need != minimumHeight()) setMinimumHeight(need);
+  }
+};
+
+}  // namespace
+
+namespace {
+
 const char* ValueName(TLanguageOwner owner) {
   return owner == TLanguageOwner::Examiner ? "examinerlanguage" : "creatorlanguage";
 }
@@ -53,7 +72,7 @@ TLanguageBox::TLanguageBox(TLanguageOwner owner, QWidget* parent)
   cbLanguage->addItem(QStringLiteral("Español"), QStringLiteral("es"));
   auto* label = new QLabel(tr("&Language:"), this);
   label->setBuddy(cbLanguage);
-  auto* note = new QLabel(tr("A new language takes effect when the program is started again."), this);
+  auto* note = new TWrappedNote(tr("A new language takes effect when the program is started again."), this);
   note->setObjectName(QStringLiteral("lblLanguageNote"));
   note->setWordWrap(true);
 
