@@ -6,6 +6,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+
 #include <QChartView>
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,7 @@
 
 #include "accessibility.h"
 #include "attemptqti.h"
+#include "chartcontrast.h"
 #include "exam.h"
 #include "resultsstore.h"
 #include "helpcontext.h"
@@ -310,6 +312,11 @@ void TFClassResults::FillTest() {
   chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(x);
   series->attachAxis(y);
+  if (HighContrast()) {
+    set->setColor(ChartSeriesColor(palette(), set->color()));
+    set->setBorderColor(palette().color(QPalette::Text));
+  }
+  ChartFollowsContrast(chart, palette());
   QChart* old = FChartView->chart();
   FChartView->setChart(chart);
   delete old;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <QCategoryAxis>
 #include <QChart>
+
 #include <QLineSeries>
 #include <QLocale>
 #include <QPen>
 #include <QValueAxis>
+
+#include "chartcontrast.h"
 
 namespace rizuzu {
 
@@ -27,10 +30,11 @@ TScoreChart::TScoreChart(QWidget* parent) : QChartView(parent) {
 
   FScores = new QLineSeries(chart);
   FScores->setName(tr("Score"));
-  FScores->setPen(QPen(QColor(0x1f, 0x4e, 0xa8), 2));
+  FScores->setPen(QPen(ChartSeriesColor(palette(), QColor(0x1f, 0x4e, 0xa8)), 2));
   FPassing = new QLineSeries(chart);
   FPassing->setName(tr("Passing score"));
-  FPassing->setPen(QPen(QColor(0xc0, 0x30, 0x30), 1.5, Qt::DashLine));
+  FPassing->setPen(QPen(HighContrast() ? palette().color(QPalette::Text) : QColor(0xc0, 0x30, 0x30), 1.5,
+                        Qt::DashLine));
   chart->addSeries(FScores);
   chart->addSeries(FPassing);
 
@@ -44,6 +48,7 @@ TScoreChart::TScoreChart(QWidget* parent) : QChartView(parent) {
     series->attachAxis(FTimeAxis);
     series->attachAxis(FScoreAxis);
   }
+  ChartFollowsContrast(chart, palette());
   setChart(chart);
   setMinimumSize(320, 200);
 }

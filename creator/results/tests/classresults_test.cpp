@@ -6,6 +6,11 @@
 #include <map>
 #include <random>
 
+#include <QAbstractAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,6 +24,7 @@
 #include <QtTest>
 
 #include "a11yaudit.h"
+#include "accessibility.h"
 #include "attemptbuilder.h"
 #include "exam.h"
 #include "formclassresults.h"
@@ -187,6 +193,30 @@ private slots:
         QVERIFY2(a11yaudit::ContrastRatio(ink, base) >= 4.5, qPrintable(ink.name() + "/" + base.name()));
       }
       QVERIFY(flagged > 0);
+    }
+  }
+
+  void chartReadableUnderHighContrast() {
+    const QPalette before = QApplication::palette();
+    auto restore = qScopeGuard([&] {
+      QApplication::setPalette(before);
+      SetHighContrast(false);
+    });
+    for (bool dark : {true, false}) {
+      SetHighContrast(true, dark);
+      QApplication::setPalette(HighContrastPalette(dark));
+      TFClassResults window(nullptr, FExam, FHistory, [](int) {});
+      QChartView* view = window.findChild<QChartView*>();
+      QVERIFY(view && view->chart());
+      QChart* chart = view->chart();
+      const QColor ground = chart->backgroundBrush().color();
+      QVERIFY2(ContrastRatio(chart->titleBrush().color(), ground) >= 4.5, qPrintable(ground.name()));
+      for (QAbstractAxis* axis : chart->axes())
+        QVERIFY2(ContrastRatio(axis->labelsColor(), ground) >= 4.5, qPrintable(axis->labelsColor().name()));
+      auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
+      QVERIFY(bars && !bars->barSets().isEmpty());
+      // Graphics other than text need 3:1.
+      QVERIFY(ContrastRatio(bars->barSets().first()->color(), ground) >= 3.0);
     }
   }
 
