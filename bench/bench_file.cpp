@@ -330,14 +330,17 @@ void Measure(const char* title, const std::string& file, bool full) {
     PrintSpread("peak memory of the baseline / file size", baseMemory, "for comparison");
   }
   MeasureInfo(file);
-  if (!full) return;
 
+  // Saving costs per element as loading does: a bank of short questions is the hard case.
   const std::string out = file + ".saved";
-  TExam loaded;
-  loaded.LoadFromFile(file, "", false);
-  PrintSpread("SaveToFile / LoadFromFile", Alternate([&] { loaded.SaveToFile(out, ""); }, load),
-              "goal <= 2");
+  {
+    TExam loaded;
+    loaded.LoadFromFile(file, "", false);
+    PrintSpread("SaveToFile / LoadFromFile", Alternate([&] { loaded.SaveToFile(out, ""); }, load),
+                "goal <= 2");
+  }
   std::filesystem::remove(out);
+  if (!full) return;
   auto header = [&] {
     for (int i = 0; i < 10; ++i) {
       TExam e;

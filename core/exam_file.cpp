@@ -38,6 +38,20 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// The progress handler asked to stop.
+class ELoadStopped : public std::runtime_error {
+public:
+  ELoadStopped() : std::runtime_error("load stopped") {}
+};
+
+// The bytes of the document being read by this thread, for the progress of its items:
+// parsed in place, an element's name points into them.
+thread_local std::uintptr_t LoadStart = 0;
+thread_local std::size_t LoadSize = 0;
+
+// The shares of a load's time: reading the file, parsing it, and the items.
+constexpr int kReadDone = 10, kParseDone = 40;
+
 // The bytes of a file: like a string, but growing leaves the new room unfilled, as
 // read() fills it at once. A large buffer is asked for in huge pages where the system
 // grants them: a first load in a process then takes a few hundred page faults instead
@@ -330,10 +344,19 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password, bo
   // same document needs them: a retry with another password, which a checked password
   // rules out (the same password fails at the same item again, another one at the check).
   const bool release = checked || !mayRetry;
+  // Progress follows the position in the document: items are read in file order.
+  int shown = kParseDone, count = 0;
   auto items = [&](const char* name, auto&& read) {
     pugi::xml_node list = Need(metadata, name);
     for (pugi::xml_node item = list.first_child(); item;) {
       const pugi::xml_node next = item.next_sibling();
+      if (OnProgress && LoadSize > 0 && ++count % 1024 == 0) {
+        const auto name = reinterpret_cast<std::uintptr_t>(item.name());
+        const std::size_t at = name >= LoadStart ? name - LoadStart : 0;
+        const int percent =
+            kParseDone + static_cast<int>((100 - kParseDone) * std::min(at, LoadSize) / LoadSize);
+        if (percent != shown) ReportProgress(shown = percent);
+      }
       if (item.type() == pugi::node_element) read(item);
       if (release) list.remove_child(item);
       item = next;
@@ -687,16 +710,33 @@ bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
   return true;
 }
 
+void TExam::ReportProgress(int percent) const {
+  if (OnProgress && !OnProgress(percent)) throw ELoadStopped();
+}
+
 bool TExam::LoadFromFile(const std::string& fileName, const std::string& password,
                          bool askPassword) {
   LoadOutOfMemory = false;
   Reset();
   TFileBytes bytes;
   pugi::xml_document doc;
-  if (!ReadFileBytes(fileName, bytes, false) || !ParseDocument(doc, bytes)) return false;
+  try {
+    ReportProgress(0);
+    if (!ReadFileBytes(fileName, bytes, false)) return false;
+    ReportProgress(kReadDone);
+    if (!ParseDocument(doc, bytes)) return false;
+    ReportProgress(kParseDone);
+  } catch (const ELoadStopped&) {
+    return false;
+  }
   pugi::xml_node exam = doc.child("exam");
   if (!exam) return false;
-  return LoadParsed(exam, fileName, password, askPassword);
+  LoadStart = reinterpret_cast<std::uintptr_t>(bytes.data());
+  LoadSize = bytes.size();
+  ScopeExit forget([] { LoadStart = 0, LoadSize = 0; });
+  const bool loaded = LoadParsed(exam, fileName, password, askPassword);
+  if (loaded && OnProgress) OnProgress(100);
+  return loaded;
 }
 
 bool TExam::LoadFromString(std::string bytes, const std::string& fileName,
