@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 #include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
@@ -565,7 +566,13 @@ bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_
   if (header || bodyStart == std::string::npos) return true;
   skeleton += kMetadata;
 
-  // The list of embedded files: its tag, looked for backwards from the end.
+  // The list of embedded files: its tag, looked for backwards from the end. The search
+  // reads the whole list once; where each tag starts is noted on the way, so that the
+  // list is then read again only at its tags and the starts of its values, not through
+  // the bulk of the files' bytes. A list of very many tags is read again whole.
+  constexpr std::size_t kMaxTags = 1 << 20;
+  std::vector<std::size_t> tags;
+  bool tagsKept = true;
   std::size_t listStart = std::string::npos;
   for (std::size_t high = size; high > bodyStart && listStart == std::string::npos;) {
     const std::size_t low = high - std::min(kPiece, high - bodyStart);
@@ -578,6 +585,12 @@ bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_
       const auto* lt = static_cast<const char*>(::memrchr(begin, '<', n));
       if (!lt) break;
       const auto offset = static_cast<std::size_t>(lt - begin);
+      if (tagsKept) {
+        if (tags.size() < kMaxTags)
+          tags.push_back(low + offset);
+        else
+          tagsKept = false, tags = {};
+      }
       if (offset + kBinaries.size() <= static_cast<std::size_t>(got) &&
           std::memcmp(lt, kBinaries.data(), kBinaries.size()) == 0) {
         listStart = low + offset;
@@ -589,8 +602,26 @@ bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_
   }
   if (listStart == std::string::npos) return true;
 
-  // The list to the end of the file.
   inValue = false;
+  if (tagsKept) {
+    // From each tag to the next one: the tag, then its value up to where the skeleton
+    // stops keeping it. What is skipped holds no '<' and only lengthens the value.
+    std::reverse(tags.begin(), tags.end());
+    constexpr std::size_t kFirst = 16 << 10;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+      const std::size_t end = i + 1 < tags.size() ? tags[i + 1] : size;
+      for (at = tags[i]; at < end;) {
+        const ssize_t got = readAt(at, std::min(at == tags[i] ? kFirst : kPiece, end - at));
+        if (got < 0) return false;
+        if (got == 0) return true;
+        skeletonize(buffer.get(), buffer.get() + got);
+        at += static_cast<std::size_t>(got);
+        if (inValue && run >= keep) break;
+      }
+    }
+    return true;
+  }
+  // The list to the end of the file.
   for (at = listStart; at < size;) {
     const ssize_t got = readAt(at, std::min(kPiece, size - at));
     if (got < 0) return false;
