@@ -380,6 +380,8 @@ int main(int argc, char** argv) {
   // --keep DIR info: only pxstool info's figures, on the kept schemas.
   const bool keep = (argc == 3 || argc == 4) && std::string(argv[1]) == "--keep";
   const bool infoOnly = argc == 4 && std::string(argv[3]) == "info";
+  // --keep DIR save: only the save against the load, on both kept schemas.
+  const bool saveOnly = argc == 4 && std::string(argv[3]) == "save";
   const std::string dir =
       keep ? std::string(argv[2])
            : (std::filesystem::temp_directory_path() / ("rizuzu-bench-" + std::to_string(::getpid()))).string();
@@ -393,6 +395,18 @@ int main(int argc, char** argv) {
     for (const std::string& file : {pictures, questions}) {
       std::printf("\n%s: %.1f MB\n", file.c_str(), static_cast<double>(std::filesystem::file_size(file)) / 1e6);
       MeasureInfo(file);
+    }
+    return 0;
+  }
+  if (saveOnly) {
+    for (const std::string& file : {pictures, questions}) {
+      std::printf("\n%s: %.1f MB\n", file.c_str(), static_cast<double>(std::filesystem::file_size(file)) / 1e6);
+      TExam loaded;
+      loaded.LoadFromFile(file, "", false);
+      const std::string out = file + ".saved";
+      PrintSpread("SaveToFile / LoadFromFile", Alternate([&] { loaded.SaveToFile(out, ""); }, [&] { Load(file); }),
+                  "goal <= 2");
+      std::filesystem::remove(out);
     }
     return 0;
   }
