@@ -66,6 +66,7 @@ double Since(Clock::time_point start) {
 // pxstool check of the file, as a user runs it; its seconds.
 double Check(const std::string& file) {
   const auto start = Clock::now();
+  std::fflush(stdout);  // the child must not write this process's buffered lines again
   const pid_t pid = ::fork();
   if (pid == 0) {
     std::freopen("/dev/null", "w", stdout);
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
     const QString copy = name + QStringLiteral(".saved.sch");
     std::printf("\n%d questions: %.1f MB, %d rounds\n", questions,
                 QFile(name).size() / 1e6, rounds);
-    std::vector<double> open, check, ratio, openGap, openTail, save, saveRatio, saveGap, saveTail;
+    std::vector<double> open, check, ratio, reading, openGap, openTail, save, saveRatio, saveGap, saveTail;
     for (int round = 0; round < rounds; ++round) {
       // Alternating which goes first, so that neither always meets the warmer machine.
       double c = round % 2 ? Check(file) : -1;
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
       open.push_back(o.Seconds);
       check.push_back(c);
       ratio.push_back(o.Seconds / c);
+      reading.push_back((o.Seconds - o.Tail) / c);
       openGap.push_back(o.LongestGap);
       openTail.push_back(o.Tail);
       // Save, then the open it is measured against (again, straight after).
@@ -162,6 +164,7 @@ int main(int argc, char** argv) {
     Print("File > Open, s", open, "");
     Print("pxstool check, s", check, "");
     Print("Open / check", ratio, "goal <= 2");
+    Print("  its reading (up to the lists) / check", reading, "the file's part");
     Print("longest stand-still while reading, s", openGap, "goal <= 1");
     Print("window's own part after reading, s", openTail, "lists filled; goal <= 1");
     Print("Save, s", save, "");
