@@ -727,12 +727,15 @@ TEST_F(FileTest, SaveKeepsModeOwnerAndGroup) {
     EXPECT_EQ(st.st_uid, 65534u);
     EXPECT_EQ(st.st_gid, 65534u);
   }
-  // A new file gets the usual mode of new files.
-  const mode_t mask = ::umask(022);
-  e.SaveToFile(Path("new.sch"), "");
-  ::umask(mask);
-  ASSERT_EQ(::stat(Path("new.sch").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  // A new file gets the usual mode of new files, by the process's file mode mask.
+  for (const auto& [mask, mode] : {std::pair<mode_t, unsigned>{022, 0644u}, {077, 0600u}}) {
+    const std::string name = Path("new" + std::to_string(mode) + ".sch");
+    const mode_t old = ::umask(mask);
+    e.SaveToFile(name, "");
+    ::umask(old);
+    ASSERT_EQ(::stat(name.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
 }
 
 // A save killed at any moment leaves the old file whole and nothing beside it: the new
