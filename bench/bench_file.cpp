@@ -256,6 +256,22 @@ TChild RunChild(const char* mode, const std::string& file) {
 
 int ChildMain(const std::string& mode, const std::string& file) {
   bool ok = false;
+  if (mode == "--first-save") {
+    // The first save in a process, of a schema loaded there (the load not timed).
+    TExam loaded;
+    if (!loaded.LoadFromFile(file, "", false)) return 1;
+    const std::string out = file + ".first-save";
+    const double s = Seconds([&] {
+      try {
+        loaded.SaveToFile(out, "");
+        ok = true;
+      } catch (...) {
+      }
+    });
+    std::filesystem::remove(out);
+    std::printf("%.6f %ld\n", ok ? s : -1.0, ok ? 1L : -1L);
+    return ok ? 0 : 1;
+  }
   const double s = Seconds([&] {
     ok = mode == "--first-load"   ? Load(file)
          : mode == "--first-open" ? Open(file)
@@ -300,6 +316,17 @@ void MeasureInfo(const std::string& file) {
   PrintSpread("peak memory of the plain read, MB", readMemory, "for comparison");
 }
 
+// The first save in a fresh process against the first load in another.
+void MeasureFirstSave(const std::string& file) {
+  std::vector<double> first;
+  for (int round = 0; round < kRounds; ++round) {
+    const TChild s = RunChild("--first-save", file);
+    const TChild l = RunChild("--first-load", file);
+    if (s.Seconds > 0 && l.Seconds > 0) first.push_back(s.Seconds / l.Seconds);
+  }
+  if (!first.empty()) PrintSpread("SaveToFile / LoadFromFile, fresh process", first, "goal <= 2");
+}
+
 void Measure(const char* title, const std::string& file, bool full) {
   const auto size = static_cast<double>(std::filesystem::file_size(file));
   std::printf("\n%s: %.1f MB\n", title, size / 1e6);
@@ -340,6 +367,7 @@ void Measure(const char* title, const std::string& file, bool full) {
                 "goal <= 2");
   }
   std::filesystem::remove(out);
+  MeasureFirstSave(file);
   if (!full) return;
   auto header = [&] {
     for (int i = 0; i < 10; ++i) {
@@ -373,7 +401,8 @@ void Measure(const char* title, const std::string& file, bool full) {
 int main(int argc, char** argv) {
   if (argc == 3 && (std::string(argv[1]) == "--first-load" || std::string(argv[1]) == "--first-base" ||
                     std::string(argv[1]) == "--first-open" || std::string(argv[1]) == "--first-base-huge" ||
-                    std::string(argv[1]) == "--first-info" || std::string(argv[1]) == "--first-read"))
+                    std::string(argv[1]) == "--first-info" || std::string(argv[1]) == "--first-read" ||
+                    std::string(argv[1]) == "--first-save"))
     return ChildMain(argv[1], argv[2]);
   // --keep DIR: the schemas are written to DIR (or taken from it when there) and kept,
   // for profilers and for runs one after another.
@@ -407,6 +436,7 @@ int main(int argc, char** argv) {
       PrintSpread("SaveToFile / LoadFromFile", Alternate([&] { loaded.SaveToFile(out, ""); }, [&] { Load(file); }),
                   "goal <= 2");
       std::filesystem::remove(out);
+      MeasureFirstSave(file);
     }
     return 0;
   }
