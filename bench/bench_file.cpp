@@ -256,6 +256,22 @@ TChild RunChild(const char* mode, const std::string& file) {
 
 int ChildMain(const std::string& mode, const std::string& file) {
   bool ok = false;
+  if (mode == "--first-save") {
+    // The first save in a process, of a schema loaded there (the load not timed).
+    TExam loaded;
+    if (!loaded.LoadFromFile(file, "", false)) return 1;
+    const std::string out = file + ".first-save";
+    const double s = Seconds([&] {
+      try {
+        loaded.SaveToFile(out, "");
+        ok = true;
+      } catch (...) {
+      }
+    });
+    std::filesystem::remove(out);
+    std::printf("%.6f %ld\n", ok ? s : -1.0, ok ? 1L : -1L);
+    return ok ? 0 : 1;
+  }
   const double s = Seconds([&] {
     ok = mode == "--first-load"   ? Load(file)
          : mode == "--first-open" ? Open(file)
@@ -300,6 +316,17 @@ void MeasureInfo(const std::string& file) {
   PrintSpread("peak memory of the plain read, MB", readMemory, "for comparison");
 }
 
+// The first save in a fresh process against the first load in another.
+void MeasureFirstSave(const std::string& file) {
+  std::vector<double> first;
+  for (int round = 0; round < kRounds; ++round) {
+    const TChild s = RunChild("--first-save", file);
+    const TChild l = RunChild("--first-load", file);
+    if (s.Seconds > 0 && l.Seconds > 0) first.push_back(s.Seconds / l.Seconds);
+  }
+  if (!first.empty()) PrintSpread("SaveToFile / LoadFromFile, fresh process", first, "goal <= 2");
+}
+
 void Measure(const char* title, const std::string& file, bool full) {
   const auto size = static_cast<double>(std::filesystem::file_size(file));
   std::printf("\n%s: %.1f MB\n", title, size / 1e6);
@@ -330,14 +357,18 @@ void Measure(const char* title, const std::string& file, bool full) {
     PrintSpread("peak memory of the baseline / file size", baseMemory, "for comparison");
   }
   MeasureInfo(file);
-  if (!full) return;
 
+  // Saving costs per element as loading does: a bank of short questions is the hard case.
   const std::string out = file + ".saved";
-  TExam loaded;
-  loaded.LoadFromFile(file, "", false);
-  PrintSpread("SaveToFile / LoadFromFile", Alternate([&] { loaded.SaveToFile(out, ""); }, load),
-              "goal <= 2");
+  {
+    TExam loaded;
+    loaded.LoadFromFile(file, "", false);
+    PrintSpread("SaveToFile / LoadFromFile", Alternate([&] { loaded.SaveToFile(out, ""); }, load),
+                "goal <= 2");
+  }
   std::filesystem::remove(out);
+  MeasureFirstSave(file);
+  if (!full) return;
   auto header = [&] {
     for (int i = 0; i < 10; ++i) {
       TExam e;
@@ -370,13 +401,16 @@ void Measure(const char* title, const std::string& file, bool full) {
 int main(int argc, char** argv) {
   if (argc == 3 && (std::string(argv[1]) == "--first-load" || std::string(argv[1]) == "--first-base" ||
                     std::string(argv[1]) == "--first-open" || std::string(argv[1]) == "--first-base-huge" ||
-                    std::string(argv[1]) == "--first-info" || std::string(argv[1]) == "--first-read"))
+                    std::string(argv[1]) == "--first-info" || std::string(argv[1]) == "--first-read" ||
+                    std::string(argv[1]) == "--first-save"))
     return ChildMain(argv[1], argv[2]);
   // --keep DIR: the schemas are written to DIR (or taken from it when there) and kept,
   // for profilers and for runs one after another.
   // --keep DIR info: only pxstool info's figures, on the kept schemas.
   const bool keep = (argc == 3 || argc == 4) && std::string(argv[1]) == "--keep";
   const bool infoOnly = argc == 4 && std::string(argv[3]) == "info";
+  // --keep DIR save: only the save against the load, on both kept schemas.
+  const bool saveOnly = argc == 4 && std::string(argv[3]) == "save";
   const std::string dir =
       keep ? std::string(argv[2])
            : (std::filesystem::temp_directory_path() / ("rizuzu-bench-" + std::to_string(::getpid()))).string();
@@ -390,6 +424,19 @@ int main(int argc, char** argv) {
     for (const std::string& file : {pictures, questions}) {
       std::printf("\n%s: %.1f MB\n", file.c_str(), static_cast<double>(std::filesystem::file_size(file)) / 1e6);
       MeasureInfo(file);
+    }
+    return 0;
+  }
+  if (saveOnly) {
+    for (const std::string& file : {pictures, questions}) {
+      std::printf("\n%s: %.1f MB\n", file.c_str(), static_cast<double>(std::filesystem::file_size(file)) / 1e6);
+      TExam loaded;
+      loaded.LoadFromFile(file, "", false);
+      const std::string out = file + ".saved";
+      PrintSpread("SaveToFile / LoadFromFile", Alternate([&] { loaded.SaveToFile(out, ""); }, [&] { Load(file); }),
+                  "goal <= 2");
+      std::filesystem::remove(out);
+      MeasureFirstSave(file);
     }
     return 0;
   }

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <random>
@@ -95,6 +96,18 @@ bool LinkUnnamed(int fd, const std::string& name) {
 }
 
 mode_t NewFileMode() {
+  // Read where the kernel shows it: setting the mask to learn it would, for a moment,
+  // give files that another thread creates meanwhile no mask at all (saves run on a
+  // thread of their own in the authoring program).
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[128];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status))
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return 0666 & ~static_cast<mode_t>(mask);
+  }
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;

@@ -69,6 +69,9 @@ using TOnCalculateCategoryResultEvent = std::function<void(
     TExam* Sender, const TCategory* ACategory, int& AQuestionsCount, int& ACorrectQuestionsCount)>;
 using TOnNeedPasswordEvent = std::function<void(TExam* Sender, const std::string& AFileName,
                                                 std::string& APass, bool& ACancel)>;
+// How far a load or save has come, in percent; answering false stops a load (the model
+// is then empty and the load answers false). A save is never stopped halfway.
+using TOnProgressEvent = std::function<bool(int APercent)>;
 
 // ---------------------------------------------------------------- top-level collections
 
@@ -529,6 +532,8 @@ public:
   TOnAnswersOrderEvent OnAnswersOrder;
   TOnCalculateCategoryResultEvent OnCalculateCategoryResult;
   TOnNeedPasswordEvent OnNeedPassword;
+  // Called from the thread that loads or saves, a few hundred times at most.
+  TOnProgressEvent OnProgress;
 
   // Unpublished state.
   const std::string& Guid() const { return FGuid; }
@@ -653,7 +658,8 @@ private:
 
   void CheckSizes(const std::string& fileName) const;
   void CheckRequired(const std::string& fileName) const;
-  void WriteDocument(pugi::xml_document& doc, const std::string& fileName,
+  // Answers about how many bytes the document makes.
+  std::size_t WriteDocument(pugi::xml_document& doc, const std::string& fileName,
                      const std::string& password, const std::string& guid,
                      const std::string& created, const TStrings& trees) const;
   void ReadHeader(const pugi::xml_node& exam);
@@ -662,6 +668,8 @@ private:
   void ReadBody(const pugi::xml_node& exam, const std::string& password, bool mayRetry);
   bool LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
                   const std::string& password, bool askPassword);
+  // Reports progress; throws ELoadStopped when the handler answers false.
+  void ReportProgress(int percent) const;
 
   TExam* FOwner;
   std::string FTitle, FShortTitle, FManufacturer, FCopyright;

@@ -136,9 +136,12 @@ std::string TExam::BodyKey(const std::string& guid, const std::string& password)
 std::string TExam::EncodeField(const std::string& value, const std::string& key) {
   if (value.empty()) return {};
   std::string tagged = base64::Encode(value);
-  char tag[8];
-  std::snprintf(tag, sizeof tag, "$%04X", static_cast<unsigned>(FieldChecksum(tagged)));
-  tagged += tag;
+  // "$%04X" of the checksum, without a formatted print per value.
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const unsigned sum = FieldChecksum(tagged);
+  const char tag[5] = {'$', kHex[(sum >> 12) & 15], kHex[(sum >> 8) & 15], kHex[(sum >> 4) & 15],
+                       kHex[sum & 15]};
+  tagged.append(tag, sizeof tag);
   XorInPlace(tagged, key);
   return base64::Encode(tagged);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 #include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
@@ -37,6 +38,20 @@ class ELoadError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
+
+// The progress handler asked to stop.
+class ELoadStopped : public std::runtime_error {
+public:
+  ELoadStopped() : std::runtime_error("load stopped") {}
+};
+
+// The bytes of the document being read by this thread, for the progress of its items:
+// parsed in place, an element's name points into them.
+thread_local std::uintptr_t LoadStart = 0;
+thread_local std::size_t LoadSize = 0;
+
+// The shares of a load's time: reading the file, parsing it, and the items.
+constexpr int kReadDone = 10, kParseDone = 40;
 
 // The bytes of a file: like a string, but growing leaves the new room unfilled, as
 // read() fills it at once. A large buffer is asked for in huge pages where the system
@@ -330,10 +345,19 @@ void TExam::ReadBody(const pugi::xml_node& exam, const std::string& password, bo
   // same document needs them: a retry with another password, which a checked password
   // rules out (the same password fails at the same item again, another one at the check).
   const bool release = checked || !mayRetry;
+  // Progress follows the position in the document: items are read in file order.
+  int shown = kParseDone, count = 0;
   auto items = [&](const char* name, auto&& read) {
     pugi::xml_node list = Need(metadata, name);
     for (pugi::xml_node item = list.first_child(); item;) {
       const pugi::xml_node next = item.next_sibling();
+      if (OnProgress && LoadSize > 0 && ++count % 1024 == 0) {
+        const auto name = reinterpret_cast<std::uintptr_t>(item.name());
+        const std::size_t at = name >= LoadStart ? name - LoadStart : 0;
+        const int percent =
+            kParseDone + static_cast<int>((100 - kParseDone) * std::min(at, LoadSize) / LoadSize);
+        if (percent != shown) ReportProgress(shown = percent);
+      }
       if (item.type() == pugi::node_element) read(item);
       if (release) list.remove_child(item);
       item = next;
@@ -542,7 +566,13 @@ bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_
   if (header || bodyStart == std::string::npos) return true;
   skeleton += kMetadata;
 
-  // The list of embedded files: its tag, looked for backwards from the end.
+  // The list of embedded files: its tag, looked for backwards from the end. The search
+  // reads the whole list once; where each tag starts is noted on the way, so that the
+  // list is then read again only at its tags and the starts of its values, not through
+  // the bulk of the files' bytes. A list of very many tags is read again whole.
+  constexpr std::size_t kMaxTags = 1 << 20;
+  std::vector<std::size_t> tags;
+  bool tagsKept = true;
   std::size_t listStart = std::string::npos;
   for (std::size_t high = size; high > bodyStart && listStart == std::string::npos;) {
     const std::size_t low = high - std::min(kPiece, high - bodyStart);
@@ -555,6 +585,12 @@ bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_
       const auto* lt = static_cast<const char*>(::memrchr(begin, '<', n));
       if (!lt) break;
       const auto offset = static_cast<std::size_t>(lt - begin);
+      if (tagsKept) {
+        if (tags.size() < kMaxTags)
+          tags.push_back(low + offset);
+        else
+          tagsKept = false, tags = {};
+      }
       if (offset + kBinaries.size() <= static_cast<std::size_t>(got) &&
           std::memcmp(lt, kBinaries.data(), kBinaries.size()) == 0) {
         listStart = low + offset;
@@ -566,8 +602,26 @@ bool ReadSkeleton(const std::string& fileName, std::string& skeleton, std::size_
   }
   if (listStart == std::string::npos) return true;
 
-  // The list to the end of the file.
   inValue = false;
+  if (tagsKept) {
+    // From each tag to the next one: the tag, then its value up to where the skeleton
+    // stops keeping it. What is skipped holds no '<' and only lengthens the value.
+    std::reverse(tags.begin(), tags.end());
+    constexpr std::size_t kFirst = 16 << 10;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+      const std::size_t end = i + 1 < tags.size() ? tags[i + 1] : size;
+      for (at = tags[i]; at < end;) {
+        const ssize_t got = readAt(at, std::min(at == tags[i] ? kFirst : kPiece, end - at));
+        if (got < 0) return false;
+        if (got == 0) return true;
+        skeletonize(buffer.get(), buffer.get() + got);
+        at += static_cast<std::size_t>(got);
+        if (inValue && run >= keep) break;
+      }
+    }
+    return true;
+  }
+  // The list to the end of the file.
   for (at = listStart; at < size;) {
     const ssize_t got = readAt(at, std::min(kPiece, size - at));
     if (got < 0) return false;
@@ -687,16 +741,33 @@ bool TExam::LoadParsed(const pugi::xml_node& exam, const std::string& fileName,
   return true;
 }
 
+void TExam::ReportProgress(int percent) const {
+  if (OnProgress && !OnProgress(percent)) throw ELoadStopped();
+}
+
 bool TExam::LoadFromFile(const std::string& fileName, const std::string& password,
                          bool askPassword) {
   LoadOutOfMemory = false;
   Reset();
   TFileBytes bytes;
   pugi::xml_document doc;
-  if (!ReadFileBytes(fileName, bytes, false) || !ParseDocument(doc, bytes)) return false;
+  try {
+    ReportProgress(0);
+    if (!ReadFileBytes(fileName, bytes, false)) return false;
+    ReportProgress(kReadDone);
+    if (!ParseDocument(doc, bytes)) return false;
+    ReportProgress(kParseDone);
+  } catch (const ELoadStopped&) {
+    return false;
+  }
   pugi::xml_node exam = doc.child("exam");
   if (!exam) return false;
-  return LoadParsed(exam, fileName, password, askPassword);
+  LoadStart = reinterpret_cast<std::uintptr_t>(bytes.data());
+  LoadSize = bytes.size();
+  ScopeExit forget([] { LoadStart = 0, LoadSize = 0; });
+  const bool loaded = LoadParsed(exam, fileName, password, askPassword);
+  if (loaded && OnProgress) OnProgress(100);
+  return loaded;
 }
 
 bool TExam::LoadFromString(std::string bytes, const std::string& fileName,

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <ctime>
 #include <iomanip>
 #include <locale>
@@ -40,12 +41,37 @@ std::string NowText() {
 
 class FileWriter : public pugi::xml_writer {
 public:
-  FileWriter(int fd, std::size_t limit) : FFd(fd), FLimit(limit) {}
+  // progress gets the bytes written so far, every few megabytes.
+  FileWriter(int fd, std::size_t limit, std::function<void(std::size_t)> progress = nullptr)
+      : FFd(fd), FLimit(limit), FProgress(std::move(progress)) {
+    FBuffer.reserve(kBuffer);
+  }
   void write(const void* data, size_t size) override {
     // A file above the readers' limit is never finished: they would refuse it.
     FWritten += size;
     if (FWritten > FLimit) FOk = false;
-    const char* p = static_cast<const char*>(data);
+    if (!FOk) return;
+    // pugixml hands over a few kilobytes at a time: collected into large writes, the
+    // system calls cost little next to the formatting.
+    if (FBuffer.size() + size > kBuffer) Flush();
+    if (size >= kBuffer) {
+      Put(static_cast<const char*>(data), size);
+      return;
+    }
+    FBuffer.append(static_cast<const char*>(data), size);
+  }
+  // Writes what is still buffered; the result is in Ok().
+  void Flush() {
+    if (!FBuffer.empty() && FOk) Put(FBuffer.data(), FBuffer.size());
+    FBuffer.clear();
+  }
+  bool Ok() const { return FOk; }
+  int Errno() const { return FErrno; }
+  bool TooLarge() const { return FWritten > FLimit; }
+
+private:
+  static constexpr std::size_t kBuffer = 1 << 20;
+  void Put(const char* p, std::size_t size) {
     while (size > 0 && FOk) {
       ssize_t n = ::write(FFd, p, size);
       if (n < 0 && errno == EINTR) continue;
@@ -57,16 +83,17 @@ public:
       p += n;
       size -= static_cast<size_t>(n);
     }
+    if (FProgress && FOk && FWritten - FReported >= (4u << 20)) {
+      FReported = FWritten;
+      FProgress(FWritten);
+    }
   }
-  bool Ok() const { return FOk; }
-  int Errno() const { return FErrno; }
-  bool TooLarge() const { return FWritten > FLimit; }
-
-private:
   int FFd;
-  std::size_t FLimit, FWritten = 0;
+  std::size_t FLimit, FWritten = 0, FReported = 0;
   bool FOk = true;
   int FErrno = 0;
+  std::string FBuffer;
+  std::function<void(std::size_t)> FProgress;
 };
 
 void Add(pugi::xml_node parent, const char* name, const std::string& value) {
@@ -109,13 +136,16 @@ private:
   bool FTooLarge = false;
 };
 
-// The longest element value of a document, and its element.
+// The longest element value of a document, and its element; and about how many bytes
+// the document makes, for the progress of its writing.
 struct LongestValue : pugi::xml_tree_walker {
-  std::size_t Size = 0;
+  std::size_t Size = 0, Total = 0;
   std::string Element;
   bool for_each(pugi::xml_node& node) override {
+    Total += 2 * std::strlen(node.name()) + 8 + 2 * static_cast<std::size_t>(depth());
     if (node.type() == pugi::node_pcdata) {
       const std::size_t size = std::strlen(node.value());
+      Total += size;
       if (size > Size) {
         Size = size;
         Element = node.parent().name();
@@ -142,16 +172,23 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
     }
     ++FVersion;
     pugi::xml_document doc;
-    WriteDocument(doc, fileName, password, FGuid, FCreated, trees);
+    if (OnProgress) OnProgress(0);
+    const std::size_t estimate = WriteDocument(doc, fileName, password, FGuid, FCreated, trees);
     memory.Check();
+    // Building the document took about a third of the time, writing it the rest.
+    if (OnProgress) OnProgress(33);
     SaveFileAtomically(fileName, [&](int fd) {
-      FileWriter writer(fd, MaxSchemaFileSize);
+      FileWriter writer(fd, MaxSchemaFileSize, [&](std::size_t written) {
+        if (OnProgress) OnProgress(33 + static_cast<int>(66 * std::min(written, estimate) / std::max<std::size_t>(estimate, 1)));
+      });
       doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
                pugi::encoding_utf8);
+      writer.Flush();
       if (writer.TooLarge()) ThrowTooLarge(fileName, SchemaTooLarge(), MaxSchemaFileSize);
       if (!writer.Ok()) ThrowSaveError(fileName, writer.Errno());
       memory.Check();
     });
+    if (OnProgress) OnProgress(100);
   } catch (const std::bad_alloc&) {
     ThrowSaveError(fileName, ENOMEM);
   }
@@ -263,7 +300,7 @@ void TExam::CheckRequired(const std::string& fileName) const {
   }
 }
 
-void TExam::WriteDocument(pugi::xml_document& doc, const std::string& fileName,
+std::size_t TExam::WriteDocument(pugi::xml_document& doc, const std::string& fileName,
                           const std::string& password, const std::string& guid,
                           const std::string& created, const TStrings& trees) const {
   const std::string hkey = HeaderKey(guid);
@@ -373,6 +410,7 @@ void TExam::WriteDocument(pugi::xml_document& doc, const std::string& fileName,
     ThrowTooLarge(fileName,
                   translate("SchemaFile", "The value of <%2> is larger than the %1 a schema can hold."),
                   MaxElementSize, longest.Element);
+  return longest.Total;
 }
 
 }  // namespace rizuzu

@@ -268,6 +268,13 @@ Das Kennwort ist falsch.</translation>
     </message>
 </context>
 <context>
+    <name>TBackgroundJob</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>rizuzu::TBinDataList</name>
     <message>
         <source>Name</source>
@@ -589,6 +596,14 @@ Das Kennwort ist falsch.</translation>
     <message>
         <source>   [question %1]</source>
         <translation>   [Frage %1]</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>%1 wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 wird gespeichert...</translation>
     </message>
 </context>
 <context>

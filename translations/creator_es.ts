@@ -268,6 +268,13 @@ La contraseña es incorrecta.</translation>
     </message>
 </context>
 <context>
+    <name>TBackgroundJob</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>rizuzu::TBinDataList</name>
     <message>
         <source>Name</source>
@@ -589,6 +596,14 @@ La contraseña es incorrecta.</translation>
     <message>
         <source>   [question %1]</source>
         <translation>   [pregunta %1]</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Abriendo %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Guardando %1...</translation>
     </message>
 </context>
 <context>

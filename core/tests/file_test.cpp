@@ -727,12 +727,15 @@ TEST_F(FileTest, SaveKeepsModeOwnerAndGroup) {
     EXPECT_EQ(st.st_uid, 65534u);
     EXPECT_EQ(st.st_gid, 65534u);
   }
-  // A new file gets the usual mode of new files.
-  const mode_t mask = ::umask(022);
-  e.SaveToFile(Path("new.sch"), "");
-  ::umask(mask);
-  ASSERT_EQ(::stat(Path("new.sch").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  // A new file gets the usual mode of new files, by the process's file mode mask.
+  for (const auto& [mask, mode] : {std::pair<mode_t, unsigned>{022, 0644u}, {077, 0600u}}) {
+    const std::string name = Path("new" + std::to_string(mode) + ".sch");
+    const mode_t old = ::umask(mask);
+    e.SaveToFile(name, "");
+    ::umask(old);
+    ASSERT_EQ(::stat(name.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
 }
 
 // A save killed at any moment leaves the old file whole and nothing beside it: the new
@@ -906,6 +909,33 @@ TEST_F(BinaryCountTest, TagsAcrossPieceEnds) {
   TExam full;
   ASSERT_TRUE(full.LoadBinaries(Path("big.sch")));
   EXPECT_EQ(TExam::CountBinaries(Path("big.sch")), full.BinariesData()->Count());
+}
+
+// The list is read again only at its tags: files larger than a piece, a comment and
+// blanks between the items, and a damaged name after them count as a full load does.
+TEST_F(BinaryCountTest, LargeFilesAreSkippedBetweenTags) {
+  TExam e;
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+    TBinaryData* b = e.BinariesData()->Add();
+    b->SetText(name);
+    b->SetData(TExam::EncodeStream(std::string(1500 * 1024, name[0])));
+  }
+  e.SaveToFile(Path("large.sch"), "");
+  std::string bytes = Read(Path("large.sch"));
+  const std::size_t second = bytes.find("<binary>", bytes.find("<binary>") + 1);
+  ASSERT_NE(second, std::string::npos);
+  bytes.insert(second, "<!-- a note -->\r\n   ");
+  Write(Path("commented.sch"), bytes);
+  const std::size_t third = bytes.rfind("<text>");
+  std::string damaged = bytes;
+  damaged.replace(third, 6, "<text>QUJD");
+  Write(Path("damaged-last.sch"), damaged);
+  for (const char* name : {"large.sch", "commented.sch", "damaged-last.sch"}) {
+    TExam full;
+    ASSERT_TRUE(full.LoadBinaries(Path(name))) << name;
+    EXPECT_EQ(TExam::CountBinaries(Path(name)), full.BinariesData()->Count()) << name;
+  }
+  EXPECT_EQ(TExam::CountBinaries(Path("large.sch")), 3);
 }
 
 TEST_F(FileTest, TakeLoadedMovesTheWholeModel) {

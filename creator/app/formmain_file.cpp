@@ -10,7 +10,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <exception>
 
+#include "backgroundjob.h"
 #include "bindatalist.h"
 #include "endsignals.h"
 #include "filterbox.h"
@@ -121,9 +123,33 @@ void TFMain::FileOpen() {
 void TFMain::OpenFile(const QString& fileName) {
   const std::string file = FilePath(fileName);
   FOpenPassword.clear();
-  // A throw-away model finds out whether the file opens, and with which password; the
-  // open schema stays as it is until then.
-  if (!FExam.TrialLoad(file)) {
+  // The file is read once, on a thread of its own, into a model of its own: the window
+  // goes on painting, the open schema stays as it is until the file is known to open,
+  // and then the model read becomes the window's.
+  TExam loaded(&FExam);
+  loaded.OnNeedPassword = [this](TExam* sender, const std::string& name, std::string& password,
+                                 bool& cancel) {
+    // Asked on the window's thread, which owns every window; the reading waits.
+    QMetaObject::invokeMethod(
+        this, [&] { NeedPassword(sender, name, password, cancel); }, Qt::BlockingQueuedConnection);
+  };
+  bool opened = false;
+  const bool finished = TBackgroundJob::Run(
+      this, tr("Opening %1...").arg(QFileInfo(fileName).fileName()), true,
+      [&](TBackgroundJob& job) {
+        loaded.OnProgress = [&job](int percent) { return job.SetProgress(percent); };
+        opened = loaded.LoadFromFile(file, std::string(), true);
+      });
+  loaded.OnProgress = nullptr;
+  loaded.OnNeedPassword = nullptr;
+  // Ended from outside meanwhile: the window's closing left the open schema to this.
+  if (EndRequested()) {
+    KeepUnsavedWork();
+    return;
+  }
+  // Cancelled: nothing has changed.
+  if (!finished) return;
+  if (!opened) {
     // A password was typed and the file still did not open: it was the password.
     ShowMessageBox(FormatStr(FOpenPassword.empty() ? sCantOpen : sWrongPassword, {fileName.toStdString()}),
                    LoadStr(sAppTitle), mbOK | mbIconError, this);
@@ -135,14 +161,7 @@ void TFMain::OpenFile(const QString& fileName) {
   TWaitCursor wait;
   ResetWindow();
   FPassword = FOpenPassword;
-  if (!FExam.LoadFromFile(file, FPassword, true)) {
-    // The file changed between the two loads.
-    FExam.Reset();
-    FPassword.clear();
-    ShowMessageBox(FormatStr(sCantOpen, {fileName.toStdString()}), LoadStr(sAppTitle),
-                   mbOK | mbIconError, this);
-    return;
-  }
+  FExam.TakeLoaded(loaded);
   ShowDocumentCaption();
   FillCommonFields();
   RefillLists();
@@ -181,10 +200,29 @@ bool TFMain::FileSaveAs() {
 }
 
 bool TFMain::SaveTo(const QString& fileName) {
-  TWaitCursor wait;
   CopyCommonFields();
+  // Written on a thread of its own, the window painting meanwhile and its input held
+  // back; a save is never stopped halfway (the old file stays until the new one is
+  // complete, and then it is replaced).
+  std::exception_ptr failure;
+  TBackgroundJob::Run(this, tr("Saving %1...").arg(QFileInfo(fileName).fileName()), false,
+                      [&](TBackgroundJob& job) {
+                        FExam.OnProgress = [&job](int percent) { return job.SetProgress(percent); };
+                        try {
+                          FExam.SaveToFile(FilePath(fileName), FPassword);
+                        } catch (...) {
+                          failure = std::current_exception();
+                        }
+                        FExam.OnProgress = nullptr;
+                      });
+  // Ended from outside meanwhile: what did not reach the file is kept in the recovery
+  // copy the window's closing left to this.
+  if (EndRequested()) {
+    KeepUnsavedWork();
+    return !failure;
+  }
   try {
-    FExam.SaveToFile(FilePath(fileName), FPassword);
+    if (failure) std::rethrow_exception(failure);
   } catch (const std::runtime_error& error) {
     // A file that cannot be written (no permission, a full disk, no memory) is the
     // author's situation, not a fault of the program: a plain message that names the
@@ -217,13 +255,16 @@ void TFMain::ShowDocumentCaption() {
 void TFMain::closeEvent(QCloseEvent* event) {
   if (EndRequested()) {
     // Ended from outside (the session ends, Ctrl+C): nobody answers a question now, and
-    // unsaved work is kept in a copy beside its file rather than lost.
-    KeepUnsavedWork();
+    // unsaved work is kept in a copy beside its file rather than lost (once an open or
+    // save under way has ended: it does that itself).
+    if (!TBackgroundJob::Running(this)) KeepUnsavedWork();
     event->accept();
     return;
   }
-  // Refused first: the window stays open unless the check lets it go.
+  // Refused first: the window stays open unless the check lets it go. While a file is
+  // opened or saved, closing waits for the user to ask again.
   event->ignore();
+  if (TBackgroundJob::Running(this)) return;
   if (CheckSave()) event->accept();
 }
 

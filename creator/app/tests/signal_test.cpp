@@ -41,11 +41,17 @@ int RunChild(int argc, char** argv) {
   const bool edit = QByteArray(argv[3]) == "edit";
   if (file != QLatin1String("-")) window.SetCommandLine({file});
   window.show();
-  QTimer::singleShot(0, &window, [&window, edit] {
+  // The author types once the file has opened: the window's event loop runs while the
+  // file is read.
+  QTimer wait;
+  QObject::connect(&wait, &QTimer::timeout, &window, [&window, &wait, edit, file] {
+    if (file != QLatin1String("-") && window.Exam().FileName().empty()) return;
+    wait.stop();
     if (edit) window.findChild<QLineEdit*>(QStringLiteral("ebTitle"))->setText("Unsaved title");
     std::printf("ready\n");
     std::fflush(stdout);
   });
+  wait.start(0);
   return app.exec();
 }
 
