@@ -11,6 +11,7 @@
 //   bench_open [ROUNDS] [QUESTIONS...]   (default: 5 rounds; 10000 100000)
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,7 +70,9 @@ double Check(const std::string& file) {
   std::fflush(stdout);  // the child must not write this process's buffered lines again
   const pid_t pid = ::fork();
   if (pid == 0) {
-    std::freopen("/dev/null", "w", stdout);
+    // Its report goes nowhere; without /dev/null it would only mix into ours.
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) ::dup2(null, STDOUT_FILENO);
     ::execl(PXSTOOL, "pxstool", "check", file.c_str(), nullptr);
     ::_exit(127);
   }
