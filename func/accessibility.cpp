@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "contraststyle.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -214,7 +216,11 @@ void SetHighContrast(bool on, bool dark) {
 
 void ApplyDesktopContrast() {
   SetHighContrast(DesktopWantsHighContrast(), DesktopContrastIsDark());
-  if (HighContrast()) QApplication::setPalette(HighContrastPalette(HighContrastDark()));
+  if (!HighContrast()) return;
+  // The style first: a new style brings its own palette, ours goes over it.
+  if (!dynamic_cast<TContrastStyle*>(QApplication::style()))
+    QApplication::setStyle(new TContrastStyle(QApplication::style()->name()));
+  QApplication::setPalette(HighContrastPalette(HighContrastDark()));
 }
 
 }  // namespace rizuzu

@@ -2,9 +2,15 @@
 // as GNOME sets it, and palettes (light and dark) whose pairs of roles reach WCAG AAA.
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QStyleFactory>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include "accessibility.h"
+#include "contraststyle.h"
 
 using namespace rizuzu;
 
@@ -12,6 +18,36 @@ class TContrastTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // A text field's, a spin box's and a list's edges stand out from the window by 3:1,
+  // as the edges of controls must, in both high-contrast palettes.
+  void editEdgesStandOut() {
+    const QString before = QApplication::style()->name();  // the style itself goes with setStyle
+    const QPalette palette = QApplication::palette();
+    for (bool dark : {true, false}) {
+      QApplication::setStyle(new TContrastStyle(QStringLiteral("fusion")));
+      QApplication::setPalette(HighContrastPalette(dark));
+      QWidget window;
+      auto* layout = new QVBoxLayout(&window);
+      layout->setContentsMargins(10, 10, 10, 10);
+      QList<QWidget*> fields = {new QLineEdit(&window), new QSpinBox(&window), new QListWidget(&window)};
+      for (QWidget* field : fields) layout->addWidget(field);
+      window.resize(200, 240);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      const QImage shot = window.grab().toImage();
+      const QColor ground = window.palette().color(QPalette::Window);
+      for (QWidget* field : fields) {
+        // The field's left edge, half-way down.
+        const QPoint edge = field->geometry().topLeft() + QPoint(0, field->height() / 2);
+        const QColor seen = shot.pixelColor(edge * shot.devicePixelRatio());
+        QVERIFY2(ContrastRatio(seen, ground) >= 3.0,
+                 qPrintable(QStringLiteral("%1 %2 on %3").arg(field->metaObject()->className(), seen.name(), ground.name())));
+      }
+    }
+    QApplication::setPalette(palette);
+    QApplication::setStyle(QStyleFactory::create(before));
+  }
+
   void gtkThemeDecides_data() {
     QTest::addColumn<QByteArray>("theme");
     QTest::addColumn<bool>("high");
