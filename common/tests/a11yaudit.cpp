@@ -1,5 +1,7 @@
 #include "a11yaudit.h"
 
+#include "accessibility.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -118,24 +120,8 @@ QStringList AuditMenu(const QMenu* menu, const QStringList& literal) {
 
 namespace a11yaudit {
 
-namespace {
-
-double Luminance(const QColor& color) {
-  auto channel = [](double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  const QColor rgb = color.toRgb();
-  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
-         0.0722 * channel(rgb.blueF());
-}
-
-}  // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+// The programs' own measure, so that the tests judge as the programs draw.
+double ContrastRatio(const QColor& a, const QColor& b) { return rizuzu::ContrastRatio(a, b); }
 
 double TextContrast(const QImage& grab, const QRect& cell) {
   QMap<QRgb, int> counts;
@@ -204,28 +190,6 @@ void Shot(QWidget* window, const QString& name) {
   window->grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
 }
 
-QPalette HighContrastPalette() {
-  QPalette palette;
-  const QColor black(Qt::black), white(Qt::white), yellow(255, 255, 0);
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button,
-                                   QPalette::AlternateBase, QPalette::ToolTipBase})
-    palette.setColor(role, black);
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                   QPalette::BrightText, QPalette::ToolTipText,
-                                   QPalette::PlaceholderText, QPalette::Light,
-                                   QPalette::Midlight})
-    palette.setColor(role, white);
-  palette.setColor(QPalette::Highlight, yellow);
-  palette.setColor(QPalette::HighlightedText, black);
-  palette.setColor(QPalette::Mid, QColor(160, 160, 160));
-  palette.setColor(QPalette::Dark, QColor(200, 200, 200));
-  palette.setColor(QPalette::Shadow, white);
-  palette.setColor(QPalette::Link, QColor(0, 255, 255));
-  // Disabled text stays readable too (grey on black is 7:1).
-  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(160, 160, 160));
-  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
-  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(160, 160, 160));
-  return palette;
-}
+QPalette HighContrastPalette() { return rizuzu::HighContrastPalette(true); }
 
 }  // namespace a11yaudit
