@@ -180,11 +180,6 @@ int main(int argc, char** argv) {
     rizuzu::InstallTranslations();
     rizuzu::SetMessageTranslator(&CheckMessage);
     rizuzu::impex::SetStringTranslator(&ImportMessage);
-    // A start that needed the reserve leaves the command without one: what Qt freed again
-    // is taken back, as much of it as there is, so a command that runs out can still
-    // free its JSON documents on the way out and say so.
-    for (std::size_t size = 16u << 20; !Reserve && size >= (256u << 10); size /= 2)
-      Reserve = std::malloc(size);
     std::set_new_handler(OnOutOfMemory);
 #endif
     status = Run(Args(argv + 1, argv + argc));
