@@ -214,43 +214,24 @@ void TExam::WriteTo(TSchemaSink& sink, const std::string& password) const {
 }
 
 std::size_t TExam::SizeEstimate(const TStrings& trees) const {
-  // The tags, indents and line ends of an item of the lists (at depth 3, its values at 4).
-  auto tags = [](const char* item, std::initializer_list<const char*> values) {
-    std::size_t size = 2 * std::strlen(item) + 2 * 6 + 6;
-    for (const char* v : values) size += 2 * std::strlen(v) + 2 * 4 + 6;
-    return size;
-  };
-  auto integer = [](std::int64_t value) { return EncodedSize(std::to_string(value).size()); };
-  const std::size_t flag = EncodedSize(1);
+  // Tags, indents and line ends of one value, and an encoded integer, on average.
+  constexpr std::size_t kValue = 40, kInteger = 20;
   std::size_t size = 4096 + EncodedSize(FIconData.size()) + EncodedSize(FEULA) +
                      EncodedSize(FDescription);
-  const std::size_t category = tags("category", {"id", "title", "questions"});
-  for (const TCategory* c : *FCategories)
-    size += category + integer(c->ID()) + EncodedSize(c->Text().size()) + integer(c->Questions());
-  const std::size_t question =
-      tags("question", {"id", "category", "text", "grade", "type", "displayid",
-                        "countcurranswers", "value", "allanswersmustbecorrect"}) + 2 * flag;
+  for (const TCategory* c : *FCategories) size += 3 * kValue + EncodedSize(c->Text().size());
   for (const TQuestion* q : *FQuestions)
-    size += question + integer(q->ID()) + integer(q->CategoryID()) + EncodedSize(q->Text()) +
-            EncodedSize(q->Grade()) + EncodedSize(q->DisplayID().size()) +
-            integer(q->CountCurrentAnswers()) + EncodedSize(q->Value().size());
-  const std::size_t answer = tags("answer", {"id", "question", "text", "cost"});
-  for (const TAnswer* a : *FAnswers)
-    size += answer + integer(a->ID()) + integer(a->QuestionID()) + EncodedSize(a->Text()) +
-            integer(a->Cost());
+    size += 9 * kValue + 6 * kInteger + EncodedSize(q->Text()) + EncodedSize(q->Grade()) +
+            EncodedSize(q->DisplayID().size()) + EncodedSize(q->Value().size());
+  for (const TAnswer* a : *FAnswers) size += 4 * kValue + 3 * kInteger + EncodedSize(a->Text());
   for (const TSimpleTest* t : *FSimpleTests)
-    size += tags("test", {"title", "questionsid"}) + EncodedSize(t->Text().size()) +
-            EncodedSize(t->QuestionIDsText().size());
-  for (const std::string& tree : trees)
-    size += tags("test", {"title", "time", "questionsid"}) + integer(0) + EncodedSize(tree.size());
+    size += 2 * kValue + EncodedSize(t->Text().size()) + EncodedSize(t->QuestionIDsText().size());
+  for (const std::string& tree : trees) size += 3 * kValue + EncodedSize(tree.size());
   for (const THelpItem* h : *FHelpItems)
-    size += tags("helpitem", {"title", "text", "questionsid"}) + EncodedSize(h->Title().size()) +
-            EncodedSize(h->Text()) + EncodedSize(h->QuestionIDsText().size());
-  for (const TMetaVariable* m : *FMetaVariables)
-    size += tags("metavariable", {"text"}) + EncodedSize(m->Text().size());
+    size += 3 * kValue + EncodedSize(h->Title().size()) + EncodedSize(h->Text()) +
+            EncodedSize(h->QuestionIDsText().size());
+  for (const TMetaVariable* m : *FMetaVariables) size += kValue + EncodedSize(m->Text().size());
   for (const TBinaryData* b : *FBinariesData)
-    size += tags("binary", {"text", "data"}) + EncodedSize(b->Text().size()) +
-            EncodedSize(b->Data().size());
+    size += 2 * kValue + EncodedSize(b->Text().size()) + EncodedSize(b->Data().size());
   return size;
 }
 
