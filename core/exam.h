@@ -22,8 +22,6 @@ class xml_document;
 
 namespace rizuzu {
 
-class TSchemaSink;
-
 using TStrings = std::vector<std::string>;
 using TIntArray = std::vector<std::int32_t>;
 
@@ -575,9 +573,6 @@ public:
   // version as they stand (a model without a GUID is written under a new one). Throws
   // like SaveToFile. With LoadFromString, the way to a model's deep copy (examcopy.h).
   std::string SaveToString(const std::string& password) const;
-  // The elements SaveToString writes, handed to sink instead (for a tree of them); no
-  // check of sizes or required texts is made.
-  void WriteTo(TSchemaSink& sink, const std::string& password) const;
   // Whether the last LoadFromFile, LoadFromString, LoadHeader or LoadBinaries of this
   // thread that answered false did so because memory ran out, not for the file.
   static bool LastLoadOutOfMemory();
@@ -663,11 +658,10 @@ private:
 
   void CheckSizes(const std::string& fileName) const;
   void CheckRequired(const std::string& fileName) const;
-  // Hands every element of the file to sink, in the file's order.
-  void WriteDocument(TSchemaSink& sink, const std::string& password, const std::string& guid,
+  // Answers about how many bytes the document makes.
+  std::size_t WriteDocument(pugi::xml_document& doc, const std::string& fileName,
+                     const std::string& password, const std::string& guid,
                      const std::string& created, const TStrings& trees) const;
-  // About how many bytes WriteDocument makes, found without encoding anything.
-  std::size_t SizeEstimate(const TStrings& trees) const;
   void ReadHeader(const pugi::xml_node& exam);
   bool ReadBinaries(const pugi::xml_node& exam);
   // mayRetry: the caller reads the same document again after a checksum error.

@@ -11,6 +11,7 @@
 #include <locale>
 #include <new>
 #include <sstream>
+#include <pugixml.hpp>
 #include <string>
 
 #include "atomicsave.h"
@@ -18,7 +19,6 @@
 #include "schemalimits.h"
 #include "translate.h"
 #include "xmlmemory.h"
-#include "xmlstream.h"
 
 namespace rizuzu {
 
@@ -39,20 +39,20 @@ std::string NowText() {
   return out.str();
 }
 
-class FileWriter {
+class FileWriter : public pugi::xml_writer {
 public:
   // progress gets the bytes written so far, every few megabytes.
   FileWriter(int fd, std::size_t limit, std::function<void(std::size_t)> progress = nullptr)
       : FFd(fd), FLimit(limit), FProgress(std::move(progress)) {
     FBuffer.reserve(kBuffer);
   }
-  void write(const void* data, size_t size) {
+  void write(const void* data, size_t size) override {
     // A file above the readers' limit is never finished: they would refuse it.
     FWritten += size;
     if (FWritten > FLimit) FOk = false;
     if (!FOk) return;
-    // The stream hands over some kilobytes at a time: collected into large writes, the
-    // system calls cost little next to the encoding.
+    // pugixml hands over a few kilobytes at a time: collected into large writes, the
+    // system calls cost little next to the formatting.
     if (FBuffer.size() + size > kBuffer) Flush();
     if (size >= kBuffer) {
       Put(static_cast<const char*>(data), size);
@@ -96,6 +96,11 @@ private:
   std::function<void(std::size_t)> FProgress;
 };
 
+void Add(pugi::xml_node parent, const char* name, const std::string& value) {
+  pugi::xml_node node = parent.append_child(name);
+  if (!value.empty()) node.append_child(pugi::node_pcdata).set_value(value.c_str());
+}
+
 [[noreturn]] void ThrowSaveError(const std::string& fileName, int err) {
   throw std::runtime_error(Format(SaveFailureText(), {fileName, std::strerror(err)}));
 }
@@ -111,29 +116,50 @@ std::string SchemaTooLarge() {
   return translate("SchemaFile", "The schema is larger than the %1 a schema can hold.");
 }
 
-std::string ValueTooLarge() {
-  return translate("SchemaFile", "The value of <%2> is larger than the %1 a schema can hold.");
-}
+// Bytes in memory, for copies of a model; refused above the readers' limit like a file.
+class StringWriter : public pugi::xml_writer {
+public:
+  explicit StringWriter(std::size_t limit) : FLimit(limit) {}
+  void write(const void* data, size_t size) override {
+    if (FBytes.size() + size > FLimit) {
+      FTooLarge = true;
+      return;
+    }
+    FBytes.append(static_cast<const char*>(data), size);
+  }
+  bool TooLarge() const { return FTooLarge; }
+  std::string& Bytes() { return FBytes; }
 
-// The length of EncodeField's text for a value of size bytes: base64 of the base64 text
-// with its five-character checksum tag.
-std::size_t EncodedSize(std::size_t size) {
-  if (size == 0) return 0;
-  const std::size_t inner = (size + 2) / 3 * 4 + 5;
-  return (inner + 2) / 3 * 4;
-}
+private:
+  std::size_t FLimit;
+  std::string FBytes;
+  bool FTooLarge = false;
+};
 
-std::size_t EncodedSize(const TStrings& lines) {
-  std::size_t size = lines.empty() ? 0 : 2 * (lines.size() - 1);
-  for (const std::string& line : lines) size += line.size();
-  return EncodedSize(size);
-}
+// The longest element value of a document, and its element; and about how many bytes
+// the document makes, for the progress of its writing.
+struct LongestValue : pugi::xml_tree_walker {
+  std::size_t Size = 0, Total = 0;
+  std::string Element;
+  bool for_each(pugi::xml_node& node) override {
+    Total += 2 * std::strlen(node.name()) + 8 + 2 * static_cast<std::size_t>(depth());
+    if (node.type() == pugi::node_pcdata) {
+      const std::size_t size = std::strlen(node.value());
+      Total += size;
+      if (size > Size) {
+        Size = size;
+        Element = node.parent().name();
+      }
+    }
+    return true;
+  }
+};
 
 }  // namespace
 
 void TExam::SaveToFile(const std::string& fileName, const std::string& password) {
   // Memory that runs out anywhere on the way fails the save before the old file is
-  // touched (xmlmemory.h).
+  // touched; pugixml itself would only leave nodes out (xmlmemory.h).
   TXmlMemoryCheck memory;
   try {
     // A tree the file cannot keep whole stops the save before anything is changed.
@@ -145,27 +171,20 @@ void TExam::SaveToFile(const std::string& fileName, const std::string& password)
       FCreated = NowText();
     }
     ++FVersion;
+    pugi::xml_document doc;
     if (OnProgress) OnProgress(0);
-    const std::size_t estimate = std::max<std::size_t>(SizeEstimate(trees), 1);
-    // The elements are encoded and written one at a time: the file is never held in
-    // memory whole. A value or a file the readers would refuse fails the write, and a
-    // failed write leaves the old file as it was.
+    const std::size_t estimate = WriteDocument(doc, fileName, password, FGuid, FCreated, trees);
+    memory.Check();
+    // Building the document took about a third of the time, writing it the rest.
+    if (OnProgress) OnProgress(33);
     SaveFileAtomically(fileName, [&](int fd) {
       FileWriter writer(fd, MaxSchemaFileSize, [&](std::size_t written) {
-        if (OnProgress) OnProgress(static_cast<int>(99 * std::min(written, estimate) / estimate));
+        if (OnProgress) OnProgress(33 + static_cast<int>(66 * std::min(written, estimate) / std::max<std::size_t>(estimate, 1)));
       });
-      TXmlStream stream(
-          [&](const char* p, std::size_t size) {
-            writer.write(p, size);
-            if (writer.TooLarge()) ThrowTooLarge(fileName, SchemaTooLarge(), MaxSchemaFileSize);
-            if (!writer.Ok()) ThrowSaveError(fileName, writer.Errno());
-          },
-          MaxElementSize,
-          [&](const char* name) { ThrowTooLarge(fileName, ValueTooLarge(), MaxElementSize, name); });
-      stream.Declaration();
-      WriteDocument(stream, password, FGuid, FCreated, trees);
-      stream.Flush();
+      doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
+               pugi::encoding_utf8);
       writer.Flush();
+      if (writer.TooLarge()) ThrowTooLarge(fileName, SchemaTooLarge(), MaxSchemaFileSize);
       if (!writer.Ok()) ThrowSaveError(fileName, writer.Errno());
       memory.Check();
     });
@@ -184,55 +203,20 @@ std::string TExam::SaveToString(const std::string& password) const {
     TStrings trees;
     for (const TAdaptiveTest* t : *FAdaptiveTests) trees.push_back(t->TreeText());
     CheckSizes(name);
-    std::string bytes;
-    bytes.reserve(SizeEstimate(trees));
-    TXmlStream stream(
-        [&](const char* p, std::size_t size) {
-          if (bytes.size() + size > MaxSchemaFileSize)
-            ThrowTooLarge(name, SchemaTooLarge(), MaxSchemaFileSize);
-          bytes.append(p, size);
-        },
-        MaxElementSize,
-        [&](const char* element) { ThrowTooLarge(name, ValueTooLarge(), MaxElementSize, element); });
     // The keys need a GUID and the reader a date; a copy puts the model's own (none) back.
-    stream.Declaration();
-    WriteDocument(stream, password, FGuid.empty() ? NewGuid() : FGuid,
+    pugi::xml_document doc;
+    WriteDocument(doc, name, password, FGuid.empty() ? NewGuid() : FGuid,
                   FCreated.empty() ? NowText() : FCreated, trees);
-    stream.Flush();
     memory.Check();
-    return bytes;
+    StringWriter writer(MaxSchemaFileSize);
+    doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
+             pugi::encoding_utf8);
+    if (writer.TooLarge()) ThrowTooLarge(name, SchemaTooLarge(), MaxSchemaFileSize);
+    memory.Check();
+    return std::move(writer.Bytes());
   } catch (const std::bad_alloc&) {
     ThrowSaveError(name, ENOMEM);
   }
-}
-
-void TExam::WriteTo(TSchemaSink& sink, const std::string& password) const {
-  TStrings trees;
-  for (const TAdaptiveTest* t : *FAdaptiveTests) trees.push_back(t->TreeText());
-  WriteDocument(sink, password, FGuid.empty() ? NewGuid() : FGuid,
-                FCreated.empty() ? NowText() : FCreated, trees);
-}
-
-std::size_t TExam::SizeEstimate(const TStrings& trees) const {
-  // Tags, indents and line ends of one value, and an encoded integer, on average.
-  constexpr std::size_t kValue = 40, kInteger = 20;
-  std::size_t size = 4096 + EncodedSize(FIconData.size()) + EncodedSize(FEULA) +
-                     EncodedSize(FDescription);
-  for (const TCategory* c : *FCategories) size += 3 * kValue + EncodedSize(c->Text().size());
-  for (const TQuestion* q : *FQuestions)
-    size += 9 * kValue + 6 * kInteger + EncodedSize(q->Text()) + EncodedSize(q->Grade()) +
-            EncodedSize(q->DisplayID().size()) + EncodedSize(q->Value().size());
-  for (const TAnswer* a : *FAnswers) size += 4 * kValue + 3 * kInteger + EncodedSize(a->Text());
-  for (const TSimpleTest* t : *FSimpleTests)
-    size += 2 * kValue + EncodedSize(t->Text().size()) + EncodedSize(t->QuestionIDsText().size());
-  for (const std::string& tree : trees) size += 3 * kValue + EncodedSize(tree.size());
-  for (const THelpItem* h : *FHelpItems)
-    size += 3 * kValue + EncodedSize(h->Title().size()) + EncodedSize(h->Text()) +
-            EncodedSize(h->QuestionIDsText().size());
-  for (const TMetaVariable* m : *FMetaVariables) size += kValue + EncodedSize(m->Text().size());
-  for (const TBinaryData* b : *FBinariesData)
-    size += 2 * kValue + EncodedSize(b->Text().size()) + EncodedSize(b->Data().size());
-  return size;
 }
 
 // Nothing is written that the readers would refuse or cut.
@@ -316,128 +300,117 @@ void TExam::CheckRequired(const std::string& fileName) const {
   }
 }
 
-void TExam::WriteDocument(TSchemaSink& sink, const std::string& password,
-                          const std::string& guid, const std::string& created,
-                          const TStrings& trees) const {
+std::size_t TExam::WriteDocument(pugi::xml_document& doc, const std::string& fileName,
+                          const std::string& password, const std::string& guid,
+                          const std::string& created, const TStrings& trees) const {
   const std::string hkey = HeaderKey(guid);
-  auto Add = [&sink](const char* name, const std::string& value) { sink.Value(name, value); };
-  sink.Open("exam");
-  sink.Open("header");
-  Add("guid", guid);
-  Add("appversion", EncodeField(FProgramVersion, hkey));
-  Add("created", EncodeField(created, hkey));
-  Add("version", EncodeInteger(FVersion, hkey));
-  Add("title", EncodeField(FTitle, hkey));
-  Add("manufacturer", EncodeField(FManufacturer, hkey));
-  Add("copyright", EncodeField(FCopyright, hkey));
-  Add("description", EncodeStrings(FDescription, hkey));
-  Add("mail", EncodeStrings(FMail, hkey));
-  Add("www", EncodeField(FWeb, hkey));
-  Add("email", EncodeField(FEmail, hkey));
-  Add("imagefile", EncodeField(FImageFile, hkey));
-  Add("icondata", EncodeField(FIconData, hkey));
+  if (!doc.load_string("<?xml version=\"1.0\"?>\r\n<exam>\r\n</exam>", pugi::parse_declaration))
+    throw std::bad_alloc();  // a constant text: only memory can fail it
+  pugi::xml_node exam = doc.child("exam");
 
-  sink.Close();
+  pugi::xml_node header = exam.append_child("header");
+  Add(header, "guid", guid);
+  Add(header, "appversion", EncodeField(FProgramVersion, hkey));
+  Add(header, "created", EncodeField(created, hkey));
+  Add(header, "version", EncodeInteger(FVersion, hkey));
+  Add(header, "title", EncodeField(FTitle, hkey));
+  Add(header, "manufacturer", EncodeField(FManufacturer, hkey));
+  Add(header, "copyright", EncodeField(FCopyright, hkey));
+  Add(header, "description", EncodeStrings(FDescription, hkey));
+  Add(header, "mail", EncodeStrings(FMail, hkey));
+  Add(header, "www", EncodeField(FWeb, hkey));
+  Add(header, "email", EncodeField(FEmail, hkey));
+  Add(header, "imagefile", EncodeField(FImageFile, hkey));
+  Add(header, "icondata", EncodeField(FIconData, hkey));
 
   const std::string key = BodyKey(guid, password);
-  sink.Open("options");
-  Add("shorttitle", EncodeField(FShortTitle, key));
-  Add("totalscore", EncodeInteger(FTotalScore, key));
-  Add("passscore", EncodeInteger(FPassingScore, key));
-  Add("time", EncodeInteger(FTime, key));
-  Add("showscoreresult", EncodeBoolean(FShowScoreResult, key));
-  Add("showscategoriesresult", EncodeBoolean(FShowCategoriesResult, key));
-  Add("definecustomtest", EncodeBoolean(FDefineCustomTest, key));
-  Add("definetimer", EncodeInteger(static_cast<int>(FDefineTimer), key));
-  Add("definepause", EncodeBoolean(FDefinePause, key));
-  Add("definegrade", EncodeInteger(static_cast<int>(FDefineGrade), key));
-  Add("definerandomize", EncodeInteger(static_cast<int>(FDefineRandomize), key));
-  Add("interactiveitemcaption", EncodeField(FInteractiveItemCaption, key));
-  Add("eula", EncodeStrings(FEULA, key));
+  pugi::xml_node options = exam.append_child("options");
+  Add(options, "shorttitle", EncodeField(FShortTitle, key));
+  Add(options, "totalscore", EncodeInteger(FTotalScore, key));
+  Add(options, "passscore", EncodeInteger(FPassingScore, key));
+  Add(options, "time", EncodeInteger(FTime, key));
+  Add(options, "showscoreresult", EncodeBoolean(FShowScoreResult, key));
+  Add(options, "showscategoriesresult", EncodeBoolean(FShowCategoriesResult, key));
+  Add(options, "definecustomtest", EncodeBoolean(FDefineCustomTest, key));
+  Add(options, "definetimer", EncodeInteger(static_cast<int>(FDefineTimer), key));
+  Add(options, "definepause", EncodeBoolean(FDefinePause, key));
+  Add(options, "definegrade", EncodeInteger(static_cast<int>(FDefineGrade), key));
+  Add(options, "definerandomize", EncodeInteger(static_cast<int>(FDefineRandomize), key));
+  Add(options, "interactiveitemcaption", EncodeField(FInteractiveItemCaption, key));
+  Add(options, "eula", EncodeStrings(FEULA, key));
   std::string check;
   for (std::size_t copies = 2 + password.size() / 25; copies > 0; --copies) check += guid;
-  Add("passcheck", EncodeField(check, key));
+  Add(options, "passcheck", EncodeField(check, key));
 
-  sink.Close();
-
-  sink.Open("metadata");
-  sink.Open("categories");
+  pugi::xml_node metadata = exam.append_child("metadata");
+  pugi::xml_node list = metadata.append_child("categories");
   for (const TCategory* c : *FCategories) {
-    sink.Open("category");
-    Add("id", EncodeInteger(c->ID(), key));
-    Add("title", EncodeField(c->Text(), key));
-    Add("questions", EncodeInteger(c->Questions(), key));
-    sink.Close();
+    pugi::xml_node item = list.append_child("category");
+    Add(item, "id", EncodeInteger(c->ID(), key));
+    Add(item, "title", EncodeField(c->Text(), key));
+    Add(item, "questions", EncodeInteger(c->Questions(), key));
   }
-  sink.Close();
-  sink.Open("questions");
+  list = metadata.append_child("questions");
   for (const TQuestion* q : *FQuestions) {
-    sink.Open("question");
-    Add("id", EncodeInteger(q->ID(), key));
-    Add("category", EncodeInteger(q->CategoryID(), key));
-    Add("text", EncodeStrings(q->Text(), key));
-    Add("grade", EncodeStrings(q->Grade(), key));
-    Add("type", EncodeInteger(static_cast<int>(q->QuestionType()), key));
-    Add("displayid", EncodeField(q->DisplayID(), key));
-    Add("countcurranswers", EncodeInteger(q->CountCurrentAnswers(), key));
-    Add("value", EncodeField(q->Value(), key));
-    Add("allanswersmustbecorrect", EncodeBoolean(q->AllAnswersMustBeCorrect(), key));
-    sink.Close();
+    pugi::xml_node item = list.append_child("question");
+    Add(item, "id", EncodeInteger(q->ID(), key));
+    Add(item, "category", EncodeInteger(q->CategoryID(), key));
+    Add(item, "text", EncodeStrings(q->Text(), key));
+    Add(item, "grade", EncodeStrings(q->Grade(), key));
+    Add(item, "type", EncodeInteger(static_cast<int>(q->QuestionType()), key));
+    Add(item, "displayid", EncodeField(q->DisplayID(), key));
+    Add(item, "countcurranswers", EncodeInteger(q->CountCurrentAnswers(), key));
+    Add(item, "value", EncodeField(q->Value(), key));
+    Add(item, "allanswersmustbecorrect", EncodeBoolean(q->AllAnswersMustBeCorrect(), key));
   }
-  sink.Close();
-  sink.Open("answers");
+  list = metadata.append_child("answers");
   for (const TAnswer* a : *FAnswers) {
-    sink.Open("answer");
-    Add("id", EncodeInteger(a->ID(), key));
-    Add("question", EncodeInteger(a->QuestionID(), key));
-    Add("text", EncodeStrings(a->Text(), key));
-    Add("cost", EncodeInteger(a->Cost(), key));
-    sink.Close();
+    pugi::xml_node item = list.append_child("answer");
+    Add(item, "id", EncodeInteger(a->ID(), key));
+    Add(item, "question", EncodeInteger(a->QuestionID(), key));
+    Add(item, "text", EncodeStrings(a->Text(), key));
+    Add(item, "cost", EncodeInteger(a->Cost(), key));
   }
-  sink.Close();
-  sink.Open("simpletests");
+  list = metadata.append_child("simpletests");
   for (const TSimpleTest* t : *FSimpleTests) {
-    sink.Open("test");
-    Add("title", EncodeField(t->Text(), key));
-    Add("questionsid", EncodeField(t->QuestionIDsText(), key));
-    sink.Close();
+    pugi::xml_node item = list.append_child("test");
+    Add(item, "title", EncodeField(t->Text(), key));
+    Add(item, "questionsid", EncodeField(t->QuestionIDsText(), key));
   }
-  sink.Close();
-  sink.Open("adaptivetests");
+  list = metadata.append_child("adaptivetests");
   for (const TAdaptiveTest* t : *FAdaptiveTests) {
-    sink.Open("test");
-    Add("title", EncodeField(t->Text(), key));
-    Add("time", EncodeInteger(t->Time(), key));
-    Add("questionsid", EncodeField(trees[static_cast<std::size_t>(t->Index())], key));
-    sink.Close();
+    pugi::xml_node item = list.append_child("test");
+    Add(item, "title", EncodeField(t->Text(), key));
+    Add(item, "time", EncodeInteger(t->Time(), key));
+    Add(item, "questionsid", EncodeField(trees[static_cast<std::size_t>(t->Index())], key));
   }
-  sink.Close();
-  sink.Open("helpitems");
+  list = metadata.append_child("helpitems");
   for (const THelpItem* h : *FHelpItems) {
-    sink.Open("helpitem");
-    Add("title", EncodeField(h->Title(), key));
-    Add("text", EncodeStrings(h->Text(), key));
-    Add("questionsid", EncodeField(h->QuestionIDsText(), key));
-    sink.Close();
+    pugi::xml_node item = list.append_child("helpitem");
+    Add(item, "title", EncodeField(h->Title(), key));
+    Add(item, "text", EncodeStrings(h->Text(), key));
+    Add(item, "questionsid", EncodeField(h->QuestionIDsText(), key));
   }
-  sink.Close();
-  sink.Open("metavariables");
+  list = metadata.append_child("metavariables");
   for (const TMetaVariable* m : *FMetaVariables) {
-    sink.Open("metavariable");
-    Add("text", EncodeField(m->Text(), key));
-    sink.Close();
+    pugi::xml_node item = list.append_child("metavariable");
+    Add(item, "text", EncodeField(m->Text(), key));
   }
-  sink.Close();
-  sink.Open("binarydata");
+  list = metadata.append_child("binarydata");
   for (const TBinaryData* b : *FBinariesData) {
-    sink.Open("binary");
-    Add("text", EncodeField(b->Text(), hkey));
-    Add("data", EncodeField(b->Data(), hkey));
-    sink.Close();
+    pugi::xml_node item = list.append_child("binary");
+    Add(item, "text", EncodeField(b->Text(), hkey));
+    Add(item, "data", EncodeField(b->Data(), hkey));
   }
-  sink.Close();  // binarydata
-  sink.Close();  // metadata
-  sink.Close();  // exam
+
+  // No value longer than a reader takes, and (below) no file larger than it reads.
+  LongestValue longest;
+  doc.traverse(longest);
+  if (longest.Size > MaxElementSize)
+    ThrowTooLarge(fileName,
+                  translate("SchemaFile", "The value of <%2> is larger than the %1 a schema can hold."),
+                  MaxElementSize, longest.Element);
+  return longest.Total;
 }
 
 }  // namespace rizuzu
